@@ -1,0 +1,60 @@
+#pragma once
+// The base of the editor's documents: a title, the path it was opened from or saved to, a modified
+// flag, its command table and the notifications its views and embedded copies listen to. Reading and
+// writing go through the document archive inside the compound file's "Contents" stream.
+#include "framework/Archive.h"
+#include "framework/CommandTarget.h"
+
+#include <QObject>
+#include <QString>
+
+class CDocument : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit CDocument(QObject* parent = nullptr);
+    ~CDocument() override;
+
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title);
+    const QString& PathName() const { return pathName_; }
+    void SetPathName(const QString& path);
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true);
+
+    // A new document: reset to the defaults, then, when runWizard is set and a properties sheet is
+    // available, the wizard; false when the wizard was cancelled (the document is then abandoned).
+    virtual bool OnNewDocument(bool runWizard) = 0;
+
+    // Reads path: the program's own messages, then "Unexpected file format." for a format error,
+    // or the framework's open error; false when the document could not be read.
+    virtual bool OnOpenDocument(const QString& path);
+    // Writes path as a compound file; on failure shows "Failed to save document." and returns false.
+    virtual bool OnSaveDocument(const QString& path);
+
+    // Reads the "Contents" bytes into this freshly constructed document. Throws ArchiveEndOfData or
+    // ArchiveFormatError (after its own message); the caller reports "Unexpected file format.".
+    virtual void Read(ArchiveReader& ar) = 0;
+    virtual void Write(ArchiveWriter& ar) const = 0;
+
+    // Reads a whole stream the way OnOpenDocument does, with the same messages. Used for files,
+    // for embedded copies and by the command-line tool.
+    bool ReadContents(const QByteArray& contents);
+    QByteArray WriteContents() const;
+
+    // Asks every view to repaint; the sender (a view) is passed on so it can skip itself.
+    void UpdateAllViews(QObject* sender = nullptr);
+    // Tells embedded copies that the page changed.
+    void UpdateAllItems();
+
+Q_SIGNALS:
+    void ViewsNeedUpdate(QObject* sender);
+    void ItemsNeedUpdate();
+    void ModifiedChanged(bool modified);
+    void TitleChanged();
+
+private:
+    QString title_;
+    QString pathName_;
+    bool modified_ = false;
+};

@@ -1,0 +1,161 @@
+// Built with QT_NO_KEYWORDS: the GLib headers of libgsf use the word "signals".
+#include "framework/CompoundFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-utils.h>
+
+namespace {
+
+QByteArray ReadWhole(GsfInput* in) {
+    QByteArray out;
+    gsf_off_t left = gsf_input_size(in);
+    if (left < 0)
+        return out;
+    out.reserve(qsizetype(left));
+    while (left > 0) {
+        const size_t chunk = size_t(std::min<gsf_off_t>(left, 65536));
+        const guint8* bytes = gsf_input_read(in, chunk, nullptr);
+        if (!bytes)
+            break;
+        out.append(reinterpret_cast<const char*>(bytes), qsizetype(chunk));
+        left -= gsf_off_t(chunk);
+    }
+    return out;
+}
+
+GsfInfile* OpenCompound(const QByteArray& file, GsfInput** input) {
+    *input = gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), FALSE);
+    if (!*input)
+        return nullptr;
+    GError* err = nullptr;
+    GsfInfile* infile = gsf_infile_msole_new(*input, &err);
+    if (err)
+        g_error_free(err);
+    return infile;
+}
+
+// Copies every child of `from` into `to`, except a top-level "Contents" stream.
+void CopyChildren(GsfInfile* from, GsfOutfile* to, bool top) {
+    const int n = gsf_infile_num_children(from);
+    for (int i = 0; i < n; ++i) {
+        const char* name = gsf_infile_name_by_index(from, i);
+        if (!name || (top && qstrcmp(name, CompoundFile::kStreamName) == 0))
+            continue;
+        GsfInput* child = gsf_infile_child_by_index(from, i);
+        if (!child)
+            continue;
+        const bool isDir = GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0;
+        GsfOutput* out = gsf_outfile_new_child(to, name, isDir);
+        if (out) {
+            if (isDir) {
+                CopyChildren(GSF_INFILE(child), GSF_OUTFILE(out), false);
+            } else {
+                const QByteArray bytes = ReadWhole(child);
+                gsf_output_write(out, size_t(bytes.size()), reinterpret_cast<const guint8*>(bytes.constData()));
+            }
+            gsf_output_close(out);
+            g_object_unref(out);
+        }
+        g_object_unref(child);
+    }
+}
+
+} // namespace
+
+bool CompoundFile::LooksCompound(const QByteArray& head) {
+    static const char magic[8] = {'\xD0', '\xCF', '\x11', '\xE0', '\xA1', '\xB1', '\x1A', '\xE1'};
+    return head.size() >= 8 && memcmp(head.constData(), magic, 8) == 0;
+}
+
+CompoundFile::ReadResult CompoundFile::ReadContentsFromBytes(const QByteArray& file) {
+    ReadResult result;
+    if (!LooksCompound(file)) {
+        result.status = ReadStatus::Ok;
+        result.contents = file;
+        return result;
+    }
+    GsfInput* input = nullptr;
+    GsfInfile* infile = OpenCompound(file, &input);
+    if (!infile) {
+        // Compound-looking but unreadable as such: take it as a plain stream, the reader refuses it.
+        result.status = ReadStatus::Ok;
+        result.contents = file;
+    } else {
+        result.compound = true;
+        GsfInput* stream = gsf_infile_child_by_name(infile, kStreamName);
+        if (stream && !(GSF_IS_INFILE(stream) && gsf_infile_num_children(GSF_INFILE(stream)) >= 0)) {
+            result.status = ReadStatus::Ok;
+            result.contents = ReadWhole(stream);
+        } else {
+            result.status = ReadStatus::NoContents;
+        }
+        if (stream)
+            g_object_unref(stream);
+        g_object_unref(infile);
+    }
+    if (input)
+        g_object_unref(input);
+    return result;
+}
+
+CompoundFile::ReadResult CompoundFile::ReadContents(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ReadResult result;
+        result.status = ReadStatus::CannotOpen;
+        result.error = f.errorString();
+        return result;
+    }
+    return ReadContentsFromBytes(f.readAll());
+}
+
+QByteArray CompoundFile::BuildFile(const QByteArray& contents, const QByteArray& keep) {
+    GsfOutput* memory = gsf_output_memory_new();
+    GsfOutfile* outfile = gsf_outfile_msole_new(memory);
+    GsfOutput* stream = gsf_outfile_new_child(outfile, kStreamName, FALSE);
+    gsf_output_write(stream, size_t(contents.size()), reinterpret_cast<const guint8*>(contents.constData()));
+    gsf_output_close(stream);
+    g_object_unref(stream);
+    if (LooksCompound(keep)) {
+        GsfInput* input = nullptr;
+        if (GsfInfile* old = OpenCompound(keep, &input)) {
+            CopyChildren(old, outfile, true);
+            g_object_unref(old);
+        }
+        if (input)
+            g_object_unref(input);
+    }
+    gsf_output_close(GSF_OUTPUT(outfile));
+    g_object_unref(outfile);
+    const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
+    QByteArray file(reinterpret_cast<const char*>(bytes), qsizetype(gsf_output_size(memory)));
+    gsf_output_close(memory);
+    g_object_unref(memory);
+    return file;
+}
+
+bool CompoundFile::WriteContents(const QString& path, const QByteArray& contents, bool keepOtherStreams,
+                                 QString* error) {
+    QByteArray keep;
+    if (keepOtherStreams) {
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly))
+            keep = old.readAll();
+    }
+    const QByteArray file = BuildFile(contents, keep);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Lays out and paints one puzzle page. The fields are the results of the last layout, in logical
+// units of the surface it ran on; the views read them back for hit testing and centring. The two
+// document types each have their own variant (CPuzzleDrawer, CXWordDrawer).
+#include "page/PageGeometry.h"
+#include "page/Surface.h"
+
+#include <QPoint>
+
+enum class PageRegion { None = 0, Title = 1, Clues = 2, Puzzle = 4 };
+
+struct PageHit {
+    PageRegion region = PageRegion::None;
+    int32_t column = 0; // Puzzle region only
+    int32_t row = 0;
+};
+
+class CPageDrawer {
+public:
+    virtual ~CPageDrawer();
+
+    PageSize PageExtent;
+    PageRect TitleRect;
+    PageRect GridRect;
+    PageRect TextRect;
+    int32_t CellSize = 0;
+    int32_t LineWidth = 0;
+    int32_t GridGap = 0;
+    int32_t TextGap = 0;
+    // word search
+    PageSize ListInset;
+    int32_t ColumnWidth = 0;
+    int32_t RowHeight = 0;
+    int32_t WordsPerRow = 0;
+    int32_t RowCount = 0;
+    // crossword
+    int32_t NumberOffset = 0;
+    PageSize LetterOffset;
+
+    // Title, then grid (with its square), then the text list, else None; rectangles of the last layout.
+    PageHit HitTest(int32_t x, int32_t y) const;
+    PageHit HitTest(QPoint p) const { return HitTest(p.x(), p.y()); }
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The surface on any QPainter: screen, printer, print preview, image, PDF and SVG. Measuring uses
+// the reference device (the painter's own device unless another is given, as in print preview
+// where the printer measures and the preview paints).
+#include "page/Surface.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+class QPaintDevice;
+
+// The Qt font for a realised record (height in device pixels of the device it will be used on).
+QFont QFontFromRecord(const FontRecord& realised, QPaintDevice* device = nullptr);
+
+class PainterSurface final : public Surface {
+public:
+    // dpiY: the reference side's vertical resolution (0: the reference device's logical dpi).
+    explicit PainterSurface(QPainter& painter, QPaintDevice* reference = nullptr, int dpiY = 0);
+
+    int DpiY() const override { return dpi_; }
+    void SelectFont(const FontRecord& realised) override;
+    TextMetrics GetTextMetrics() override;
+    PageSize TextExtent(const QByteArray& text) override;
+    void SetTextColour(ColourRef colour) override;
+    void SetTransparentBackground() override;
+    void TextOut(int32_t x, int32_t y, const QByteArray& text) override;
+    void SelectPen(ColourRef colour, int32_t width) override;
+    void MoveTo(int32_t x, int32_t y) override;
+    void LineTo(int32_t x, int32_t y) override;
+    void FillRect(const PageRect& rect, ColourRef colour) override;
+    void FrameRect(const PageRect& rect) override;
+
+private:
+    QPainter& painter_;
+    QPaintDevice* reference_;
+    int dpi_;
+    QFont font_;
+    QColor textColour_ = Qt::black;
+    QPen pen_;
+    QPoint current_;
+};

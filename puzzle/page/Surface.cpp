@@ -1,0 +1,3 @@
+#include "page/Surface.h"
+
+Surface::~Surface() = default;

@@ -1,0 +1,44 @@
+#pragma once
+// The drawing surface the page drawer paints on: only the calls a page needs. Measuring is answered
+// by the reference side (the screen, the printer), painting goes to the output side (the same
+// device, or a metafile being recorded). Coordinates are logical units: one device dot each, y down.
+#include "page/FontRecord.h"
+#include "page/PageGeometry.h"
+#include "page/PageSettings.h"
+
+#include <QByteArray>
+
+struct TextMetrics {
+    int32_t height = 0;       // ascent + descent
+    int32_t aveCharWidth = 0;
+    int32_t maxCharWidth = 0;
+    bool operator==(const TextMetrics&) const = default;
+};
+
+class Surface {
+public:
+    virtual ~Surface();
+
+    // Vertical dots per inch of the reference side: fonts are realised with it.
+    virtual int DpiY() const = 0;
+
+    // Selects a realised font (height already in device units).
+    virtual void SelectFont(const FontRecord& realised) = 0;
+    virtual TextMetrics GetTextMetrics() = 0;
+    // Width and height of text in the selected font; an empty text measures (0, 0).
+    virtual PageSize TextExtent(const QByteArray& text) = 0;
+
+    virtual void SetTextColour(ColourRef colour) = 0;
+    virtual void SetTransparentBackground() = 0;
+    // Draws text with its top-left corner at (x, y).
+    virtual void TextOut(int32_t x, int32_t y, const QByteArray& text) = 0;
+
+    // A solid pen of the given width in logical units (0 or 1: one dot).
+    virtual void SelectPen(ColourRef colour, int32_t width) = 0;
+    virtual void MoveTo(int32_t x, int32_t y) = 0;
+    virtual void LineTo(int32_t x, int32_t y) = 0;
+    // Fills the rectangle (right and bottom excluded) with a solid colour.
+    virtual void FillRect(const PageRect& rect, ColourRef colour) = 0;
+    // Outlines the rectangle with the selected pen and a hollow brush.
+    virtual void FrameRect(const PageRect& rect) = 0;
+};

@@ -1,0 +1,97 @@
+#include "framework/CompoundFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+QByteArray Sample() {
+    QByteArray b;
+    for (int i = 0; i < 1260; ++i)
+        b.append(char(i * 7));
+    return b;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+} // namespace
+
+TEST(CompoundFile, WritesAndReadsContents) {
+    const QString path = QDir::current().filePath("a.pzl");
+    QString error;
+    ASSERT_TRUE(CompoundFile::WriteContents(path, Sample(), false, &error)) << error.toStdString();
+    const auto r = CompoundFile::ReadContents(path);
+    EXPECT_EQ(r.status, CompoundFile::ReadStatus::Ok);
+    EXPECT_TRUE(r.compound);
+    EXPECT_EQ(r.contents, Sample());
+}
+
+TEST(CompoundFile, PlainFileIsTakenWhole) {
+    const QString path = QDir::current().filePath("plain.pzl");
+    WriteFile(path, "Puzz plain bytes");
+    const auto r = CompoundFile::ReadContents(path);
+    EXPECT_EQ(r.status, CompoundFile::ReadStatus::Ok);
+    EXPECT_FALSE(r.compound);
+    EXPECT_EQ(r.contents, QByteArray("Puzz plain bytes"));
+}
+
+TEST(CompoundFile, MissingFileAndMissingStream) {
+    EXPECT_EQ(CompoundFile::ReadContents("no-such-file.pzl").status, CompoundFile::ReadStatus::CannotOpen);
+    // A compound file whose only stream has another name.
+    QByteArray file = CompoundFile::BuildFile("x");
+    file.replace(QByteArray("C\0o\0n\0t\0e\0n\0t\0s\0", 16), QByteArray("X\0o\0n\0t\0e\0n\0t\0s\0", 16));
+    EXPECT_EQ(CompoundFile::ReadContentsFromBytes(file).status, CompoundFile::ReadStatus::NoContents);
+}
+
+TEST(CompoundFile, FailedSaveLeavesTheOldFile) {
+    const QString dir = QDir::current().filePath("readonly");
+    QDir().mkpath(dir);
+    const QString path = dir + "/keep.pzl";
+    WriteFile(path, "old");
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+    QString error;
+    const bool wrote = CompoundFile::WriteContents(path, Sample(), false, &error);
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (wrote)
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+TEST(CompoundFile, KeepsOtherStreamsOfTheSameFile) {
+    const QString path = QDir::current().filePath("two.pzl");
+    ASSERT_TRUE(CompoundFile::WriteContents(path, "first", false, nullptr));
+    // Saving again over the same file keeps the storage and replaces only the stream.
+    ASSERT_TRUE(CompoundFile::WriteContents(path, "second", true, nullptr));
+    EXPECT_EQ(CompoundFile::ReadContents(path).contents, QByteArray("second"));
+}
+
+TEST(CompoundFile, IndependentReaderFindsTheSameContents) {
+    // Debian's own python carries python3-olefile; another python on PATH may not.
+    const QString python = QFile::exists("/usr/bin/python3") ? QString("/usr/bin/python3")
+                                                             : QStandardPaths::findExecutable("python3");
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    QProcess probe;
+    probe.start(python, {"-c", "import olefile"});
+    probe.waitForFinished();
+    if (probe.exitCode() != 0)
+        GTEST_SKIP() << "python3-olefile is not installed";
+    const QString path = QDir::current().filePath("ole.pzl");
+    ASSERT_TRUE(CompoundFile::WriteContents(path, Sample(), false, nullptr));
+    QProcess p;
+    p.start(python, {"-c", "import olefile,sys;o=olefile.OleFileIO(sys.argv[1]);"
+                           "sys.stdout.buffer.write(o.openstream('Contents').read())",
+                     path});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.readAllStandardOutput(), Sample());
+}
