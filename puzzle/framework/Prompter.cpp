@@ -21,6 +21,8 @@ public:
     int Choose(const QString&, const QString&, const QStringList&) override { return -1; }
     QString OpenFileName(const FileRequest&) override { return {}; }
     QString SaveFileName(const FileRequest&) override { return {}; }
+    bool ChooseFont(QFont&, const QString&) override { return false; }
+    bool ChooseColour(QColor&) override { return false; }
 };
 
 SilentPrompter silent;

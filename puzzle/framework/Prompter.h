@@ -2,6 +2,8 @@
 // Everything the editor asks of a person goes through one Prompter: message boxes, questions,
 // choices and file names. The windows install a Qt implementation; tests install a scripted one
 // that answers from a list and records every text it was shown.
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,11 @@ public:
     // File names: empty when the person cancels.
     virtual QString OpenFileName(const FileRequest& request) = 0;
     virtual QString SaveFileName(const FileRequest& request) = 0;
+    // The font chooser over screen and printer fonts, started from font (pixel size in screen
+    // dots); false when cancelled, font unchanged.
+    virtual bool ChooseFont(QFont& font, const QString& title = QString()) = 0;
+    // The colour chooser started from colour; false when cancelled, colour unchanged.
+    virtual bool ChooseColour(QColor& colour) = 0;
 };
 
 // The program-wide prompter. Until one is installed, a silent one answers every question with its

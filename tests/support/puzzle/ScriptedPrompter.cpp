@@ -19,6 +19,21 @@ ScriptedPrompter& ScriptedPrompter::AnswerFile(const QString& path) {
     return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::AnswerFont(const QFont& font) {
+    script_.emplace_back(font);
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::AnswerColour(const QColor& colour) {
+    script_.emplace_back(colour);
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::CancelChooser() {
+    script_.emplace_back(CancelTag{});
+    return *this;
+}
+
 template <class T> bool ScriptedPrompter::Next(T& out) {
     if (script_.empty() || !std::holds_alternative<T>(script_.front()))
         return false;
@@ -71,4 +86,30 @@ QString ScriptedPrompter::SaveFileName(const FileRequest& request) {
     QString r;
     Next(r);
     return r;
+}
+
+bool ScriptedPrompter::ChooseFont(QFont& font, const QString& title) {
+    asked_.append(Asked{Asked::Kind::Font, title, MsgButtons::OkCancel, MsgIcon::None, {}, {}});
+    lastFontOffered = font;
+    QFont chosen;
+    if (!Next(chosen)) {
+        CancelTag cancel;
+        Next(cancel);
+        return false;
+    }
+    font = chosen;
+    return true;
+}
+
+bool ScriptedPrompter::ChooseColour(QColor& colour) {
+    asked_.append(Asked{Asked::Kind::Colour, QString(), MsgButtons::OkCancel, MsgIcon::None, {}, {}});
+    lastColourOffered = colour;
+    QColor chosen;
+    if (!Next(chosen)) {
+        CancelTag cancel;
+        Next(cancel);
+        return false;
+    }
+    colour = chosen;
+    return true;
 }

@@ -13,7 +13,7 @@
 class ScriptedPrompter : public Prompter {
 public:
     struct Asked {
-        enum class Kind { Message, Choose, OpenFile, SaveFile } kind;
+        enum class Kind { Message, Choose, OpenFile, SaveFile, Font, Colour } kind;
         QString text; // message text, choice caption or file dialog title
         MsgButtons buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
@@ -28,6 +28,9 @@ public:
     ScriptedPrompter& Answer(MsgResult r);
     ScriptedPrompter& AnswerChoice(int index);
     ScriptedPrompter& AnswerFile(const QString& path);
+    ScriptedPrompter& AnswerFont(const QFont& font);     // the chooser confirms this font
+    ScriptedPrompter& AnswerColour(const QColor& colour); // the chooser confirms this colour
+    ScriptedPrompter& CancelChooser();                    // the next font or colour chooser is cancelled
 
     const QList<Asked>& AskedList() const { return asked_; }
     // The message texts in the order they were shown.
@@ -38,9 +41,15 @@ public:
     int Choose(const QString& caption, const QString& label, const QStringList& items) override;
     QString OpenFileName(const FileRequest& request) override;
     QString SaveFileName(const FileRequest& request) override;
+    bool ChooseFont(QFont& font, const QString& title) override;
+    bool ChooseColour(QColor& colour) override;
+
+    QFont lastFontOffered;     // what the last font chooser started from
+    QColor lastColourOffered;  // what the last colour chooser started from
 
 private:
-    using Scripted = std::variant<MsgResult, int, QString>;
+    struct CancelTag {};
+    using Scripted = std::variant<MsgResult, int, QString, QFont, QColor, CancelTag>;
     template <class T> bool Next(T& out);
 
     std::deque<Scripted> script_;

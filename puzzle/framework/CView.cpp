@@ -1,0 +1,97 @@
+#include "framework/CView.h"
+
+#include "page/CPageDocument.h"
+#include "page/PainterSurface.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+CView::PopupMenuHandler& PopupHandler() {
+    static CView::PopupMenuHandler handler;
+    return handler;
+}
+} // namespace
+
+CView::CView(CPageDocument* document, QWidget* parent) : QAbstractScrollArea(parent), document_(document) {
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setMouseTracking(true);
+    connect(document_, &CDocument::ViewsNeedUpdate, this, [this](QObject* sender) { OnUpdate(sender); });
+}
+
+CView::~CView() = default;
+
+void CView::OnDraw(Surface& surface) { document_->DrawPage(surface); }
+
+void CView::OnInitialUpdate() {
+    const int dpiX = logicalDpiX();
+    const int dpiY = logicalDpiY();
+    SetScrollSize(QSize(820 * dpiX / 100, 1160 * dpiY / 100));
+}
+
+void CView::OnUpdate(QObject*) { viewport()->update(); }
+
+void CView::SetScrollSize(QSize size) {
+    scrollSize_ = size;
+    UpdateScrollBars();
+}
+
+void CView::UpdateScrollBars() {
+    const QSize vp = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, scrollSize_.width() - vp.width()));
+    horizontalScrollBar()->setPageStep(vp.width());
+    horizontalScrollBar()->setSingleStep(std::max(1, logicalDpiX() / 10));
+    verticalScrollBar()->setRange(0, std::max(0, scrollSize_.height() - vp.height()));
+    verticalScrollBar()->setPageStep(vp.height());
+    verticalScrollBar()->setSingleStep(std::max(1, logicalDpiY() / 10));
+}
+
+QPoint CView::ClientToPage(QPoint client) const {
+    return client + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QPoint CView::PageToClient(QPoint page) const {
+    return page - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CView::TrackPopupMenu(int menuId, int popupIndex, QPoint globalPos) {
+    if (PopupHandler())
+        PopupHandler()(this, menuId, popupIndex, globalPos);
+}
+
+void CView::SetPopupMenuHandler(PopupMenuHandler handler) { PopupHandler() = std::move(handler); }
+
+void CView::LayoutOnScreen() {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(viewport()->logicalDpiX() * 10000 / 254);
+    probe.setDotsPerMeterY(viewport()->logicalDpiY() * 10000 / 254);
+    QPainter painter(&probe);
+    PainterSurface surface(painter, viewport(), viewport()->logicalDpiY());
+    document_->LayoutPage(surface);
+}
+
+void CView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    PainterSurface surface(painter, viewport(), viewport()->logicalDpiY());
+    OnDraw(surface);
+}
+
+void CView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void CView::showEvent(QShowEvent* event) {
+    if (!initialUpdateDone_) {
+        initialUpdateDone_ = true;
+        OnInitialUpdate();
+    }
+    QAbstractScrollArea::showEvent(event);
+}
+
+void CView::scrollContentsBy(int, int) { viewport()->update(); }

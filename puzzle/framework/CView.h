@@ -1,0 +1,59 @@
+#pragma once
+// A scrolling view of one page document. It paints the page through the document's drawer on a
+// surface of its own (one logical unit per device dot, y down, shifted by the scroll position),
+// converts mouse positions to page units, repaints when the document asks, and handles its own
+// commands; commands it does not handle go on to its document, its frame, the main frame and the
+// application.
+#include "framework/CommandTarget.h"
+
+#include <QAbstractScrollArea>
+#include <functional>
+
+class CPageDocument;
+class Surface;
+
+class CView : public QAbstractScrollArea, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit CView(CPageDocument* document, QWidget* parent = nullptr);
+    ~CView() override;
+
+    CPageDocument* GetDocument() const { return document_; }
+
+    // Paints the page; the default asks the document's drawer.
+    virtual void OnDraw(Surface& surface);
+    // Called once before the view is first shown: the scrollable area (8.2 by 11.6 inches).
+    virtual void OnInitialUpdate();
+    // The document changed; sender is the view that made the change, if any. Default: repaint all.
+    virtual void OnUpdate(QObject* sender);
+
+    // Page (logical) coordinates of a point in the viewport, and back.
+    QPoint ClientToPage(QPoint client) const;
+    QPoint PageToClient(QPoint page) const;
+    // The page size in device dots that the scroll bars cover.
+    QSize ScrollSize() const { return scrollSize_; }
+    void SetScrollSize(QSize size);
+
+    // Shows popup popupIndex of menu resource menuId as a context menu centred horizontally on
+    // globalPos; its commands go through the normal routing. The main frame supplies the menus.
+    void TrackPopupMenu(int menuId, int popupIndex, QPoint globalPos);
+    using PopupMenuHandler = std::function<void(CView* view, int menuId, int popupIndex, QPoint globalPos)>;
+    static void SetPopupMenuHandler(PopupMenuHandler handler);
+
+    // Lays the page out on a surface prepared like the view's own paint (for hit testing before
+    // the first paint).
+    void LayoutOnScreen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void UpdateScrollBars();
+
+    CPageDocument* document_;
+    QSize scrollSize_;
+    bool initialUpdateDone_ = false;
+};
