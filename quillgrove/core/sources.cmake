@@ -1,0 +1,3 @@
+# Files of quillgrove/core.
+list(APPEND QUILLGROVE_CORE_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of quillgrove/print.
+list(APPEND QUILLGROVE_UI_SOURCES
+)

@@ -1,0 +1,3 @@
+# Files of quillgrove/ui.
+list(APPEND QUILLGROVE_UI_SOURCES
+)
