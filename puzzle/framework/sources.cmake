@@ -5,10 +5,17 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/CommandIds.h
   framework/CommandTarget.cpp framework/CommandTarget.h
   framework/CompoundFile.cpp framework/CompoundFile.h
+  framework/IniFile.cpp framework/IniFile.h
   framework/Prompter.cpp framework/Prompter.h
+  framework/RecentFileList.cpp framework/RecentFileList.h
 )
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS)
 list(APPEND PUZZLE_UI_SOURCES
   framework/CDocTemplate.h
   framework/CView.cpp framework/CView.h
+  framework/CChildFrame.cpp framework/CChildFrame.h
+  framework/CMainFrame.cpp framework/CMainFrame.h
+  framework/CWinApp.cpp framework/CWinApp.h
+  framework/DialogRunner.cpp framework/DialogRunner.h
+  framework/QtPrompter.cpp framework/QtPrompter.h
 )

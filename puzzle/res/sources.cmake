@@ -2,4 +2,22 @@
 list(APPEND PUZZLE_CORE_SOURCES
 )
 list(APPEND PUZZLE_UI_SOURCES
+  res/Accelerators.cpp res/Accelerators.h
+  res/CommandStrings.cpp res/CommandStrings.h
+  res/DocumentStrings.cpp res/DocumentStrings.h
+  res/MenuResource.cpp res/MenuResource.h
+  res/Pictures.cpp res/Pictures.h
+  res/ToolbarResource.cpp res/ToolbarResource.h
 )
+list(APPEND PUZZLE_RESOURCES res/puzzle.qrc)
+
+# The tips file sits beside the program in the build tree and in the installed data folder; the
+# program looks in its working directory first.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/res/tips.txt ${CMAKE_CURRENT_BINARY_DIR}/tips.txt COPYONLY)
+install(FILES res/tips.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/puzzle)
+# Desktop integration: the menu entry, the two document types and their icons.
+install(FILES res/puzzle.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES res/puzzle-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME puzzle.xml)
+install(FILES res/icons/puzzle.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES res/icons/application-x-brambly-wordsearch.svg res/icons/application-x-brambly-crossword.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)

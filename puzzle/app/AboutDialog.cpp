@@ -1,0 +1,40 @@
+#include "app/AboutDialog.h"
+
+#include "res/Pictures.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About Brambly Ravelwick"));
+    auto* icon = new QLabel(this);
+    icon->setPixmap(Pictures::Icon(128).pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop);
+
+    version_ = new QLabel(QStringLiteral("Brambly Ravelwick V2.0"), this);
+    version_->setObjectName(QStringLiteral("version"));
+    version_->setAlignment(Qt::AlignCenter);
+    QFont bold = version_->font();
+    bold.setBold(true);
+    version_->setFont(bold);
+    auto* blurb = new QLabel(QStringLiteral("Word searches and crosswords for paper."), this);
+    blurb->setAlignment(Qt::AlignCenter);
+
+    auto* text = new QVBoxLayout;
+    text->addWidget(version_);
+    text->addWidget(blurb);
+    text->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon);
+    row->addSpacing(12);
+    row->addLayout(text, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(340, 130)));
+}

@@ -1,0 +1,129 @@
+#include "app/CPuzzleApp.h"
+
+#include "app/AboutDialog.h"
+#include "app/HelpWindow.h"
+#include "app/InstanceChannel.h"
+#include "app/SplashWindow.h"
+#include "app/TipDialog.h"
+#include "framework/CMainFrame.h"
+#include "framework/CommandIds.h"
+#include "framework/DialogRunner.h"
+#include "page/CPageDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#if __has_include("wordsearch/WordSearchTemplate.h")
+#include "wordsearch/WordSearchTemplate.h"
+#define PUZZLE_HAS_WORDSEARCH 1
+#endif
+#if __has_include("crossword/CrosswordTemplate.h")
+#include "crossword/CrosswordTemplate.h"
+#define PUZZLE_HAS_CROSSWORD 1
+#endif
+
+namespace {
+const QString kWizardSection = QStringLiteral("wizard");
+const QString kWizardEntry = QStringLiteral("enable");
+} // namespace
+
+CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(profilePath, parent) {
+    AddCommand(Cmd::Wizards, [this] { ToggleWizards(); },
+               [this](CommandState& s) { s.checked = WizardsEnabled != 0; });
+    AddCommand(Cmd::TipOfTheDay, [this] { ShowTipOfTheDay(); });
+    AddCommand(Cmd::AppAbout, [this] { ShowAbout(); });
+    AddCommand(Cmd::HelpFinder, [this] { ShowHelp(QStringLiteral("index")); });
+    AddCommand(Cmd::DefaultHelp, [this] { ShowHelp(QStringLiteral("index")); });
+    AddCommand(Cmd::Help, [this] {
+        // Help for what the person is working on: the active document's type.
+        QString page = QStringLiteral("index");
+        if (MainFrame()) {
+            if (CPageDocument* doc = MainFrame()->ActiveDocument())
+                page = doc->DocKind() == CPageDocument::Kind::WordSearch ? QStringLiteral("wordsearch")
+                                                                          : QStringLiteral("crossword");
+        }
+        ShowHelp(page);
+    });
+}
+
+CPuzzleApp::~CPuzzleApp() { delete help_; }
+
+void CPuzzleApp::AddTemplates() {
+#ifdef PUZZLE_HAS_WORDSEARCH
+    AddDocTemplate(WordSearchTemplate());
+#endif
+#ifdef PUZZLE_HAS_CROSSWORD
+    AddDocTemplate(CrosswordTemplate());
+#endif
+}
+
+CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
+    // There is no OLE library to initialise here: embedding is served by the program's own layer.
+    commandLine_ = CommandLineInfo::Parse(CommandLineInfo::TailOf(arguments));
+    const bool ole = commandLine_.OleStart();
+    QString path = commandLine_.fileName;
+    if (!path.isEmpty())
+        path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+
+    channel_ = new InstanceChannel(Profile().Path(), this);
+    if (!ole && !path.isEmpty() && channel_->HandOver(path))
+        return Start::HandedOver;
+
+    SplashWindow::EnableSplashScreen(!ole);
+    RecentFiles().Load();
+    WizardsEnabled = Profile().GetInt(kWizardSection, kWizardEntry, 1);
+    AddTemplates();
+
+    auto frame = std::make_unique<CMainFrame>(*this);
+    CMainFrame* main = frame.get();
+    SetMainFrame(std::move(frame));
+    SplashWindow::ShowSplashScreen(main);
+
+    if (ole) {
+        // The OLE system drives this run; the stored setting stays as it is.
+        WizardsEnabled = 0;
+        return Start::Run;
+    }
+
+    channel_->Listen();
+    connect(channel_, &InstanceChannel::OpenRequested, this, [this](const QString& requested) {
+        if (CMainFrame* m = MainFrame()) {
+            if (m->isMinimized())
+                m->showNormal();
+            m->raise();
+            m->activateWindow();
+        }
+        OpenDocumentFile(requested);
+    });
+    main->show();
+    main->repaint();
+
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+
+    TipDialog tip(Profile(), TipDialog::FindTipsFile(), main);
+    if (tip.ShowAtStartUp())
+        ExecDialog(tip);
+    return Start::Run;
+}
+
+void CPuzzleApp::ToggleWizards() {
+    WizardsEnabled = WizardsEnabled == 0 ? 1 : 0;
+    Profile().WriteInt(kWizardSection, kWizardEntry, WizardsEnabled);
+}
+
+void CPuzzleApp::ShowTipOfTheDay() {
+    TipDialog tip(Profile(), TipDialog::FindTipsFile(), MainFrame());
+    ExecDialog(tip);
+}
+
+void CPuzzleApp::ShowAbout() {
+    AboutDialog about(MainFrame());
+    ExecDialog(about);
+}
+
+void CPuzzleApp::ShowHelp(const QString& page) {
+    if (!help_)
+        help_ = new HelpWindow;
+    help_->ShowPage(page);
+}

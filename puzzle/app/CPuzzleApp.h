@@ -1,0 +1,49 @@
+#pragma once
+// The editor's application: start-up, the two document types, the Wizards setting, the tip of the
+// day, the about box, help, and later starts handing their documents to this one.
+#include "app/CommandLineInfo.h"
+#include "app/HelpWindow.h"
+#include "framework/CWinApp.h"
+
+#include <QPointer>
+#include <cstdint>
+
+class InstanceChannel;
+
+class CPuzzleApp : public CWinApp {
+    Q_OBJECT
+public:
+    explicit CPuzzleApp(const QString& profilePath = IniFile::DefaultPath(), QObject* parent = nullptr);
+    ~CPuzzleApp() override;
+
+    enum class Start {
+        Run,       // the program runs
+        HandedOver // a running instance took the document; this start ends
+    };
+    // The start-up steps; arguments are those after the program name.
+    Start InitInstance(const QStringList& arguments);
+
+    // Whether a new document runs its wizard; off for the whole run in an OLE start.
+    int32_t WizardsEnabled = 1;
+    bool NewDocumentRunsWizard() const override { return WizardsEnabled != 0; }
+
+    const CommandLineInfo& CommandLine() const { return commandLine_; }
+    InstanceChannel* Channel() const { return channel_; }
+
+    void ShowTipOfTheDay();
+    void ShowAbout();
+    // page: a help page name ("index", "wordsearch", ...).
+    void ShowHelp(const QString& page);
+    HelpWindow* Help() const { return help_; }
+
+protected:
+    // Registers the document types, word search first.
+    virtual void AddTemplates();
+
+private:
+    void ToggleWizards();
+
+    CommandLineInfo commandLine_;
+    InstanceChannel* channel_ = nullptr;
+    QPointer<HelpWindow> help_;
+};

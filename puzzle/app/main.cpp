@@ -1,0 +1,22 @@
+// The puzzle editor: word searches and crosswords.
+#include "app/CPuzzleApp.h"
+#include "framework/QtPrompter.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("puzzle"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Puzzle"));
+    QApplication::setDesktopFileName(QStringLiteral("puzzle"));
+
+    QtPrompter prompter;
+    SetPrompter(&prompter);
+
+    CPuzzleApp app;
+    if (app.InitInstance(QApplication::arguments().mid(1)) == CPuzzleApp::Start::HandedOver)
+        return 0;
+    const int result = QApplication::exec();
+    SetPrompter(nullptr);
+    return result;
+}

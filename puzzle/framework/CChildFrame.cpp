@@ -1,0 +1,45 @@
+#include "framework/CChildFrame.h"
+
+#include "framework/CView.h"
+#include "framework/CWinApp.h"
+#include "framework/CommandIds.h"
+#include "page/CPageDocument.h"
+
+#include <QCloseEvent>
+
+CChildFrame::CChildFrame(CPageDocument* document, QWidget* parent) : QMdiSubWindow(parent), document_(document) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    AddCommand(Cmd::FileSave, [this] { CWinApp::Instance()->SaveDocument(*document_); });
+    AddCommand(Cmd::FileSaveAs, [this] { CWinApp::Instance()->SaveDocumentAs(*document_); });
+    AddCommand(Cmd::FileClose, [this] { close(); });
+}
+
+CChildFrame::~CChildFrame() {
+    if (!unregistered_ && CWinApp::Instance())
+        CWinApp::Instance()->FrameClosed(this);
+}
+
+void CChildFrame::SetView(CView* view) {
+    view_ = view;
+    setWidget(view);
+}
+
+void CChildFrame::CloseQuietly() {
+    quiet_ = true;
+    close();
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    CWinApp* app = CWinApp::Instance();
+    if (!quiet_ && app && app->FramesOf(document_).size() == 1 && !app->SaveModified(*document_)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted() && !unregistered_) {
+        unregistered_ = true;
+        if (app)
+            app->FrameClosed(this);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The child window of one view of a document inside the main window. Closing the last view of a
+// changed document asks whether to save it first.
+#include "framework/CommandTarget.h"
+
+#include <QMdiSubWindow>
+
+class CPageDocument;
+class CView;
+
+class CChildFrame : public QMdiSubWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    CChildFrame(CPageDocument* document, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CPageDocument* GetDocument() const { return document_; }
+    CView* View() const { return view_; }
+    void SetView(CView* view);
+
+    // Closes without the save question (the question was asked already, or the answer was No).
+    void CloseQuietly();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CPageDocument* document_;
+    CView* view_ = nullptr;
+    bool quiet_ = false;
+    bool unregistered_ = false;
+};

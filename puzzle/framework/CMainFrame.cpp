@@ -1,0 +1,510 @@
+#include "framework/CMainFrame.h"
+
+#include "framework/CChildFrame.h"
+#include "framework/CView.h"
+#include "framework/CWinApp.h"
+#include "framework/CommandIds.h"
+#include "page/CPageDocument.h"
+#include "res/Accelerators.h"
+#include "res/CommandStrings.h"
+#include "res/Pictures.h"
+#include "res/ToolbarResource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QWhatsThis>
+
+const QString CMainFrame::kTitle = QStringLiteral("Puzzle");
+
+namespace {
+const char* const kRecentAnchor = "recent-files";
+const char* const kRecentItem = "recent-item";
+const char* const kWindowItem = "window-item";
+const QString kTipText = QStringLiteral("Ti&p of the Day...");
+
+CMainFrame::PopupRunner& Popups() {
+    static CMainFrame::PopupRunner runner;
+    return runner;
+}
+
+int CommandOf(const QAction* action) { return action->data().toInt(); }
+} // namespace
+
+CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
+    setWindowTitle(kTitle);
+    setWindowIcon(Pictures::Icon(128));
+    setAcceptDrops(true);
+    resize(1000, 760);
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { OnActiveFrameChanged(); });
+    connect(&app_, &CWinApp::DocumentsChanged, this, [this] { OnActiveFrameChanged(); });
+
+    CreateToolBar();
+    ready_ = new QLabel(QStringLiteral("Ready"), this);
+    ready_->setContentsMargins(4, 0, 4, 0);
+    statusBar()->addWidget(ready_, 1);
+    CreateAccelerators();
+
+    AddCommand(Cmd::ViewToolbar, [this] { toolBar_->setVisible(toolBar_->isHidden()); },
+               [this](CommandState& s) { s.checked = !toolBar_->isHidden(); });
+    AddCommand(Cmd::ViewStatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); },
+               [this](CommandState& s) { s.checked = !statusBar()->isHidden(); });
+    AddCommand(
+        Cmd::WindowNew,
+        [this] {
+            if (CPageDocument* doc = ActiveDocument())
+                app_.NewWindow(doc);
+        },
+        [this](CommandState& s) { s.enabled = ActiveDocument() != nullptr; });
+    auto anyWindow = [this](CommandState& s) { s.enabled = !mdi_->subWindowList().isEmpty(); };
+    AddCommand(Cmd::WindowCascade, [this] { mdi_->cascadeSubWindows(); }, anyWindow);
+    AddCommand(Cmd::WindowTileHorz, [this] { mdi_->tileSubWindows(); }, anyWindow);
+    AddCommand(Cmd::WindowArrange, [this] { ArrangeIcons(); }, anyWindow);
+    AddCommand(Cmd::ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
+
+    BuildMenuBar(128);
+
+    // Toolbar buttons follow the active document without waiting for a menu to open: a short
+    // timer and every focus change refresh them.
+    idleTimer_ = new QTimer(this);
+    idleTimer_->setInterval(250);
+    connect(idleTimer_, &QTimer::timeout, this, [this] { UpdateToolbar(); });
+    idleTimer_->start();
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateToolbar(); });
+
+    CView::SetPopupMenuHandler([this](CView* view, int menuId, int popupIndex, QPoint globalPos) {
+        ShowContextMenu(view, menuId, popupIndex, globalPos);
+    });
+    UpdateToolbar();
+}
+
+CMainFrame::~CMainFrame() {
+    CView::SetPopupMenuHandler({});
+    delete tipHelpMenu_;
+}
+
+void CMainFrame::SetPopupRunner(PopupRunner runner) { Popups() = std::move(runner); }
+
+CChildFrame* CMainFrame::ActiveFrame() const { return qobject_cast<CChildFrame*>(mdi_->currentSubWindow()); }
+
+CView* CMainFrame::ActiveView() const {
+    CChildFrame* frame = ActiveFrame();
+    return frame ? frame->View() : nullptr;
+}
+
+CPageDocument* CMainFrame::ActiveDocument() const {
+    CChildFrame* frame = ActiveFrame();
+    return frame ? frame->GetDocument() : nullptr;
+}
+
+void CMainFrame::AddChildFrame(CChildFrame* frame) {
+    mdi_->addSubWindow(frame);
+    const QSize area = mdi_->viewport()->size();
+    const QSize wanted(std::min(860, std::max(320, area.width() * 9 / 10)),
+                       std::min(900, std::max(240, area.height() * 9 / 10)));
+    frame->resize(wanted);
+    frame->show();
+    ActivateFrame(frame);
+}
+
+void CMainFrame::ActivateFrame(CChildFrame* frame) {
+    if (!frame)
+        return;
+    if (frame->isMinimized())
+        frame->showNormal();
+    mdi_->setActiveSubWindow(frame);
+    if (frame->widget())
+        frame->widget()->setFocus();
+    OnActiveFrameChanged();
+}
+
+void CMainFrame::OnActiveFrameChanged() {
+    int id = 128;
+    if (CPageDocument* doc = ActiveDocument()) {
+        if (const CDocTemplate* t = app_.TemplateOf(doc); t && MenuResource(t->resourceId))
+            id = t->resourceId;
+    }
+    if (id != menuId_)
+        BuildMenuBar(id);
+    UpdateTitle();
+    UpdateToolbar();
+}
+
+void CMainFrame::UpdateTitle() {
+    CChildFrame* frame = ActiveFrame();
+    if (frame) {
+        setWindowTitle(kTitle + QStringLiteral(" - ") + frame->windowTitle());
+        setWindowModified(frame->isWindowModified());
+    } else {
+        setWindowTitle(kTitle);
+        setWindowModified(false);
+    }
+}
+
+QIcon CMainFrame::DocumentIcon(int resourceId) const { return Pictures::Icon(resourceId); }
+
+static std::vector<CommandTarget*> RouteTargetsOf(const CMainFrame& frame, CWinApp& app) {
+    std::vector<CommandTarget*> targets;
+    if (CChildFrame* child = frame.ActiveFrame()) {
+        if (child->View())
+            targets.push_back(child->View());
+        if (child->GetDocument())
+            targets.push_back(child->GetDocument());
+        targets.push_back(child);
+    }
+    targets.push_back(const_cast<CMainFrame*>(&frame));
+    targets.push_back(&app);
+    return targets;
+}
+
+bool CMainFrame::RouteCommand(int id) {
+    for (CommandTarget* target : RouteTargetsOf(*this, app_)) {
+        if (target->Handles(id))
+            return target->OnCommand(id); // the target may be gone afterwards: stop here
+    }
+    return false;
+}
+
+CommandState CMainFrame::RouteUpdate(int id) const {
+    CommandState state;
+    for (CommandTarget* target : RouteTargetsOf(*this, app_)) {
+        if (target->OnUpdateCommand(id, state))
+            return state;
+    }
+    state.enabled = false;
+    return state;
+}
+
+void CMainFrame::ApplyState(QAction* action) {
+    const int id = CommandOf(action);
+    if (id == 0 || action->menu())
+        return;
+    const CommandState state = RouteUpdate(id);
+    action->setEnabled(state.enabled);
+    if (state.checked) {
+        action->setCheckable(true);
+        action->setChecked(*state.checked);
+    } else if (action->isCheckable()) {
+        action->setChecked(false);
+        action->setCheckable(false);
+    }
+}
+
+QAction* CMainFrame::MakeCommandAction(const MenuItem& item, QObject* parent, bool routeOnTrigger) {
+    auto* action = new QAction(item.Label(), parent);
+    action->setData(item.id);
+    const QString shortcut = item.ShortcutText();
+    if (!shortcut.isEmpty()) {
+        // Shown beside the item only: the keys themselves come from the accelerator table.
+        action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    const CommandStrings strings = CommandStringsFor(item.id);
+    action->setStatusTip(strings.prompt);
+    action->setWhatsThis(strings.prompt);
+    if (routeOnTrigger) {
+        const int id = item.id;
+        connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+    }
+    return action;
+}
+
+void CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuItem>& items, bool routeOnTrigger) {
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Command:
+            menu->addAction(MakeCommandAction(item, menu, routeOnTrigger));
+            break;
+        case MenuItem::Kind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuItem::Kind::Popup: {
+            QMenu* sub = menu->addMenu(item.text);
+            FillMenu(sub, item.items, routeOnTrigger);
+            connect(sub, &QMenu::aboutToShow, this, [this, sub] { UpdateMenu(sub); });
+            break;
+        }
+        case MenuItem::Kind::RecentFiles: {
+            QAction* anchor = menu->addSeparator();
+            anchor->setObjectName(QString::fromLatin1(kRecentAnchor));
+            anchor->setVisible(false);
+            RefreshRecentFiles(menu);
+            break;
+        }
+        }
+    }
+}
+
+void CMainFrame::BuildMenuBar(int menuId) {
+    const std::vector<MenuItem>* items = MenuResource(menuId);
+    if (!items)
+        return;
+    menuId_ = menuId;
+    auto* bar = new QMenuBar(this);
+    for (const MenuItem& item : *items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Popup: {
+            QMenu* menu = bar->addMenu(item.text);
+            FillMenu(menu, item.items, true);
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+                InsertTipOfTheDay(menuBar());
+                UpdateMenu(menu);
+            });
+            break;
+        }
+        case MenuItem::Kind::Command:
+            bar->addAction(MakeCommandAction(item, bar, true));
+            break;
+        case MenuItem::Kind::Separator:
+            bar->addSeparator();
+            break;
+        case MenuItem::Kind::RecentFiles:
+            break;
+        }
+    }
+    setMenuBar(bar);
+    InsertTipOfTheDay(bar);
+    UpdateToolbar();
+}
+
+void CMainFrame::InsertTipOfTheDay(QMenuBar* bar) {
+    if (!bar)
+        return;
+    for (QAction* top : bar->actions()) {
+        if (top->text() != QStringLiteral("&Help") || !top->menu() || top->menu() == tipHelpMenu_)
+            continue;
+        QMenu* help = top->menu();
+        const QList<QAction*> actions = help->actions();
+        if (actions.isEmpty() || actions.first()->text() != kTipText) {
+            QAction* before = actions.isEmpty() ? nullptr : actions.first();
+            QAction* separator = help->insertSeparator(before);
+            QAction* tip = MakeCommandAction(MenuItem::Command("Ti&p of the Day...", Cmd::TipOfTheDay), help, true);
+            help->insertAction(separator, tip);
+        }
+        return;
+    }
+    if (!tipHelpMenu_) {
+        tipHelpMenu_ = new QMenu(QStringLiteral("&Help"));
+        tipHelpMenu_->addAction(
+            MakeCommandAction(MenuItem::Command("Ti&p of the Day...", Cmd::TipOfTheDay), tipHelpMenu_, true));
+        connect(tipHelpMenu_, &QMenu::aboutToShow, this, [this] { UpdateMenu(tipHelpMenu_); });
+    }
+    if (!bar->actions().contains(tipHelpMenu_->menuAction()))
+        bar->addMenu(tipHelpMenu_);
+    bar->update();
+}
+
+void CMainFrame::RefreshRecentFiles(QMenu* menu) {
+    QAction* anchor = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() == QLatin1String(kRecentAnchor))
+            anchor = a;
+        else if (a->property(kRecentItem).toBool())
+            delete a;
+    }
+    if (!anchor)
+        return;
+    const QStringList& files = app_.RecentFiles().Files();
+    auto add = [&](const QString& text, int id) {
+        auto* action = new QAction(text, menu);
+        action->setData(id);
+        action->setProperty(kRecentItem, true);
+        action->setStatusTip(CommandStringsFor(id).prompt);
+        if (!files.isEmpty())
+            action->setToolTip(files.value(id - Cmd::FileMru1));
+        connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+        menu->insertAction(anchor, action);
+        ApplyState(action);
+    };
+    if (files.isEmpty()) {
+        add(QStringLiteral("Recent File"), Cmd::FileMru1);
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i)
+        add(app_.RecentFiles().MenuText(i, QDir::currentPath()), Cmd::FileMru1 + i);
+}
+
+void CMainFrame::RefreshWindowList(QMenu* menu) {
+    bool isWindowMenu = false;
+    for (QAction* a : menu->actions()) {
+        if (a->property(kWindowItem).toBool())
+            delete a;
+        else if (CommandOf(a) == Cmd::WindowNew)
+            isWindowMenu = true;
+    }
+    if (!isWindowMenu)
+        return;
+    const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+    if (windows.isEmpty())
+        return;
+    menu->addSeparator()->setProperty(kWindowItem, true);
+    int n = 0;
+    for (QMdiSubWindow* w : windows) {
+        auto* frame = qobject_cast<CChildFrame*>(w);
+        if (!frame)
+            continue;
+        QString title = frame->windowTitle();
+        title.replace(QStringLiteral("[*]"), frame->isWindowModified() ? QStringLiteral("*") : QString());
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = menu->addAction(++n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(title) : title);
+        a->setProperty(kWindowItem, true);
+        a->setCheckable(true);
+        a->setChecked(frame == ActiveFrame());
+        a->setStatusTip(QStringLiteral("Activate this window"));
+        QPointer<CChildFrame> target(frame);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target)
+                ActivateFrame(target);
+        });
+    }
+}
+
+void CMainFrame::UpdateMenu(QMenu* menu) {
+    RefreshRecentFiles(menu);
+    RefreshWindowList(menu);
+    for (QAction* action : menu->actions())
+        ApplyState(action);
+}
+
+void CMainFrame::UpdateToolbar() {
+    if (toolBar_) {
+        for (QAction* action : toolBar_->actions())
+            ApplyState(action);
+    }
+    if (QMenuBar* bar = menuBar()) {
+        for (QAction* action : bar->actions())
+            ApplyState(action);
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar_->setObjectName(QStringLiteral("toolbar128"));
+    toolBar_->setIconSize(QSize(16, 15));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    toolBar_->setMovable(true);
+    toolBar_->setFloatable(true);
+    for (int id : ToolbarResource(128)) {
+        if (id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        const CommandStrings strings = CommandStringsFor(id);
+        auto* action = new QAction(QIcon(Pictures::ToolbarButton(id)), strings.tip, toolBar_);
+        action->setData(id);
+        action->setToolTip(strings.tip);
+        action->setStatusTip(strings.prompt);
+        action->setWhatsThis(strings.prompt);
+        connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+        toolBar_->addAction(action);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+}
+
+void CMainFrame::CreateAccelerators() {
+    for (const Accelerator& accel : AcceleratorTable(128)) {
+        auto* action = new QAction(this);
+        action->setShortcut(accel.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int id = accel.id;
+        connect(action, &QAction::triggered, this, [this, id] {
+            if (RouteUpdate(id).enabled)
+                RouteCommand(id);
+        });
+        addAction(action);
+    }
+}
+
+void CMainFrame::ShowContextMenu(CView* view, int menuId, int popupIndex, QPoint globalPos) {
+    if (view) {
+        for (QMdiSubWindow* w : mdi_->subWindowList()) {
+            auto* frame = qobject_cast<CChildFrame*>(w);
+            if (frame && frame->View() == view && frame != ActiveFrame())
+                ActivateFrame(frame);
+        }
+    }
+    QMenu* menu = BuildContextMenu(menuId, popupIndex, this);
+    if (!menu)
+        return;
+    UpdateMenu(menu);
+    const QPoint at(globalPos.x() - menu->sizeHint().width() / 2, globalPos.y());
+    QPointer<QAction> chosen = Popups() ? Popups()(*menu, at) : menu->exec(at);
+    const int id = chosen ? CommandOf(chosen) : 0;
+    delete menu;
+    if (id != 0 && RouteUpdate(id).enabled)
+        RouteCommand(id);
+}
+
+QMenu* CMainFrame::BuildContextMenu(int menuId, int popupIndex, QWidget* parent) {
+    const std::vector<MenuItem>* items = MenuResource(menuId);
+    if (!items || popupIndex < 0 || popupIndex >= int(items->size()) ||
+        (*items)[popupIndex].kind != MenuItem::Kind::Popup)
+        return nullptr;
+    auto* menu = new QMenu(parent);
+    menu->setTitle((*items)[popupIndex].text);
+    // Chosen items are routed after the menu closes, not on their trigger signal.
+    FillMenu(menu, (*items)[popupIndex].items, false);
+    return menu;
+}
+
+void CMainFrame::ArrangeIcons() {
+    // Minimised windows in a row along the bottom edge of the area.
+    const QSize area = mdi_->viewport()->size();
+    int x = 0;
+    for (QMdiSubWindow* w : mdi_->subWindowList()) {
+        if (!w->isMinimized())
+            continue;
+        const QSize s = w->size();
+        if (x > 0 && x + s.width() > area.width())
+            x = 0;
+        w->move(x, area.height() - s.height());
+        x += s.width();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!app_.SaveAllModified()) {
+        event->ignore();
+        return;
+    }
+    app_.CloseAllDocuments();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!event->mimeData()->hasUrls())
+        return;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            app_.OpenDocumentFile(url.toLocalFile());
+    }
+}

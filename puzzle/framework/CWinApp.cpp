@@ -1,0 +1,331 @@
+#include "framework/CWinApp.h"
+
+#include "framework/CChildFrame.h"
+#include "framework/CMainFrame.h"
+#include "framework/CView.h"
+#include "framework/CommandIds.h"
+#include "framework/Prompter.h"
+#include "page/CPageDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+namespace {
+CWinApp* theApp = nullptr;
+
+CWinApp::PrintSetupRunner& PrintSetup() {
+    static CWinApp::PrintSetupRunner runner;
+    return runner;
+}
+
+const QString kAllFiles = QStringLiteral("All Files (*.*)");
+
+bool SameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists())
+        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+} // namespace
+
+CWinApp::CWinApp(const QString& profilePath, QObject* parent)
+    : QObject(parent), profile_(profilePath), recent_(profile_) {
+    theApp = this;
+    AddCommand(Cmd::FileNew, [this] { FileNew(); });
+    AddCommand(Cmd::FileOpen, [this] { FileOpen(); });
+    AddCommand(Cmd::FilePrintSetup, [this] {
+        QWidget* parent = mainFrame_.get();
+        if (PrintSetup()) {
+            PrintSetup()(Printer(), parent);
+            return;
+        }
+        QPageSetupDialog dialog(&Printer(), parent);
+        dialog.exec();
+    });
+    AddCommand(Cmd::AppExit, [this] {
+        if (mainFrame_)
+            mainFrame_->close();
+    });
+    for (int i = 0; i < RecentFileList::kSize; ++i) {
+        AddCommand(
+            Cmd::FileMru1 + i, [this, i] { OpenRecentFile(i); },
+            [this, i](CommandState& s) { s.enabled = i < recent_.Files().size(); });
+    }
+}
+
+CWinApp::~CWinApp() {
+    // Windows first (their views watch the documents), then the documents.
+    shuttingDown_ = true;
+    mainFrame_.reset();
+    documents_.clear();
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+CWinApp* CWinApp::Instance() { return theApp; }
+
+QPrinter& CWinApp::Printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void CWinApp::SetPrintSetupRunner(PrintSetupRunner runner) { PrintSetup() = std::move(runner); }
+
+void CWinApp::AddDocTemplate(CDocTemplate docTemplate) {
+    templates_.push_back(std::move(docTemplate));
+    untitledCount_.push_back(0);
+}
+
+void CWinApp::SetMainFrame(std::unique_ptr<CMainFrame> frame) { mainFrame_ = std::move(frame); }
+
+CWinApp::OpenDocument* CWinApp::Find(const CPageDocument* doc) {
+    for (auto& open : documents_) {
+        if (open.doc.get() == doc)
+            return &open;
+    }
+    return nullptr;
+}
+
+const CWinApp::OpenDocument* CWinApp::Find(const CPageDocument* doc) const {
+    return const_cast<CWinApp*>(this)->Find(doc);
+}
+
+std::vector<CPageDocument*> CWinApp::Documents() const {
+    std::vector<CPageDocument*> docs;
+    for (const auto& open : documents_)
+        docs.push_back(open.doc.get());
+    return docs;
+}
+
+const CDocTemplate* CWinApp::TemplateOf(const CPageDocument* doc) const {
+    const OpenDocument* open = Find(doc);
+    return open ? &templates_[open->templateIndex] : nullptr;
+}
+
+std::vector<CChildFrame*> CWinApp::FramesOf(const CPageDocument* doc) const {
+    const OpenDocument* open = Find(doc);
+    return open ? open->frames : std::vector<CChildFrame*>{};
+}
+
+CPageDocument* CWinApp::FileNew() {
+    if (templates_.empty())
+        return nullptr;
+    int index = 0;
+    if (templates_.size() > 1) {
+        QStringList names;
+        for (const auto& t : templates_)
+            names << t.NewName();
+        index = prompter().Choose(QStringLiteral("New"), QStringLiteral("New"), names);
+        if (index < 0 || index >= int(templates_.size()))
+            return nullptr;
+    }
+    return NewDocument(index);
+}
+
+CPageDocument* CWinApp::NewDocument(int templateIndex) {
+    if (templateIndex < 0 || templateIndex >= int(templates_.size()))
+        return nullptr;
+    const CDocTemplate& t = templates_[templateIndex];
+    std::unique_ptr<CPageDocument> doc(t.createDocument ? t.createDocument() : nullptr);
+    if (!doc)
+        return nullptr;
+    // The number is used up only by a document that is kept.
+    doc->SetTitle(t.BaseName() + QString::number(untitledCount_[templateIndex] + 1));
+    if (!doc->OnNewDocument(NewDocumentRunsWizard()))
+        return nullptr;
+    ++untitledCount_[templateIndex];
+    return Adopt(std::move(doc), templateIndex);
+}
+
+CPageDocument* CWinApp::Adopt(std::unique_ptr<CPageDocument> doc, int templateIndex) {
+    CPageDocument* raw = doc.get();
+    documents_.push_back(OpenDocument{std::move(doc), templateIndex, {}});
+    connect(raw, &CDocument::TitleChanged, this, [this, raw] { UpdateFrameTitles(raw); });
+    connect(raw, &CDocument::ModifiedChanged, this, [this, raw] { UpdateFrameTitles(raw); });
+    NewWindow(raw);
+    Q_EMIT DocumentsChanged();
+    return raw;
+}
+
+CChildFrame* CWinApp::NewWindow(CPageDocument* doc) {
+    OpenDocument* open = Find(doc);
+    if (!open || !mainFrame_)
+        return nullptr;
+    const CDocTemplate& t = templates_[open->templateIndex];
+    auto* frame = new CChildFrame(doc);
+    CView* view = t.createView ? t.createView(doc, frame) : nullptr;
+    if (!view) {
+        delete frame;
+        return nullptr;
+    }
+    frame->SetView(view);
+    frame->setWindowIcon(mainFrame_->DocumentIcon(t.resourceId));
+    open->frames.push_back(frame);
+    UpdateFrameTitles(doc);
+    mainFrame_->AddChildFrame(frame);
+    return frame;
+}
+
+void CWinApp::FrameClosed(CChildFrame* frame) {
+    for (auto it = documents_.begin(); it != documents_.end(); ++it) {
+        auto& frames = it->frames;
+        auto f = std::find(frames.begin(), frames.end(), frame);
+        if (f == frames.end())
+            continue;
+        frames.erase(f);
+        if (shuttingDown_)
+            return;
+        if (frames.empty()) {
+            // A handler of the document may still be running: delete it once control returns.
+            CPageDocument* doc = it->doc.release();
+            documents_.erase(it);
+            doc->disconnect(this);
+            doc->deleteLater();
+            Q_EMIT DocumentsChanged();
+        } else {
+            UpdateFrameTitles(it->doc.get());
+        }
+        return;
+    }
+}
+
+void CWinApp::UpdateFrameTitles(const CPageDocument* doc) {
+    const OpenDocument* open = Find(doc);
+    if (!open)
+        return;
+    const int count = int(open->frames.size());
+    for (int i = 0; i < count; ++i) {
+        CChildFrame* frame = open->frames[i];
+        QString title = doc->Title();
+        if (count > 1)
+            title += QStringLiteral(":%1").arg(i + 1);
+        frame->setWindowTitle(title + QStringLiteral("[*]"));
+        frame->setWindowModified(doc->IsModified());
+    }
+    if (mainFrame_)
+        mainFrame_->UpdateTitle();
+}
+
+void CWinApp::FileOpen() {
+    FileRequest request;
+    request.title = QStringLiteral("Open");
+    for (const auto& t : templates_)
+        request.filters << t.Filter();
+    request.filters << kAllFiles;
+    const QString path = prompter().OpenFileName(request);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+CPageDocument* CWinApp::OpenDocumentFile(const QString& path) {
+    if (path.isEmpty() || templates_.empty())
+        return nullptr;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (auto& open : documents_) {
+        if (SameFile(open.doc->PathName(), absolute)) {
+            if (mainFrame_ && !open.frames.empty())
+                mainFrame_->ActivateFrame(open.frames.front());
+            return open.doc.get();
+        }
+    }
+    // The type follows the extension; a file with any other name is tried as the first type.
+    int index = 0;
+    const QString suffix = QLatin1Char('.') + QFileInfo(absolute).suffix();
+    for (int i = 0; i < int(templates_.size()); ++i) {
+        if (suffix.compare(templates_[i].Extension(), Qt::CaseInsensitive) == 0) {
+            index = i;
+            break;
+        }
+    }
+    const CDocTemplate& t = templates_[index];
+    std::unique_ptr<CPageDocument> doc(t.createDocument ? t.createDocument() : nullptr);
+    if (!doc || !doc->OnOpenDocument(absolute))
+        return nullptr;
+    recent_.Add(absolute);
+    return Adopt(std::move(doc), index);
+}
+
+void CWinApp::OpenRecentFile(int index) {
+    if (index < 0 || index >= recent_.Files().size())
+        return;
+    if (!OpenDocumentFile(recent_.Files()[index]))
+        recent_.Remove(index);
+}
+
+bool CWinApp::DoSave(CPageDocument& doc, const QString& path) {
+    if (!doc.OnSaveDocument(path))
+        return false;
+    recent_.Add(path);
+    return true;
+}
+
+bool CWinApp::SaveDocument(CPageDocument& doc) {
+    const QFileInfo info(doc.PathName());
+    if (doc.PathName().isEmpty() || (info.exists() && !info.isWritable()))
+        return SaveDocumentAs(doc);
+    return DoSave(doc, doc.PathName());
+}
+
+bool CWinApp::SaveDocumentAs(CPageDocument& doc) {
+    const CDocTemplate* t = TemplateOf(&doc);
+    FileRequest request;
+    request.title = QStringLiteral("Save As");
+    QString extension;
+    if (t) {
+        request.filters << t->Filter();
+        extension = t->Extension();
+        request.defaultSuffix = extension.mid(1);
+    }
+    request.filters << kAllFiles;
+    if (!doc.PathName().isEmpty()) {
+        request.initialPath = doc.PathName();
+    } else {
+        // An untitled document is offered under its title, without characters a file name cannot hold.
+        QString name = doc.Title();
+        name.remove(QLatin1Char('/'));
+        request.initialPath = QDir::current().filePath(name + extension);
+    }
+    QString path = prompter().SaveFileName(request);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty() && !extension.isEmpty())
+        path += extension;
+    return DoSave(doc, QFileInfo(path).absoluteFilePath());
+}
+
+bool CWinApp::SaveModified(CPageDocument& doc) {
+    if (!doc.IsModified())
+        return true;
+    if (OpenDocument* open = Find(&doc); open && mainFrame_ && !open->frames.empty())
+        mainFrame_->ActivateFrame(open->frames.front());
+    switch (prompter().Message(QStringLiteral("Save changes to %1?").arg(doc.Title()), MsgButtons::YesNoCancel,
+                               MsgIcon::Exclamation)) {
+    case MsgResult::Yes:
+        return SaveDocument(doc);
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CWinApp::SaveAllModified() {
+    for (CPageDocument* doc : Documents()) {
+        if (!SaveModified(*doc))
+            return false;
+    }
+    return true;
+}
+
+void CWinApp::CloseAllDocuments() {
+    for (CPageDocument* doc : Documents()) {
+        for (CChildFrame* frame : FramesOf(doc))
+            frame->CloseQuietly();
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The application framework's application: the document templates, the open documents and their
+// windows, New, Open, Save and Save As, the close questions, the recent-file list, the settings
+// store and the printer. The program derives its own application from it.
+#include "framework/CDocTemplate.h"
+#include "framework/CommandTarget.h"
+#include "framework/IniFile.h"
+#include "framework/RecentFileList.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CChildFrame;
+class CMainFrame;
+class CPageDocument;
+class QPrinter;
+class QWidget;
+
+class CWinApp : public QObject, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit CWinApp(const QString& profilePath = IniFile::DefaultPath(), QObject* parent = nullptr);
+    ~CWinApp() override;
+
+    // The one application of the run (the last constructed), or nullptr.
+    static CWinApp* Instance();
+
+    IniFile& Profile() { return profile_; }
+    RecentFileList& RecentFiles() { return recent_; }
+    // The printer the print set-up edits and printing uses; made on first use.
+    QPrinter& Printer();
+
+    void AddDocTemplate(CDocTemplate docTemplate);
+    const std::vector<CDocTemplate>& Templates() const { return templates_; }
+
+    CMainFrame* MainFrame() const { return mainFrame_.get(); }
+    void SetMainFrame(std::unique_ptr<CMainFrame> frame);
+
+    // Whether a new document runs its wizard.
+    virtual bool NewDocumentRunsWizard() const { return false; }
+
+    // File New: with more than one type, asks for it first. Returns the new document or nullptr.
+    CPageDocument* FileNew();
+    CPageDocument* NewDocument(int templateIndex);
+    // File Open: asks for a file, then opens it.
+    void FileOpen();
+    // Opens path, or activates its window when it is open already; nullptr on failure (the
+    // document's own messages have been shown).
+    CPageDocument* OpenDocumentFile(const QString& path);
+
+    bool SaveDocument(CPageDocument& doc);
+    bool SaveDocumentAs(CPageDocument& doc);
+    // "Save changes to %1?" for a changed document: true when the caller may go on closing it.
+    bool SaveModified(CPageDocument& doc);
+    // Asks for every changed document; false as soon as one answer stops the closing.
+    bool SaveAllModified();
+    // Closes every window without asking.
+    void CloseAllDocuments();
+
+    std::vector<CPageDocument*> Documents() const;
+    const CDocTemplate* TemplateOf(const CPageDocument* doc) const;
+    std::vector<CChildFrame*> FramesOf(const CPageDocument* doc) const;
+    // Another window (view) on doc; the first window of a new or opened document is made the same way.
+    CChildFrame* NewWindow(CPageDocument* doc);
+    // A frame is going away; its document goes with its last frame.
+    void FrameClosed(CChildFrame* frame);
+
+    using PrintSetupRunner = std::function<void(QPrinter& printer, QWidget* parent)>;
+    // Replaces the printer set-up dialog (tests); an empty runner restores the dialog.
+    static void SetPrintSetupRunner(PrintSetupRunner runner);
+
+Q_SIGNALS:
+    void DocumentsChanged();
+
+private:
+    struct OpenDocument {
+        std::unique_ptr<CPageDocument> doc;
+        int templateIndex = 0;
+        std::vector<CChildFrame*> frames;
+    };
+    OpenDocument* Find(const CPageDocument* doc);
+    const OpenDocument* Find(const CPageDocument* doc) const;
+    CPageDocument* Adopt(std::unique_ptr<CPageDocument> doc, int templateIndex);
+    bool DoSave(CPageDocument& doc, const QString& path);
+    void UpdateFrameTitles(const CPageDocument* doc);
+    void OpenRecentFile(int index);
+
+    IniFile profile_;
+    RecentFileList recent_;
+    std::unique_ptr<QPrinter> printer_;
+    std::vector<CDocTemplate> templates_;
+    std::vector<int> untitledCount_;
+    std::vector<OpenDocument> documents_;
+    std::unique_ptr<CMainFrame> mainFrame_;
+    bool shuttingDown_ = false;
+};

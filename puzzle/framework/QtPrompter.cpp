@@ -1,0 +1,151 @@
+#include "framework/QtPrompter.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kProgramTitle = QStringLiteral("Puzzle");
+}
+
+QWidget* QtPrompter::Owner() {
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+MsgResult QtPrompter::Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& caption) {
+    QMessageBox box(Owner());
+    box.setWindowTitle(caption.isEmpty() ? kProgramTitle : caption);
+    box.setText(text);
+    switch (icon) {
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return MsgResult::Ok;
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    default:
+        // Escape or the close button: whatever the box offers as its way out.
+        if (buttons == MsgButtons::Ok)
+            return MsgResult::Ok;
+        if (buttons == MsgButtons::YesNo)
+            return MsgResult::No;
+        return MsgResult::Cancel;
+    }
+}
+
+int QtPrompter::Choose(const QString& caption, const QString& label, const QStringList& items) {
+    QDialog dialog(Owner());
+    dialog.setWindowTitle(caption.isEmpty() ? kProgramTitle : caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    if (!label.isEmpty() && label != caption) {
+        auto* text = new QLabel(label, &dialog);
+        layout->addWidget(text);
+    }
+    auto* list = new QListWidget(&dialog);
+    list->addItems(items);
+    list->setCurrentRow(0);
+    list->setMinimumSize(240, 110);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return list->currentRow();
+}
+
+QStringList QtPrompter::DialogFilters(const QStringList& filters) {
+    QStringList out;
+    for (QString f : filters)
+        out.append(f.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)")));
+    return out;
+}
+
+QString QtPrompter::RunFileDialog(const FileRequest& request, bool save) {
+    QFileDialog dialog(Owner(), request.title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = DialogFilters(request.filters);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(request.initialFilter, filters.first()));
+    }
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.initialPath.isEmpty()) {
+        const QFileInfo info(request.initialPath);
+        if (info.isDir()) {
+            dialog.setDirectory(request.initialPath);
+        } else {
+            if (info.dir().exists())
+                dialog.setDirectory(info.absolutePath());
+            dialog.selectFile(info.fileName());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+QString QtPrompter::OpenFileName(const FileRequest& request) { return RunFileDialog(request, false); }
+
+QString QtPrompter::SaveFileName(const FileRequest& request) { return RunFileDialog(request, true); }
+
+bool QtPrompter::ChooseFont(QFont& font, const QString& title) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, Owner(), title);
+    if (ok)
+        font = chosen;
+    return ok;
+}
+
+bool QtPrompter::ChooseColour(QColor& colour) {
+    const QColor chosen = QColorDialog::getColor(colour, Owner());
+    if (!chosen.isValid())
+        return false;
+    colour = chosen;
+    return true;
+}

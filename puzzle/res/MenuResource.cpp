@@ -1,0 +1,179 @@
+#include "res/MenuResource.h"
+
+#include "framework/CommandIds.h"
+
+#include <map>
+
+namespace {
+using Items = std::vector<MenuItem>;
+using M = MenuItem;
+
+Items HelpPopupItems() {
+    return {M::Command("&Contents", Cmd::HelpFinder), M::Separator(),
+            M::Command("&About Ravelwick...", Cmd::AppAbout), M::Separator(), M::Command("&Wizards", Cmd::Wizards)};
+}
+
+MenuItem HelpPopup() { return M::Popup("&Help", HelpPopupItems()); }
+
+MenuItem WindowPopup() {
+    return M::Popup("&Window", {M::Command("&New Window", Cmd::WindowNew), M::Command("&Cascade", Cmd::WindowCascade),
+                                M::Command("&Tile", Cmd::WindowTileHorz),
+                                M::Command("&Arrange Icons", Cmd::WindowArrange)});
+}
+
+MenuItem DocumentFilePopup(bool embedded) {
+    Items items{M::Command("&New\tCtrl+N", Cmd::FileNew), M::Command("&Open...\tCtrl+O", Cmd::FileOpen)};
+    if (embedded) {
+        items.push_back(M::Command("&Update\tCtrl+S", Cmd::FileUpdate));
+        items.push_back(M::Command("Save Copy &As...", Cmd::FileSaveCopyAs));
+    } else {
+        items.push_back(M::Command("&Save\tCtrl+S", Cmd::FileSave));
+        items.push_back(M::Command("Save &As...", Cmd::FileSaveAs));
+    }
+    items.push_back(M::Separator());
+    items.push_back(M::Popup("&Export", {M::Command("Windows &Metafile...", Cmd::ExportMetafile),
+                                         M::Command("Windows &Bitmap...", Cmd::ExportBitmap),
+                                         M::Command("Windows &Enhanced Metafile...", Cmd::ExportEnhMetafile)}));
+    items.push_back(M::Separator());
+    items.push_back(M::Command("&Print...\tCtrl+P", Cmd::FilePrint));
+    items.push_back(M::Command("P&rint Setup...", Cmd::FilePrintSetup));
+    items.push_back(M::Command("Print Pre&view", Cmd::FilePrintPreview));
+    items.push_back(M::Separator());
+    items.push_back(M::RecentFiles());
+    items.push_back(M::Separator());
+    items.push_back(M::Command("E&xit", Cmd::AppExit));
+    return M::Popup("&File", std::move(items));
+}
+
+Items WordSearchEditItems() {
+    return {M::Command("&Properties...", Cmd::Properties), M::Command("&Word List...", Cmd::WordList),
+            M::Separator(), M::Command("&Design Mode", Cmd::DesignMode), M::Separator(),
+            M::Command("Loc&k Layout", Cmd::LockLayout)};
+}
+
+Items CrosswordEditItems() {
+    return {M::Command("&Properties...", Cmd::Properties), M::Command("&Clue List...", Cmd::WordList),
+            M::Command("&Layout...", Cmd::Layout), M::Separator(), M::Command("&Design Mode", Cmd::DesignMode),
+            M::Separator(), M::Command("Loc&k Layout", Cmd::LockLayout)};
+}
+
+Items ShowItems(bool border) {
+    Items items{M::Command("Show &Answers", Cmd::ShowAnswers), M::Command("Show &Clues", Cmd::ShowClues),
+                M::Command("Show &Grid", Cmd::ShowGrid)};
+    if (border)
+        items.push_back(M::Command("Show &Border", Cmd::ShowBorder));
+    return items;
+}
+
+MenuItem DocumentViewPopup(bool wordSearch) {
+    Items items{M::Command("&Toolbar", Cmd::ViewToolbar), M::Command("&Status Bar", Cmd::ViewStatusBar),
+                M::Separator()};
+    for (auto& item : ShowItems(wordSearch))
+        items.push_back(item);
+    return M::Popup("&View", std::move(items));
+}
+
+Items WordSearchMenu(bool embedded) {
+    return {DocumentFilePopup(embedded), M::Popup("&Edit", WordSearchEditItems()), DocumentViewPopup(true),
+            M::Command("&Redo", Cmd::Redo), WindowPopup(), HelpPopup()};
+}
+
+Items CrosswordMenu(bool embedded) {
+    return {DocumentFilePopup(embedded), M::Popup("&Edit", CrosswordEditItems()), DocumentViewPopup(false),
+            WindowPopup(), HelpPopup()};
+}
+
+Items MainMenu() {
+    return {M::Popup("&File", {M::Command("&New\tCtrl+N", Cmd::FileNew), M::Command("&Open...\tCtrl+O", Cmd::FileOpen),
+                               M::Separator(), M::Command("P&rint Setup...", Cmd::FilePrintSetup), M::Separator(),
+                               M::RecentFiles(), M::Separator(), M::Command("E&xit", Cmd::AppExit)}),
+            M::Popup("&View", {M::Command("&Toolbar", Cmd::ViewToolbar), M::Command("&Status Bar", Cmd::ViewStatusBar)}),
+            HelpPopup()};
+}
+
+// In place the container's own groups go where the two separators stand.
+Items WordSearchInPlaceMenu() {
+    Items view{M::Command("&Toolbar", Cmd::ViewToolbar), M::Separator()};
+    for (auto& item : ShowItems(true))
+        view.push_back(item);
+    return {M::Popup("&Edit", WordSearchEditItems()), M::Popup("&View", std::move(view)), M::Command("&Redo", Cmd::Redo),
+            M::Separator(), M::Separator(), HelpPopup()};
+}
+
+Items CrosswordInPlaceMenu() {
+    Items view{M::Command("&Toolbar", Cmd::ViewToolbar), M::Command("&Status Bar", Cmd::ViewStatusBar),
+               M::Separator()};
+    for (auto& item : ShowItems(false))
+        view.push_back(item);
+    return {M::Popup("&Edit", CrosswordEditItems()), M::Popup("&View", std::move(view)), M::Separator(),
+            M::Separator(), HelpPopup()};
+}
+
+MenuItem NonePopup() {
+    return M::Popup("None", {M::Command("&Save\tCtrl+S", Cmd::FileSave), M::Command("Save &As...", Cmd::FileSaveAs),
+                             M::Separator(), M::Command("&Print...\tCtrl+P", Cmd::FilePrint), M::Separator(),
+                             M::Command("P&roperties...", Cmd::Properties)});
+}
+
+MenuItem TitlePopup() {
+    return M::Popup("Title", {M::Command("&Title Text...", Cmd::PageLayoutProps),
+                              M::Command("Title &Font...", Cmd::FontProps), M::Separator(),
+                              M::Command("P&roperties...", Cmd::Properties)});
+}
+
+Items WordSearchContextMenu() {
+    return {NonePopup(),
+            // Not shown by the view; kept so that the popup indices match the regions.
+            M::Popup("Margins", {M::Command("&Margins...", Cmd::PageLayoutProps), M::Separator(),
+                                 M::Command("P&roperties...", Cmd::Properties)}),
+            TitlePopup(),
+            M::Popup("Clues", {M::Command("Word &List...", Cmd::WordList), M::Command("Puzzle &Font...", Cmd::FontProps),
+                               M::Separator(), M::Command("Show &Clues", Cmd::ShowClues), M::Separator(),
+                               M::Command("P&roperties...", Cmd::Properties)}),
+            M::Popup("Puzzle",
+                     {M::Command("Word L&ist...", Cmd::WordList), M::Command("Puzzle &Size...", Cmd::SizeProps),
+                      M::Command("&Difficulty..", Cmd::DifficultyProps), M::Command("Puzzle &Font...", Cmd::FontProps),
+                      M::Separator(), M::Command("Loc&k Layout", Cmd::LockLayout), M::Separator(),
+                      M::Command("Show &Answers", Cmd::ShowAnswers), M::Command("Show &Clues", Cmd::ShowClues),
+                      M::Command("Show &Grid", Cmd::ShowGrid), M::Command("Show &Border", Cmd::ShowBorder),
+                      M::Separator(), M::Command("&Design Mode", Cmd::DesignMode), M::Separator(),
+                      M::Command("P&roperties...", Cmd::Properties)})};
+}
+
+Items CrosswordContextMenu() {
+    return {NonePopup(), TitlePopup(),
+            M::Popup("Clues", {M::Command("Clue &List...", Cmd::WordList), M::Command("Clue &Font...", Cmd::FontProps),
+                               M::Separator(), M::Command("Show &Clues", Cmd::ShowClues), M::Separator(),
+                               M::Command("P&roperties...", Cmd::Properties)}),
+            M::Popup("Puzzle",
+                     {M::Command("&Layout...", Cmd::Layout), M::Command("Clue L&ist...", Cmd::WordList),
+                      M::Command("Puzzle &Size...", Cmd::SizeProps), M::Command("Puzzle &Font...", Cmd::FontProps),
+                      M::Separator(), M::Command("Loc&k Layout", Cmd::LockLayout), M::Separator(),
+                      M::Command("Fill &Background", Cmd::FillBackground), M::Separator(),
+                      M::Command("Show &Answers", Cmd::ShowAnswers), M::Command("Show &Clues", Cmd::ShowClues),
+                      M::Command("Show &Grid", Cmd::ShowGrid), M::Separator(),
+                      M::Command("&Design Mode", Cmd::DesignMode), M::Separator(),
+                      M::Command("P&roperties...", Cmd::Properties)})};
+}
+
+const std::map<int, Items>& Table() {
+    static const std::map<int, Items> table{
+        {128, MainMenu()},
+        {129, WordSearchMenu(false)},
+        {130, CrosswordMenu(false)},
+        {5, WordSearchMenu(true)},
+        {156, CrosswordMenu(true)},
+        {4, WordSearchInPlaceMenu()},
+        {157, CrosswordInPlaceMenu()},
+        {154, CrosswordContextMenu()},
+        {155, WordSearchContextMenu()},
+    };
+    return table;
+}
+} // namespace
+
+const std::vector<MenuItem>* MenuResource(int id) {
+    const auto& table = Table();
+    auto it = table.find(id);
+    return it == table.end() ? nullptr : &it->second;
+}
