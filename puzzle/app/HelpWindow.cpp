@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    Pictures::InitResources();
     setWindowTitle(QStringLiteral("Puzzle Help"));
     setWindowIcon(Pictures::Icon(128));
     browser_ = new QTextBrowser(this);

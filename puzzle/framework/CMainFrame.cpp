@@ -96,6 +96,14 @@ CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app
 }
 
 CMainFrame::~CMainFrame() {
+    // The child windows go first, while this window can still answer their signals.
+    destroying_ = true;
+    idleTimer_->stop();
+    mdi_->disconnect(this);
+    app_.disconnect(this);
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QMdiSubWindow* w : mdi_->subWindowList())
+        delete w;
     CView::SetPopupMenuHandler({});
     delete tipHelpMenu_;
 }
@@ -136,6 +144,8 @@ void CMainFrame::ActivateFrame(CChildFrame* frame) {
 }
 
 void CMainFrame::OnActiveFrameChanged() {
+    if (destroying_)
+        return;
     int id = 128;
     if (CPageDocument* doc = ActiveDocument()) {
         if (const CDocTemplate* t = app_.TemplateOf(doc); t && MenuResource(t->resourceId))
@@ -388,7 +398,7 @@ void CMainFrame::UpdateToolbar() {
         for (QAction* action : toolBar_->actions())
             ApplyState(action);
     }
-    if (QMenuBar* bar = menuBar()) {
+    if (auto* bar = qobject_cast<QMenuBar*>(menuWidget())) {
         for (QAction* action : bar->actions())
             ApplyState(action);
     }

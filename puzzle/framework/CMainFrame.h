@@ -88,4 +88,5 @@ private:
     QTimer* idleTimer_ = nullptr;
     QMenu* tipHelpMenu_ = nullptr;
     int menuId_ = 0;
+    bool destroying_ = false;
 };

@@ -113,6 +113,7 @@ bool IniFile::RemoveEntry(const QString& section, const QString& entry) { return
 bool IniFile::Store(const QString& section, const QString& entry, const QString* value) {
     QStringList lines = ReadLines(path_);
     qsizetype sectionLine = -1, insertAt = -1, entryLine = -1;
+    QString existingKey; // an entry keeps the spelling it was written with
     bool inSection = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString name = SectionOf(lines[i]);
@@ -127,6 +128,7 @@ bool IniFile::Store(const QString& section, const QString& entry, const QString*
         QString key, v;
         if (EntryOf(lines[i], &key, &v) && Same(key, entry)) {
             entryLine = i;
+            existingKey = key;
             break;
         }
         if (!lines[i].trimmed().isEmpty())
@@ -135,6 +137,7 @@ bool IniFile::Store(const QString& section, const QString& entry, const QString*
     const QString newLine = value ? entry + QLatin1Char('=') + *value : QString();
     if (entryLine >= 0) {
         if (value) {
+            const QString newLine = existingKey + QLatin1Char('=') + *value;
             if (lines[entryLine] == newLine)
                 return true;
             lines[entryLine] = newLine;

@@ -256,6 +256,7 @@ QPixmap Bulb() {
 }
 
 QString IconFile(int resourceId) {
+    Pictures::InitResources();
     switch (resourceId) {
     case 128:
         return QStringLiteral(":/icons/puzzle.svg");
@@ -269,7 +270,16 @@ QString IconFile(int resourceId) {
 }
 } // namespace
 
+// Outside any namespace, as the resource macro asks.
+static void InitPuzzleResources() { Q_INIT_RESOURCE(puzzle); }
+
 namespace Pictures {
+void InitResources() {
+    // The resources live in a static library: nothing pulls them in unless asked.
+    static const bool done = (InitPuzzleResources(), true);
+    (void)done;
+}
+
 QPixmap ToolbarButton(int id) {
     void (*draw)(QPainter&) = nullptr;
     switch (id) {

@@ -8,6 +8,8 @@
 #include <QPixmap>
 
 namespace Pictures {
+// Registers the editor's resource files (icons, help pages); safe to call often.
+void InitResources();
 // The picture of a toolbar button for command id; a null pixmap for a command without one.
 QPixmap ToolbarButton(int id);
 QPixmap Bitmap(int resourceId); // 102 splash, 103 light bulb; null for any other id

@@ -1,0 +1,183 @@
+#include "ShellFixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+QAction* ToolbarAction(CMainFrame* frame, int id) {
+    for (QAction* a : frame->ToolBar()->actions()) {
+        if (a->data().toInt() == id)
+            return a;
+    }
+    return nullptr;
+}
+
+QMenu* TopMenu(QMenuBar* bar, const QString& text) {
+    for (QAction* a : bar->actions()) {
+        if (a->text() == text)
+            return a->menu();
+    }
+    return nullptr;
+}
+
+QAction* MenuAction(QMenu* menu, int id) {
+    for (QAction* a : menu->actions()) {
+        if (a->data().toInt() == id)
+            return a;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ShellFixture, DocumentCommandsAreDisabledWithoutADocumentAndEnabledWithOne) {
+    EXPECT_FALSE(frame->RouteUpdate(Cmd::ShowAnswers).enabled);
+    EXPECT_FALSE(frame->RouteCommand(Cmd::ShowAnswers));
+    EXPECT_TRUE(frame->RouteUpdate(Cmd::FileNew).enabled);
+    // No handler anywhere: undo, cut, copy, paste and the panes stay disabled.
+    for (int id : {Cmd::EditUndo, Cmd::EditCut, Cmd::EditCopy, Cmd::EditPaste, Cmd::NextPane, Cmd::PrevPane,
+                   Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::ExportMetafile}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(frame->RouteUpdate(id).enabled);
+    }
+
+    FakePageDocument* doc = New(0);
+    ASSERT_NE(doc, nullptr);
+    CommandState state = frame->RouteUpdate(Cmd::ShowAnswers);
+    EXPECT_TRUE(state.enabled);
+    ASSERT_TRUE(state.checked.has_value());
+    EXPECT_TRUE(*state.checked);
+
+    EXPECT_TRUE(frame->RouteCommand(Cmd::ShowAnswers));
+    EXPECT_EQ(doc->Page().ShowAnswers, 0);
+    EXPECT_FALSE(*frame->RouteUpdate(Cmd::ShowAnswers).checked);
+}
+
+TEST_F(ShellFixture, ToolbarFollowsTheActiveDocumentType) {
+    frame->UpdateToolbar();
+    EXPECT_FALSE(ToolbarAction(frame, Cmd::Redo)->isEnabled());
+    EXPECT_TRUE(ToolbarAction(frame, Cmd::FileNew)->isEnabled());
+
+    New(0);
+    frame->UpdateToolbar();
+    EXPECT_TRUE(ToolbarAction(frame, Cmd::Redo)->isEnabled());
+    EXPECT_FALSE(ToolbarAction(frame, Cmd::Layout)->isEnabled());
+
+    New(1);
+    frame->UpdateToolbar();
+    EXPECT_FALSE(ToolbarAction(frame, Cmd::Redo)->isEnabled());
+    EXPECT_TRUE(ToolbarAction(frame, Cmd::Layout)->isEnabled());
+    EXPECT_EQ(ToolbarAction(frame, Cmd::LockLayout)->toolTip(), QStringLiteral("Lock layout"));
+    EXPECT_EQ(ToolbarAction(frame, Cmd::LockLayout)->statusTip(), QStringLiteral("Lock the layout"));
+}
+
+TEST_F(ShellFixture, MenusFollowTheActiveDocumentAndUpdateBeforeShowing) {
+    EXPECT_EQ(frame->MenuId(), 128);
+    FakePageDocument* doc = New(0);
+    EXPECT_EQ(frame->MenuId(), 129);
+    QMenu* view = TopMenu(frame->menuBar(), QStringLiteral("&View"));
+    ASSERT_NE(view, nullptr);
+    doc->Page().ShowGrid = 0;
+    frame->UpdateMenu(view);
+    QAction* grid = MenuAction(view, Cmd::ShowGrid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isCheckable());
+    EXPECT_FALSE(grid->isChecked());
+    EXPECT_TRUE(MenuAction(view, Cmd::ViewToolbar)->isChecked());
+
+    // Triggering a menu item routes it.
+    grid->trigger();
+    EXPECT_EQ(doc->Page().ShowGrid, 1);
+
+    // Menu texts: access keys kept, the shortcut shown as the item's shortcut.
+    QMenu* file = TopMenu(frame->menuBar(), QStringLiteral("&File"));
+    QAction* save = MenuAction(file, Cmd::FileSave);
+    EXPECT_EQ(save->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+
+    New(1);
+    EXPECT_EQ(frame->MenuId(), 130);
+    QMenu* edit = TopMenu(frame->menuBar(), QStringLiteral("&Edit"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_NE(MenuAction(edit, Cmd::Layout), nullptr);
+}
+
+TEST_F(ShellFixture, TheViewComesBeforeItsDocument) {
+    app.reset();
+    viewHandlesRedo = true;
+    SetUp();
+    FakePageDocument* doc = New(0);
+    auto* view = static_cast<FakeView*>(frame->ActiveView());
+    EXPECT_TRUE(frame->RouteCommand(Cmd::Redo));
+    EXPECT_EQ(view->redoneHere, 1);
+    EXPECT_EQ(doc->value, 0);
+}
+
+TEST_F(ShellFixture, ToolbarAndStatusBarToggle) {
+    EXPECT_TRUE(*frame->RouteUpdate(Cmd::ViewToolbar).checked);
+    frame->RouteCommand(Cmd::ViewToolbar);
+    EXPECT_TRUE(frame->ToolBar()->isHidden());
+    EXPECT_FALSE(*frame->RouteUpdate(Cmd::ViewToolbar).checked);
+    frame->RouteCommand(Cmd::ViewStatusBar);
+    EXPECT_FALSE(*frame->RouteUpdate(Cmd::ViewStatusBar).checked);
+    frame->RouteCommand(Cmd::ViewStatusBar);
+    EXPECT_TRUE(*frame->RouteUpdate(Cmd::ViewStatusBar).checked);
+}
+
+TEST_F(ShellFixture, ContextMenuShowsThePopupCentredAndRoutesTheChoice) {
+    FakePageDocument* doc = New(0);
+    QStringList shown;
+    QPoint shownAt;
+    int menuWidth = 0;
+    CMainFrame::SetPopupRunner([&](QMenu& menu, QPoint pos) -> QAction* {
+        QAction* pick = nullptr;
+        for (QAction* a : menu.actions()) {
+            shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->data().toInt() == Cmd::ShowAnswers)
+                pick = a;
+        }
+        shownAt = pos;
+        menuWidth = menu.sizeHint().width();
+        return pick;
+    });
+    frame->ActiveView()->TrackPopupMenu(155, 4, QPoint(500, 300));
+    EXPECT_EQ(shown, (QStringList{"Word L&ist...", "Puzzle &Size...", "&Difficulty..", "Puzzle &Font...", "-",
+                                  "Loc&k Layout", "-", "Show &Answers", "Show &Clues", "Show &Grid", "Show &Border",
+                                  "-", "&Design Mode", "-", "P&roperties..."}));
+    EXPECT_EQ(shownAt, QPoint(500 - menuWidth / 2, 300));
+    EXPECT_EQ(doc->Page().ShowAnswers, 0);
+
+    // A popup index the menu does not have shows nothing.
+    shown.clear();
+    frame->ActiveView()->TrackPopupMenu(154, 4, QPoint(10, 10));
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(ShellFixture, HelpMenuGetsTheTipItemOnce) {
+    QMenu* help = TopMenu(frame->menuBar(), QStringLiteral("&Help"));
+    ASSERT_NE(help, nullptr);
+    frame->InsertTipOfTheDay(frame->menuBar());
+    frame->InsertTipOfTheDay(frame->menuBar());
+    const QList<QAction*> items = help->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), QStringLiteral("Ti&p of the Day..."));
+    EXPECT_EQ(items[0]->data().toInt(), Cmd::TipOfTheDay);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), QStringLiteral("&Contents"));
+
+    // A menu bar without "&Help" gets one holding only the tip item, made once for the run.
+    QMenuBar bare;
+    bare.addMenu(QStringLiteral("&File"));
+    frame->InsertTipOfTheDay(&bare);
+    frame->InsertTipOfTheDay(&bare);
+    ASSERT_EQ(bare.actions().size(), 2);
+    QMenu* added = bare.actions()[1]->menu();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(bare.actions()[1]->text(), QStringLiteral("&Help"));
+    ASSERT_EQ(added->actions().size(), 1);
+    EXPECT_EQ(added->actions()[0]->text(), QStringLiteral("Ti&p of the Day..."));
+    QMenuBar other;
+    frame->InsertTipOfTheDay(&other);
+    EXPECT_EQ(other.actions().value(0)->menu(), added);
+}
