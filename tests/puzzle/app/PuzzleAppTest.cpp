@@ -1,0 +1,214 @@
+#include "../framework/FakePageDocument.h"
+#include "app/AboutDialog.h"
+#include "app/CPuzzleApp.h"
+#include "app/InstanceChannel.h"
+#include "app/SplashWindow.h"
+#include "app/TipDialog.h"
+#include "framework/CMainFrame.h"
+#include "framework/DialogRunner.h"
+#include "puzzle/ScriptedPrompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+class TestPuzzleApp : public CPuzzleApp {
+public:
+    using CPuzzleApp::CPuzzleApp;
+
+protected:
+    void AddTemplates() override {
+        AddDocTemplate(FakeTemplate(CPageDocument::Kind::WordSearch));
+        AddDocTemplate(FakeTemplate(CPageDocument::Kind::Crossword));
+    }
+};
+
+class PuzzleAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        FakePageDocument::nextNewSucceeds = true;
+        SetDialogRunner([this](QDialog& d) {
+            dialogs << d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+    }
+    void TearDown() override {
+        SetDialogRunner({});
+        app.reset();
+        SplashWindow::EnableSplashScreen(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString ProfilePath() const { return dir.filePath("puzzle.INI"); }
+    TestPuzzleApp& Start(const QStringList& args) {
+        app = std::make_unique<TestPuzzleApp>(ProfilePath());
+        EXPECT_EQ(app->InitInstance(args), CPuzzleApp::Start::Run);
+        SplashWindow::EnableSplashScreen(false);
+        return *app;
+    }
+    // Writes a fake word search file and returns its path.
+    QString MakeFile(const QString& name) {
+        CWinApp maker(dir.filePath("maker.INI"));
+        FakePageDocument doc(CPageDocument::Kind::WordSearch);
+        doc.value = 5;
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    QStringList dialogs;
+    std::unique_ptr<TestPuzzleApp> app;
+};
+} // namespace
+
+TEST_F(PuzzleAppTest, FirstRunShowsTheEmptyMainWindowAndTheTip) {
+    Start({});
+    ASSERT_NE(app->MainFrame(), nullptr);
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Puzzle"));
+    EXPECT_TRUE(app->Documents().empty());
+    EXPECT_EQ(dialogs, QStringList{"Tip of the Day"});
+    EXPECT_EQ(app->WizardsEnabled, 1);
+    // File New asks for the type and runs the wizard.
+    prompter.AnswerChoice(0);
+    ASSERT_NE(app->FileNew(), nullptr);
+    EXPECT_EQ(prompter.AskedList()[0].items, (QStringList{"Word Search", "Crossword"}));
+    EXPECT_TRUE(FakePageDocument::lastRunWizard);
+}
+
+TEST_F(PuzzleAppTest, AnOleStartIsHiddenQuietAndWritesNothing) {
+    IniFile(ProfilePath()).WriteInt("wizard", "enable", 1);
+    Start({"-Embedding"});
+    EXPECT_TRUE(app->CommandLine().OleStart());
+    EXPECT_FALSE(app->MainFrame()->isVisible());
+    EXPECT_TRUE(dialogs.isEmpty());
+    EXPECT_EQ(SplashWindow::Current(), nullptr);
+    EXPECT_EQ(app->WizardsEnabled, 0);
+    EXPECT_EQ(IniFile(ProfilePath()).GetInt("wizard", "enable", -1), 1);
+    app->NewDocument(0);
+    EXPECT_FALSE(FakePageDocument::lastRunWizard);
+}
+
+TEST_F(PuzzleAppTest, ALowerCaseSwitchIsAPathThatFailsToOpen) {
+    Start({"/embedding"});
+    EXPECT_FALSE(app->CommandLine().OleStart());
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+    ASSERT_EQ(prompter.Messages().size(), 1);
+    EXPECT_TRUE(prompter.Messages()[0].startsWith(QStringLiteral("Cannot open /embedding")));
+    EXPECT_TRUE(app->Documents().empty());
+}
+
+TEST_F(PuzzleAppTest, APathWithBlanksOpensRelativeToTheWorkingFolder) {
+    MakeFile("cats and dogs.pzl");
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    Start({"\"cats and dogs.pzl\""});
+    QDir::setCurrent(before);
+    ASSERT_EQ(app->Documents().size(), 1u);
+    EXPECT_EQ(app->Documents()[0]->Title(), QStringLiteral("cats and dogs.pzl"));
+    EXPECT_EQ(static_cast<FakePageDocument*>(app->Documents()[0])->value, 5);
+}
+
+TEST_F(PuzzleAppTest, WizardsToggleIsWrittenAtOnce) {
+    IniFile(ProfilePath()).WriteInt("wizard", "enable", 0);
+    Start({});
+    EXPECT_EQ(app->WizardsEnabled, 0);
+    CMainFrame* frame = app->MainFrame();
+    EXPECT_FALSE(*frame->RouteUpdate(Cmd::Wizards).checked);
+    prompter.AnswerChoice(1);
+    app->FileNew();
+    EXPECT_FALSE(FakePageDocument::lastRunWizard);
+
+    frame->RouteCommand(Cmd::Wizards);
+    EXPECT_EQ(IniFile(ProfilePath()).GetInt("wizard", "enable", -1), 1);
+    EXPECT_TRUE(*frame->RouteUpdate(Cmd::Wizards).checked);
+    prompter.AnswerChoice(1);
+    app->FileNew();
+    EXPECT_TRUE(FakePageDocument::lastRunWizard);
+    frame->RouteCommand(Cmd::Wizards);
+    EXPECT_EQ(IniFile(ProfilePath()).GetInt("wizard", "enable", -1), 0);
+}
+
+TEST_F(PuzzleAppTest, TipCommandShowsTheTipWhateverStartUpSays) {
+    IniFile(ProfilePath()).WriteInt("Tip", "StartUp", 1);
+    Start({});
+    EXPECT_TRUE(dialogs.isEmpty());
+    app->MainFrame()->RouteCommand(Cmd::TipOfTheDay);
+    EXPECT_EQ(dialogs, QStringList{"Tip of the Day"});
+    app->MainFrame()->RouteCommand(Cmd::AppAbout);
+    EXPECT_EQ(dialogs.last(), QStringLiteral("About Brambly Ravelwick"));
+}
+
+TEST_F(PuzzleAppTest, AboutBoxShowsTheVersion) {
+    AboutDialog about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Brambly Ravelwick"));
+    EXPECT_EQ(about.VersionLabel()->text(), QStringLiteral("Brambly Ravelwick V2.0"));
+    EXPECT_TRUE(about.VersionLabel()->alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(PuzzleAppTest, TheFirstKeyClosesTheSplashAndStillReachesItsWindow) {
+    class KeyCounter : public QWidget {
+    public:
+        int keys = 0;
+
+    protected:
+        void keyPressEvent(QKeyEvent*) override { ++keys; }
+    } target;
+    target.show();
+    SplashWindow::EnableSplashScreen(true);
+    QPointer<SplashWindow> splash = SplashWindow::ShowSplashScreen(&target);
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(SplashWindow::ShowSplashScreen(&target), nullptr); // at most one, once per run
+    QTest::keyClick(&target, Qt::Key_A);
+    EXPECT_EQ(target.keys, 1);
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_FALSE(SplashWindow::SplashScreenEnabled());
+}
+
+TEST_F(PuzzleAppTest, TheSplashClosesByItselfAfterAMoment) {
+    QWidget owner;
+    SplashWindow::EnableSplashScreen(true);
+    QPointer<SplashWindow> splash = SplashWindow::ShowSplashScreen(&owner);
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_EQ(splash->size(), QSize(420, 260));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return splash.isNull();
+    }, 3000));
+}
+
+TEST_F(PuzzleAppTest, ALaterStartHandsItsFileToTheRunningOne) {
+    const QString file = MakeFile("handed.pzl");
+    Start({});
+    ASSERT_NE(app->Channel(), nullptr);
+    QSignalSpy requested(app->Channel(), &InstanceChannel::OpenRequested);
+    bool handed = false;
+    std::thread later([&] {
+        InstanceChannel other(ProfilePath());
+        handed = other.HandOver(file);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !app->Documents().empty(); }, 5000));
+    later.join();
+    EXPECT_TRUE(handed);
+    ASSERT_EQ(requested.size(), 1);
+    EXPECT_EQ(requested[0][0].toString(), file);
+    EXPECT_EQ(app->Documents()[0]->PathName(), file);
+
+    // With nobody listening a start runs on its own.
+    app.reset();
+    InstanceChannel alone(ProfilePath());
+    EXPECT_FALSE(alone.HandOver(file));
+}
