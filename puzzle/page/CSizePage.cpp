@@ -42,6 +42,7 @@ CSizePage::CSizePage(CPageDocument::Kind kind, const CPageDocument::SheetValues&
 
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(10);
     auto pair = [](QLineEdit* edit, CUpDownControl* spin) {
         auto* row = new QHBoxLayout;
         row->setSpacing(0);

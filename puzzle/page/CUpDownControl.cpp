@@ -15,10 +15,13 @@ CUpDownControl::CUpDownControl(QLineEdit* buddy, int minimum, int maximum, QWidg
     down_ = new QToolButton(this);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
+    // Two half-height arrows beside the edit, as one control of the edit's height.
+    const int h = std::max(16, buddy_->sizeHint().height());
     for (QToolButton* b : {up_, down_}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        b->setFixedSize(std::max(14, h * 2 / 3), h / 2);
+        b->setIconSize(QSize(h / 3, h / 3));
         layout->addWidget(b);
     }
     connect(up_, &QToolButton::clicked, this, [this] { StepBy(1); });
@@ -46,8 +49,7 @@ void CUpDownControl::StepBy(int steps) {
 }
 
 QSize CUpDownControl::sizeHint() const {
-    const int h = buddy_->sizeHint().height();
-    return QSize(std::max(14, h * 2 / 3), h);
+    return QSize(up_->width(), up_->height() + down_->height());
 }
 
 bool CUpDownControl::eventFilter(QObject* watched, QEvent* event) {

@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -619,4 +620,29 @@ TEST_F(PropertiesSheetTest, DifficultyGroupsBindTheThreeLevels) {
     };
     ASSERT_TRUE(RunProperties(doc, false, page));
     EXPECT_EQ(doc.ReverseWords, 0);
+}
+
+TEST_F(PropertiesSheetTest, WithoutATestStepTheSheetRunsModally) {
+    const SheetExec ours = SetSheetExec({});
+    FakePageDocument doc(Kind::WordSearch);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* sheet = qobject_cast<CPagablePropertySheet*>(modal);
+        if (!sheet) {
+            ADD_FAILURE() << "no sheet running";
+            if (modal)
+                modal->close();
+            return;
+        }
+        shown = sheet->windowTitle();
+        sheet->SetActivePage(3);
+        sheet->OkButton()->click();
+    });
+    int page = 0;
+    EXPECT_TRUE(RunProperties(doc, false, page));
+    SetSheetExec(ours);
+    EXPECT_EQ(shown, "Puzzle Properties");
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(doc.applied, 1);
 }
