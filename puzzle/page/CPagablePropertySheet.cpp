@@ -98,11 +98,27 @@ bool CPagablePropertySheet::SetActivePage(int index) {
     return true;
 }
 
+namespace {
+// A wizard has no tabs to hold the focus: give it to the page's first field.
+void FocusFirstField(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w))
+            break;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+} // namespace
+
 void CPagablePropertySheet::ShowPage(int index) {
     current_ = index;
     if (wizard_) {
         stack_->setCurrentIndex(index);
         UpdateWizardButtons();
+        if (!pages_[index]->IsFinishPage())
+            FocusFirstField(pages_[index]);
     } else {
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(index);

@@ -9,20 +9,29 @@
 #include <QValidator>
 
 namespace {
-// Lets typing add no character beyond the limit, but leaves a longer text that was set from the
-// document alone until the person shortens it; only characters a title can store are accepted.
+// Lets typing and pasting add no character beyond the limit (what does not fit is cut, as an edit
+// with a text limit does), but leaves a longer text that was set from the document alone until the
+// person shortens it. Characters a title cannot store are dropped.
 class TypingLimit final : public QValidator {
 public:
     TypingLimit(int limit, QLineEdit* edit)
         : QValidator(edit), limit_(limit), length_(int(edit->text().size())) {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { length_ = int(t.size()); });
     }
-    State validate(QString& input, int&) const override {
-        for (const QChar c : input)
-            if (c.unicode() > 0xFF)
-                return Invalid;
-        if (input.size() > limit_ && input.size() > length_)
-            return Invalid;
+    State validate(QString& input, int& pos) const override {
+        for (int i = int(input.size()) - 1; i >= 0; --i) {
+            if (input[i].unicode() > 0xFF) {
+                input.remove(i, 1);
+                if (i < pos)
+                    --pos;
+            }
+        }
+        // The characters just inserted end at the cursor; cut those that go over.
+        const int excess = std::min(int(input.size()) - std::max(limit_, length_), pos);
+        if (excess > 0) {
+            input.remove(pos - excess, excess);
+            pos -= excess;
+        }
         return Acceptable;
     }
 

@@ -300,6 +300,7 @@ TEST_F(PropertiesSheetTest, SizeIsCheckedHeightFirstBeforeTheSheetCloses) {
             EXPECT_TRUE(sheet.isVisible());
             EXPECT_EQ(sheet.ActiveIndex(), 1);
             EXPECT_EQ(offending->selectedText(), offending->text());
+            EXPECT_EQ(sheet.focusWidget(), offending);
 
             // Leaving the page is refused the same way.
             sheet.Tabs()->tabBar()->setCurrentIndex(3);
@@ -322,7 +323,9 @@ TEST_F(PropertiesSheetTest, SizeIsCheckedHeightFirstBeforeTheSheetCloses) {
 TEST_F(PropertiesSheetTest, WizardNextAndBackCheckTheSizePage) {
     FakePageDocument doc(Kind::Crossword);
     drive = [&](CPagablePropertySheet& sheet) {
+        EXPECT_EQ(sheet.focusWidget(), Child<QLineEdit>(sheet, 0, "1018"));
         sheet.NextButton()->click();
+        EXPECT_EQ(sheet.focusWidget(), Child<QLineEdit>(sheet, 1, "1000"));
         Child<QLineEdit>(sheet, 1, "1000")->setText("0");
         for (QPushButton* b : {sheet.NextButton(), sheet.BackButton()}) {
             b->click();
@@ -390,7 +393,14 @@ TEST_F(PropertiesSheetTest, TitleTypingStopsAtTheLimit) {
         EXPECT_EQ(title->text(), "Prices in ");
         type(0xE9); // a Latin-1 letter it can
         EXPECT_EQ(title->text(), QString::fromLatin1("Prices in \xe9"));
-        title->setText(QString(32, QLatin1Char('w')));
+        // Pasting keeps what fits, at the cursor.
+        title->setText(QString(28, QLatin1Char('w')));
+        title->setCursorPosition(2);
+        title->insert("abcdefgh");
+        EXPECT_EQ(title->text(), "wwabcd" + QString(26, QLatin1Char('w')));
+        title->selectAll();
+        title->insert(QString(40, QLatin1Char('w')));
+        EXPECT_EQ(title->text(), QString(32, QLatin1Char('w')));
         sheet.OkButton()->click();
     };
     int page = 0;
