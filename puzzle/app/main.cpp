@@ -1,6 +1,7 @@
 // The puzzle editor: word searches and crosswords.
 #include "app/CPuzzleApp.h"
 #include "framework/QtPrompter.h"
+#include "page/PropertiesSheet.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
 
     QtPrompter prompter;
     SetPrompter(&prompter);
+    InstallPropertiesSheet();
 
     CPuzzleApp app;
     if (app.InitInstance(QApplication::arguments().mid(1)) == CPuzzleApp::Start::HandedOver)
