@@ -6,6 +6,7 @@
 #include "page/CPageDocument.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 CChildFrame::CChildFrame(CPageDocument* document, QWidget* parent) : QMdiSubWindow(parent), document_(document) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -22,6 +23,13 @@ CChildFrame::~CChildFrame() {
 void CChildFrame::SetView(CView* view) {
     view_ = view;
     setWidget(view);
+}
+
+QSize CChildFrame::sizeHint() const {
+    QSize size(780, 680);
+    if (QMdiArea* area = mdiArea())
+        size = size.boundedTo(area->viewport()->size() * 9 / 10);
+    return size.expandedTo(QSize(320, 240));
 }
 
 void CChildFrame::CloseQuietly() {

@@ -21,6 +21,9 @@ public:
     // Closes without the save question (the question was asked already, or the answer was No).
     void CloseQuietly();
 
+    // Room for most of a page, within the main window's area.
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

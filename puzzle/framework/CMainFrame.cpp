@@ -124,10 +124,7 @@ CPageDocument* CMainFrame::ActiveDocument() const {
 
 void CMainFrame::AddChildFrame(CChildFrame* frame) {
     mdi_->addSubWindow(frame);
-    const QSize area = mdi_->viewport()->size();
-    const QSize wanted(std::min(860, std::max(320, area.width() * 9 / 10)),
-                       std::min(900, std::max(240, area.height() * 9 / 10)));
-    frame->resize(wanted);
+    frame->resize(frame->sizeHint());
     frame->show();
     ActivateFrame(frame);
 }

@@ -184,7 +184,7 @@ QPixmap Splash() {
 
     // a small crossword corner on the right
     const int cell = 26, gx = 262, gy = 34;
-    const char* rows[] = {"BRAM#", "R#U#P", "AMBLY", "V#L#Z", "O#E#L"};
+    const char* rows[] = {"WORD#", "O#A#P", "RAVEL", "D#E#A", "S#N#N"};
     QFont letters(QStringLiteral("Liberation Sans"));
     letters.setPixelSize(15);
     letters.setBold(true);
