@@ -125,6 +125,9 @@ CPageDocument* CMainFrame::ActiveDocument() const {
 void CMainFrame::AddChildFrame(CChildFrame* frame) {
     mdi_->addSubWindow(frame);
     frame->resize(frame->sizeHint());
+    // Maximising and restoring a child rewrites this window's caption: put ours back afterwards.
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { UpdateTitle(); }); });
     frame->show();
     ActivateFrame(frame);
 }

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -211,4 +212,35 @@ TEST_F(PuzzleAppTest, ALaterStartHandsItsFileToTheRunningOne) {
     app.reset();
     InstanceChannel alone(ProfilePath());
     EXPECT_FALSE(alone.HandOver(file));
+}
+
+TEST_F(PuzzleAppTest, AStartWithoutTipsStillAdvancesThePosition) {
+    QFile tips(QDir::current().filePath("tips.txt"));
+    ASSERT_TRUE(tips.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tips.write("First\nSecond\n");
+    tips.close();
+    IniFile(ProfilePath()).WriteInt("Tip", "StartUp", 1);
+    Start({});
+    EXPECT_TRUE(dialogs.isEmpty());
+    EXPECT_EQ(IniFile(ProfilePath()).GetInt("Tip", "FilePos", -1), 6);
+    app.reset();
+    Start({});
+    EXPECT_EQ(IniFile(ProfilePath()).GetInt("Tip", "FilePos", -1), 13);
+    QFile::remove(tips.fileName());
+}
+
+TEST_F(PuzzleAppTest, HelpOpensOurOwnPages) {
+    Start({});
+    CMainFrame* frame = app->MainFrame();
+    frame->RouteCommand(Cmd::HelpFinder);
+    ASSERT_NE(app->Help(), nullptr);
+    EXPECT_TRUE(app->Help()->isVisible());
+    EXPECT_EQ(app->Help()->Browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
+    EXPECT_TRUE(app->Help()->Browser()->toPlainText().contains(QStringLiteral("Getting started")));
+    app->NewDocument(1);
+    frame->RouteCommand(Cmd::Help);
+    EXPECT_EQ(app->Help()->Browser()->source().toString(), QStringLiteral("qrc:/help/crossword.html"));
+    EXPECT_TRUE(app->Help()->Browser()->toPlainText().contains(QStringLiteral("Across")));
+    frame->RouteCommand(Cmd::DefaultHelp);
+    EXPECT_EQ(app->Help()->Browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
 }

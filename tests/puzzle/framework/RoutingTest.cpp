@@ -4,6 +4,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPrinter>
+#include <QUrl>
+#include <QWhatsThis>
 
 namespace {
 QAction* ToolbarAction(CMainFrame* frame, int id) {
@@ -180,4 +186,54 @@ TEST_F(ShellFixture, HelpMenuGetsTheTipItemOnce) {
     QMenuBar other;
     frame->InsertTipOfTheDay(&other);
     EXPECT_EQ(other.actions().value(0)->menu(), added);
+}
+
+TEST_F(ShellFixture, PrintSetupEditsTheApplicationsPrinter) {
+    QPrinter* seen = nullptr;
+    CWinApp::SetPrintSetupRunner([&](QPrinter& printer, QWidget*) {
+        seen = &printer;
+        printer.setPageOrientation(QPageLayout::Landscape);
+    });
+    EXPECT_TRUE(frame->RouteUpdate(Cmd::FilePrintSetup).enabled);
+    frame->RouteCommand(Cmd::FilePrintSetup);
+    CWinApp::SetPrintSetupRunner({});
+    EXPECT_EQ(seen, &app->Printer());
+    EXPECT_EQ(app->Printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(ShellFixture, WindowMenuListsTheWindowsAndContextHelpStartsWhatsThis) {
+    New(0);
+    New(1);
+    QMenu* window = TopMenu(frame->menuBar(), QStringLiteral("&Window"));
+    ASSERT_NE(window, nullptr);
+    frame->UpdateMenu(window);
+    QStringList listed;
+    for (QAction* a : window->actions()) {
+        if (a->isCheckable())
+            listed << a->text() + (a->isChecked() ? "+" : "");
+    }
+    EXPECT_EQ(listed, (QStringList{"&1 Search1", "&2 XWord1+"}));
+    window->actions().at(window->actions().size() - 2)->trigger();
+    EXPECT_EQ(frame->ActiveDocument()->Title(), QStringLiteral("Search1"));
+
+    frame->RouteCommand(Cmd::ContextHelp);
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+}
+
+TEST_F(ShellFixture, DroppedFilesOpen) {
+    FakePageDocument* doc = New(0);
+    prompter.AnswerFile(Path("dropped.pzl"));
+    ASSERT_TRUE(app->SaveDocumentAs(*doc));
+    app->CloseAllDocuments();
+    Flush();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(Path("dropped.pzl"))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &drop);
+    ASSERT_EQ(app->Documents().size(), 1u);
+    EXPECT_EQ(app->Documents()[0]->Title(), QStringLiteral("dropped.pzl"));
 }
