@@ -11,6 +11,8 @@
 #include "page/CPageDocument.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFileInfo>
 
 #if __has_include("wordsearch/WordSearchTemplate.h")
@@ -102,8 +104,16 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
         OpenDocumentFile(path);
 
     TipDialog tip(Profile(), TipDialog::FindTipsFile(), main);
-    if (tip.ShowAtStartUp())
+    if (tip.ShowAtStartUp()) {
+        // Let the splash have its moment rather than cover it with the tip.
+        if (SplashWindow* splash = SplashWindow::Current()) {
+            QEventLoop wait;
+            connect(splash, &QObject::destroyed, &wait, &QEventLoop::quit);
+            QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
         ExecDialog(tip);
+    }
     return Start::Run;
 }
 
