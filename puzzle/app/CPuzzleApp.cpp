@@ -12,8 +12,8 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFileInfo>
+#include <QTimer>
 
 #if __has_include("wordsearch/WordSearchTemplate.h")
 #include "wordsearch/WordSearchTemplate.h"
@@ -30,8 +30,9 @@ const QString kWizardEntry = QStringLiteral("enable");
 } // namespace
 
 CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(profilePath, parent) {
-    AddCommand(Cmd::Wizards, [this] { ToggleWizards(); },
-               [this](CommandState& s) { s.checked = WizardsEnabled != 0; });
+    AddCommand(
+        Cmd::Wizards, [this] { ToggleWizards(); },
+        [this](CommandState& s) { s.checked = WizardsEnabled != 0; });
     AddCommand(Cmd::TipOfTheDay, [this] { ShowTipOfTheDay(); });
     AddCommand(Cmd::AppAbout, [this] { ShowAbout(); });
     AddCommand(Cmd::HelpFinder, [this] { ShowHelp(QStringLiteral("index")); });
@@ -42,13 +43,15 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
         if (MainFrame()) {
             if (CPageDocument* doc = MainFrame()->ActiveDocument())
                 page = doc->DocKind() == CPageDocument::Kind::WordSearch ? QStringLiteral("wordsearch")
-                                                                          : QStringLiteral("crossword");
+                                                                         : QStringLiteral("crossword");
         }
         ShowHelp(page);
     });
 }
 
-CPuzzleApp::~CPuzzleApp() { delete help_; }
+CPuzzleApp::~CPuzzleApp() {
+    delete help_;
+}
 
 void CPuzzleApp::AddTemplates() {
 #ifdef PUZZLE_HAS_WORDSEARCH

@@ -25,4 +25,6 @@ CommandLineInfo CommandLineInfo::Parse(const QString& tail) {
     return info;
 }
 
-QString CommandLineInfo::TailOf(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
+QString CommandLineInfo::TailOf(const QStringList& arguments) {
+    return arguments.join(QLatin1Char(' '));
+}

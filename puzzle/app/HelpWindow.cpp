@@ -24,7 +24,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Puzzle Help") : QStringLiteral("Puzzle Help - ") + title);
+        setWindowTitle(title.isEmpty() ? QStringLiteral("Puzzle Help")
+                                       : QStringLiteral("Puzzle Help - ") + title);
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -11,7 +11,9 @@ InstanceChannel::InstanceChannel(const QString& profilePath, QObject* parent) : 
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()) {
         const QByteArray hash =
-            QCryptographicHash::hash(profile.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+            QCryptographicHash::hash(profile.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+                .toHex()
+                .left(12);
         name_ = QDir(runtime).filePath(QStringLiteral("puzzle-%1.socket").arg(QString::fromLatin1(hash)));
     } else {
         name_ = QDir(profile.absolutePath()).filePath(profile.completeBaseName() + QStringLiteral(".socket"));

@@ -13,11 +13,17 @@ bool enabled = false;
 QPointer<SplashWindow> current;
 } // namespace
 
-void SplashWindow::EnableSplashScreen(bool enable) { enabled = enable; }
+void SplashWindow::EnableSplashScreen(bool enable) {
+    enabled = enable;
+}
 
-bool SplashWindow::SplashScreenEnabled() { return enabled; }
+bool SplashWindow::SplashScreenEnabled() {
+    return enabled;
+}
 
-SplashWindow* SplashWindow::Current() { return current; }
+SplashWindow* SplashWindow::Current() {
+    return current;
+}
 
 SplashWindow* SplashWindow::ShowSplashScreen(QWidget* parent) {
     if (!enabled || current)
@@ -46,7 +52,9 @@ SplashWindow::SplashWindow(const QPixmap& bitmap, QWidget* owner)
     repaint();
 }
 
-SplashWindow::~SplashWindow() { qApp->removeEventFilter(this); }
+SplashWindow::~SplashWindow() {
+    qApp->removeEventFilter(this);
+}
 
 void SplashWindow::HideSplash() {
     if (closing_)

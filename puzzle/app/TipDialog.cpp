@@ -43,8 +43,8 @@ protected:
         heading.setPointSizeF(heading.pointSizeF() * 1.5);
         p.setFont(heading);
         p.setPen(Qt::black);
-        p.drawText(QRect(TextLeft(), 10, width() - TextLeft() - 10, bulb_.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Did you know..."));
+        p.drawText(QRect(TextLeft(), 10, width() - TextLeft() - 10, bulb_.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Did you know..."));
     }
 
 private:
@@ -122,7 +122,8 @@ TipDialog::TipDialog(IniFile& profile, const QString& tipsPath, QWidget* parent)
 
 TipDialog::~TipDialog() {
     if (file_.IsOpen())
-        profile_.WriteInt(kSection, QStringLiteral("FilePos"), int(std::min<qint64>(file_.Position(), INT32_MAX)));
+        profile_.WriteInt(kSection, QStringLiteral("FilePos"),
+                          int(std::min<qint64>(file_.Position(), INT32_MAX)));
 }
 
 void TipDialog::ReadNextTip() {

@@ -8,7 +8,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 
-CChildFrame::CChildFrame(CPageDocument* document, QWidget* parent) : QMdiSubWindow(parent), document_(document) {
+CChildFrame::CChildFrame(CPageDocument* document, QWidget* parent)
+    : QMdiSubWindow(parent), document_(document) {
     setAttribute(Qt::WA_DeleteOnClose);
     AddCommand(Cmd::FileSave, [this] { CWinApp::Instance()->SaveDocument(*document_); });
     AddCommand(Cmd::FileSaveAs, [this] { CWinApp::Instance()->SaveDocumentAs(*document_); });

@@ -40,7 +40,9 @@ CMainFrame::PopupRunner& Popups() {
     return runner;
 }
 
-int CommandOf(const QAction* action) { return action->data().toInt(); }
+int CommandOf(const QAction* action) {
+    return action->data().toInt();
+}
 } // namespace
 
 CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
@@ -62,10 +64,12 @@ CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app
     statusBar()->addWidget(ready_, 1);
     CreateAccelerators();
 
-    AddCommand(Cmd::ViewToolbar, [this] { toolBar_->setVisible(toolBar_->isHidden()); },
-               [this](CommandState& s) { s.checked = !toolBar_->isHidden(); });
-    AddCommand(Cmd::ViewStatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); },
-               [this](CommandState& s) { s.checked = !statusBar()->isHidden(); });
+    AddCommand(
+        Cmd::ViewToolbar, [this] { toolBar_->setVisible(toolBar_->isHidden()); },
+        [this](CommandState& s) { s.checked = !toolBar_->isHidden(); });
+    AddCommand(
+        Cmd::ViewStatusBar, [this] { statusBar()->setVisible(statusBar()->isHidden()); },
+        [this](CommandState& s) { s.checked = !statusBar()->isHidden(); });
     AddCommand(
         Cmd::WindowNew,
         [this] {
@@ -74,9 +78,12 @@ CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app
         },
         [this](CommandState& s) { s.enabled = ActiveDocument() != nullptr; });
     auto anyWindow = [this](CommandState& s) { s.enabled = !mdi_->subWindowList().isEmpty(); };
-    AddCommand(Cmd::WindowCascade, [this] { mdi_->cascadeSubWindows(); }, anyWindow);
-    AddCommand(Cmd::WindowTileHorz, [this] { mdi_->tileSubWindows(); }, anyWindow);
-    AddCommand(Cmd::WindowArrange, [this] { ArrangeIcons(); }, anyWindow);
+    AddCommand(
+        Cmd::WindowCascade, [this] { mdi_->cascadeSubWindows(); }, anyWindow);
+    AddCommand(
+        Cmd::WindowTileHorz, [this] { mdi_->tileSubWindows(); }, anyWindow);
+    AddCommand(
+        Cmd::WindowArrange, [this] { ArrangeIcons(); }, anyWindow);
     AddCommand(Cmd::ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
 
     BuildMenuBar(128);
@@ -108,9 +115,13 @@ CMainFrame::~CMainFrame() {
     delete tipHelpMenu_;
 }
 
-void CMainFrame::SetPopupRunner(PopupRunner runner) { Popups() = std::move(runner); }
+void CMainFrame::SetPopupRunner(PopupRunner runner) {
+    Popups() = std::move(runner);
+}
 
-CChildFrame* CMainFrame::ActiveFrame() const { return qobject_cast<CChildFrame*>(mdi_->currentSubWindow()); }
+CChildFrame* CMainFrame::ActiveFrame() const {
+    return qobject_cast<CChildFrame*>(mdi_->currentSubWindow());
+}
 
 CView* CMainFrame::ActiveView() const {
     CChildFrame* frame = ActiveFrame();
@@ -168,7 +179,9 @@ void CMainFrame::UpdateTitle() {
     }
 }
 
-QIcon CMainFrame::DocumentIcon(int resourceId) const { return Pictures::Icon(resourceId); }
+QIcon CMainFrame::DocumentIcon(int resourceId) const {
+    return Pictures::Icon(resourceId);
+}
 
 static std::vector<CommandTarget*> RouteTargetsOf(const CMainFrame& frame, CWinApp& app) {
     std::vector<CommandTarget*> targets;
@@ -305,7 +318,8 @@ void CMainFrame::InsertTipOfTheDay(QMenuBar* bar) {
         if (actions.isEmpty() || actions.first()->text() != kTipText) {
             QAction* before = actions.isEmpty() ? nullptr : actions.first();
             QAction* separator = help->insertSeparator(before);
-            QAction* tip = MakeCommandAction(MenuItem::Command("Ti&p of the Day...", Cmd::TipOfTheDay), help, true);
+            QAction* tip =
+                MakeCommandAction(MenuItem::Command("Ti&p of the Day...", Cmd::TipOfTheDay), help, true);
             help->insertAction(separator, tip);
         }
         return;

@@ -67,7 +67,9 @@ CWinApp::~CWinApp() {
         theApp = nullptr;
 }
 
-CWinApp* CWinApp::Instance() { return theApp; }
+CWinApp* CWinApp::Instance() {
+    return theApp;
+}
 
 QPrinter& CWinApp::Printer() {
     if (!printer_)
@@ -75,14 +77,18 @@ QPrinter& CWinApp::Printer() {
     return *printer_;
 }
 
-void CWinApp::SetPrintSetupRunner(PrintSetupRunner runner) { PrintSetup() = std::move(runner); }
+void CWinApp::SetPrintSetupRunner(PrintSetupRunner runner) {
+    PrintSetup() = std::move(runner);
+}
 
 void CWinApp::AddDocTemplate(CDocTemplate docTemplate) {
     templates_.push_back(std::move(docTemplate));
     untitledCount_.push_back(0);
 }
 
-void CWinApp::SetMainFrame(std::unique_ptr<CMainFrame> frame) { mainFrame_ = std::move(frame); }
+void CWinApp::SetMainFrame(std::unique_ptr<CMainFrame> frame) {
+    mainFrame_ = std::move(frame);
+}
 
 CWinApp::OpenDocument* CWinApp::Find(const CPageDocument* doc) {
     for (auto& open : documents_) {
@@ -148,7 +154,11 @@ CPageDocument* CWinApp::Adopt(std::unique_ptr<CPageDocument> doc, int templateIn
     documents_.push_back(OpenDocument{std::move(doc), templateIndex, {}});
     connect(raw, &CDocument::TitleChanged, this, [this, raw] { UpdateFrameTitles(raw); });
     connect(raw, &CDocument::ModifiedChanged, this, [this, raw] { UpdateFrameTitles(raw); });
-    NewWindow(raw);
+    if (!NewWindow(raw)) {
+        // A document nobody can see would never be closed.
+        documents_.pop_back();
+        return nullptr;
+    }
     Q_EMIT DocumentsChanged();
     return raw;
 }
@@ -304,8 +314,8 @@ bool CWinApp::SaveModified(CPageDocument& doc) {
         return true;
     if (OpenDocument* open = Find(&doc); open && mainFrame_ && !open->frames.empty())
         mainFrame_->ActivateFrame(open->frames.front());
-    switch (prompter().Message(QStringLiteral("Save changes to %1?").arg(doc.Title()), MsgButtons::YesNoCancel,
-                               MsgIcon::Exclamation)) {
+    switch (prompter().Message(QStringLiteral("Save changes to %1?").arg(doc.Title()),
+                               MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
     case MsgResult::Yes:
         return SaveDocument(doc);
     case MsgResult::No:

@@ -38,7 +38,9 @@ bool EntryOf(const QString& line, QString* key, QString* value) {
     return true;
 }
 
-bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool Same(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
@@ -108,7 +110,9 @@ bool IniFile::WriteString(const QString& section, const QString& entry, const QS
     return Store(section, entry, &text);
 }
 
-bool IniFile::RemoveEntry(const QString& section, const QString& entry) { return Store(section, entry, nullptr); }
+bool IniFile::RemoveEntry(const QString& section, const QString& entry) {
+    return Store(section, entry, nullptr);
+}
 
 bool IniFile::Store(const QString& section, const QString& entry, const QString* value) {
     QStringList lines = ReadLines(path_);

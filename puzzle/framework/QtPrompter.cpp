@@ -130,9 +130,13 @@ QString QtPrompter::RunFileDialog(const FileRequest& request, bool save) {
     return dialog.selectedFiles().first();
 }
 
-QString QtPrompter::OpenFileName(const FileRequest& request) { return RunFileDialog(request, false); }
+QString QtPrompter::OpenFileName(const FileRequest& request) {
+    return RunFileDialog(request, false);
+}
 
-QString QtPrompter::SaveFileName(const FileRequest& request) { return RunFileDialog(request, true); }
+QString QtPrompter::SaveFileName(const FileRequest& request) {
+    return RunFileDialog(request, true);
+}
 
 bool QtPrompter::ChooseFont(QFont& font, const QString& title) {
     bool ok = false;

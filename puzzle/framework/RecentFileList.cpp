@@ -7,7 +7,9 @@
 
 namespace {
 const QString kSection = QStringLiteral("Recent File List");
-QString EntryName(int i) { return QStringLiteral("File%1").arg(i + 1); }
+QString EntryName(int i) {
+    return QStringLiteral("File%1").arg(i + 1);
+}
 } // namespace
 
 RecentFileList::RecentFileList(IniFile& store, QObject* parent) : QObject(parent), store_(store) {}
@@ -56,8 +58,12 @@ QString RecentFileList::MenuText(int index, const QString& currentDir) const {
     QString shown = files_[index];
     if (!currentDir.isEmpty() && info.absolutePath() == QDir::cleanPath(currentDir))
         shown = info.fileName();
-    else if (shown.size() > 40)
-        shown = shown.left(12) + QStringLiteral("...") + shown.right(25);
+    else if (shown.size() > 40) {
+        // Shorten the folder, never the file's own name.
+        const QString name = info.fileName();
+        const qsizetype keep = std::max<qsizetype>(3, 36 - name.size());
+        shown = info.absolutePath().left(keep) + QStringLiteral(".../") + name;
+    }
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }

@@ -21,7 +21,9 @@ std::vector<Accelerator> PaneKeys() {
 
 std::vector<Accelerator> AcceleratorTable(int id) {
     std::vector<Accelerator> table;
-    auto append = [&table](const std::vector<Accelerator>& more) { table.insert(table.end(), more.begin(), more.end()); };
+    auto append = [&table](const std::vector<Accelerator>& more) {
+        table.insert(table.end(), more.begin(), more.end());
+    };
     switch (id) {
     case 128:
         table = {{QKeySequence(Qt::CTRL | Qt::Key_N), Cmd::FileNew},

@@ -10,15 +10,19 @@ using M = MenuItem;
 
 Items HelpPopupItems() {
     return {M::Command("&Contents", Cmd::HelpFinder), M::Separator(),
-            M::Command("&About Ravelwick...", Cmd::AppAbout), M::Separator(), M::Command("&Wizards", Cmd::Wizards)};
+            M::Command("&About Ravelwick...", Cmd::AppAbout), M::Separator(),
+            M::Command("&Wizards", Cmd::Wizards)};
 }
 
-MenuItem HelpPopup() { return M::Popup("&Help", HelpPopupItems()); }
+MenuItem HelpPopup() {
+    return M::Popup("&Help", HelpPopupItems());
+}
 
 MenuItem WindowPopup() {
-    return M::Popup("&Window", {M::Command("&New Window", Cmd::WindowNew), M::Command("&Cascade", Cmd::WindowCascade),
-                                M::Command("&Tile", Cmd::WindowTileHorz),
-                                M::Command("&Arrange Icons", Cmd::WindowArrange)});
+    return M::Popup("&Window",
+                    {M::Command("&New Window", Cmd::WindowNew), M::Command("&Cascade", Cmd::WindowCascade),
+                     M::Command("&Tile", Cmd::WindowTileHorz),
+                     M::Command("&Arrange Icons", Cmd::WindowArrange)});
 }
 
 MenuItem DocumentFilePopup(bool embedded) {
@@ -31,9 +35,10 @@ MenuItem DocumentFilePopup(bool embedded) {
         items.push_back(M::Command("Save &As...", Cmd::FileSaveAs));
     }
     items.push_back(M::Separator());
-    items.push_back(M::Popup("&Export", {M::Command("Windows &Metafile...", Cmd::ExportMetafile),
-                                         M::Command("Windows &Bitmap...", Cmd::ExportBitmap),
-                                         M::Command("Windows &Enhanced Metafile...", Cmd::ExportEnhMetafile)}));
+    items.push_back(
+        M::Popup("&Export", {M::Command("Windows &Metafile...", Cmd::ExportMetafile),
+                             M::Command("Windows &Bitmap...", Cmd::ExportBitmap),
+                             M::Command("Windows &Enhanced Metafile...", Cmd::ExportEnhMetafile)}));
     items.push_back(M::Separator());
     items.push_back(M::Command("&Print...\tCtrl+P", Cmd::FilePrint));
     items.push_back(M::Command("P&rint Setup...", Cmd::FilePrintSetup));
@@ -46,15 +51,19 @@ MenuItem DocumentFilePopup(bool embedded) {
 }
 
 Items WordSearchEditItems() {
-    return {M::Command("&Properties...", Cmd::Properties), M::Command("&Word List...", Cmd::WordList),
-            M::Separator(), M::Command("&Design Mode", Cmd::DesignMode), M::Separator(),
+    return {M::Command("&Properties...", Cmd::Properties),
+            M::Command("&Word List...", Cmd::WordList),
+            M::Separator(),
+            M::Command("&Design Mode", Cmd::DesignMode),
+            M::Separator(),
             M::Command("Loc&k Layout", Cmd::LockLayout)};
 }
 
 Items CrosswordEditItems() {
     return {M::Command("&Properties...", Cmd::Properties), M::Command("&Clue List...", Cmd::WordList),
-            M::Command("&Layout...", Cmd::Layout), M::Separator(), M::Command("&Design Mode", Cmd::DesignMode),
-            M::Separator(), M::Command("Loc&k Layout", Cmd::LockLayout)};
+            M::Command("&Layout...", Cmd::Layout),         M::Separator(),
+            M::Command("&Design Mode", Cmd::DesignMode),   M::Separator(),
+            M::Command("Loc&k Layout", Cmd::LockLayout)};
 }
 
 Items ShowItems(bool border) {
@@ -74,8 +83,12 @@ MenuItem DocumentViewPopup(bool wordSearch) {
 }
 
 Items WordSearchMenu(bool embedded) {
-    return {DocumentFilePopup(embedded), M::Popup("&Edit", WordSearchEditItems()), DocumentViewPopup(true),
-            M::Command("&Redo", Cmd::Redo), WindowPopup(), HelpPopup()};
+    return {DocumentFilePopup(embedded),
+            M::Popup("&Edit", WordSearchEditItems()),
+            DocumentViewPopup(true),
+            M::Command("&Redo", Cmd::Redo),
+            WindowPopup(),
+            HelpPopup()};
 }
 
 Items CrosswordMenu(bool embedded) {
@@ -84,10 +97,12 @@ Items CrosswordMenu(bool embedded) {
 }
 
 Items MainMenu() {
-    return {M::Popup("&File", {M::Command("&New\tCtrl+N", Cmd::FileNew), M::Command("&Open...\tCtrl+O", Cmd::FileOpen),
-                               M::Separator(), M::Command("P&rint Setup...", Cmd::FilePrintSetup), M::Separator(),
-                               M::RecentFiles(), M::Separator(), M::Command("E&xit", Cmd::AppExit)}),
-            M::Popup("&View", {M::Command("&Toolbar", Cmd::ViewToolbar), M::Command("&Status Bar", Cmd::ViewStatusBar)}),
+    return {M::Popup("&File",
+                     {M::Command("&New\tCtrl+N", Cmd::FileNew), M::Command("&Open...\tCtrl+O", Cmd::FileOpen),
+                      M::Separator(), M::Command("P&rint Setup...", Cmd::FilePrintSetup), M::Separator(),
+                      M::RecentFiles(), M::Separator(), M::Command("E&xit", Cmd::AppExit)}),
+            M::Popup("&View", {M::Command("&Toolbar", Cmd::ViewToolbar),
+                               M::Command("&Status Bar", Cmd::ViewStatusBar)}),
             HelpPopup()};
 }
 
@@ -96,8 +111,12 @@ Items WordSearchInPlaceMenu() {
     Items view{M::Command("&Toolbar", Cmd::ViewToolbar), M::Separator()};
     for (auto& item : ShowItems(true))
         view.push_back(item);
-    return {M::Popup("&Edit", WordSearchEditItems()), M::Popup("&View", std::move(view)), M::Command("&Redo", Cmd::Redo),
-            M::Separator(), M::Separator(), HelpPopup()};
+    return {M::Popup("&Edit", WordSearchEditItems()),
+            M::Popup("&View", std::move(view)),
+            M::Command("&Redo", Cmd::Redo),
+            M::Separator(),
+            M::Separator(),
+            HelpPopup()};
 }
 
 Items CrosswordInPlaceMenu() {
@@ -110,9 +129,10 @@ Items CrosswordInPlaceMenu() {
 }
 
 MenuItem NonePopup() {
-    return M::Popup("None", {M::Command("&Save\tCtrl+S", Cmd::FileSave), M::Command("Save &As...", Cmd::FileSaveAs),
-                             M::Separator(), M::Command("&Print...\tCtrl+P", Cmd::FilePrint), M::Separator(),
-                             M::Command("P&roperties...", Cmd::Properties)});
+    return M::Popup("None",
+                    {M::Command("&Save\tCtrl+S", Cmd::FileSave), M::Command("Save &As...", Cmd::FileSaveAs),
+                     M::Separator(), M::Command("&Print...\tCtrl+P", Cmd::FilePrint), M::Separator(),
+                     M::Command("P&roperties...", Cmd::Properties)});
 }
 
 MenuItem TitlePopup() {
@@ -122,37 +142,42 @@ MenuItem TitlePopup() {
 }
 
 Items WordSearchContextMenu() {
-    return {NonePopup(),
-            // Not shown by the view; kept so that the popup indices match the regions.
-            M::Popup("Margins", {M::Command("&Margins...", Cmd::PageLayoutProps), M::Separator(),
-                                 M::Command("P&roperties...", Cmd::Properties)}),
-            TitlePopup(),
-            M::Popup("Clues", {M::Command("Word &List...", Cmd::WordList), M::Command("Puzzle &Font...", Cmd::FontProps),
-                               M::Separator(), M::Command("Show &Clues", Cmd::ShowClues), M::Separator(),
-                               M::Command("P&roperties...", Cmd::Properties)}),
-            M::Popup("Puzzle",
-                     {M::Command("Word L&ist...", Cmd::WordList), M::Command("Puzzle &Size...", Cmd::SizeProps),
-                      M::Command("&Difficulty..", Cmd::DifficultyProps), M::Command("Puzzle &Font...", Cmd::FontProps),
-                      M::Separator(), M::Command("Loc&k Layout", Cmd::LockLayout), M::Separator(),
-                      M::Command("Show &Answers", Cmd::ShowAnswers), M::Command("Show &Clues", Cmd::ShowClues),
-                      M::Command("Show &Grid", Cmd::ShowGrid), M::Command("Show &Border", Cmd::ShowBorder),
-                      M::Separator(), M::Command("&Design Mode", Cmd::DesignMode), M::Separator(),
-                      M::Command("P&roperties...", Cmd::Properties)})};
+    return {
+        NonePopup(),
+        // Not shown by the view; kept so that the popup indices match the regions.
+        M::Popup("Margins", {M::Command("&Margins...", Cmd::PageLayoutProps), M::Separator(),
+                             M::Command("P&roperties...", Cmd::Properties)}),
+        TitlePopup(),
+        M::Popup("Clues",
+                 {M::Command("Word &List...", Cmd::WordList), M::Command("Puzzle &Font...", Cmd::FontProps),
+                  M::Separator(), M::Command("Show &Clues", Cmd::ShowClues), M::Separator(),
+                  M::Command("P&roperties...", Cmd::Properties)}),
+        M::Popup("Puzzle",
+                 {M::Command("Word L&ist...", Cmd::WordList), M::Command("Puzzle &Size...", Cmd::SizeProps),
+                  M::Command("&Difficulty..", Cmd::DifficultyProps),
+                  M::Command("Puzzle &Font...", Cmd::FontProps), M::Separator(),
+                  M::Command("Loc&k Layout", Cmd::LockLayout), M::Separator(),
+                  M::Command("Show &Answers", Cmd::ShowAnswers), M::Command("Show &Clues", Cmd::ShowClues),
+                  M::Command("Show &Grid", Cmd::ShowGrid), M::Command("Show &Border", Cmd::ShowBorder),
+                  M::Separator(), M::Command("&Design Mode", Cmd::DesignMode), M::Separator(),
+                  M::Command("P&roperties...", Cmd::Properties)})};
 }
 
 Items CrosswordContextMenu() {
     return {NonePopup(), TitlePopup(),
-            M::Popup("Clues", {M::Command("Clue &List...", Cmd::WordList), M::Command("Clue &Font...", Cmd::FontProps),
-                               M::Separator(), M::Command("Show &Clues", Cmd::ShowClues), M::Separator(),
-                               M::Command("P&roperties...", Cmd::Properties)}),
+            M::Popup("Clues",
+                     {M::Command("Clue &List...", Cmd::WordList), M::Command("Clue &Font...", Cmd::FontProps),
+                      M::Separator(), M::Command("Show &Clues", Cmd::ShowClues), M::Separator(),
+                      M::Command("P&roperties...", Cmd::Properties)}),
             M::Popup("Puzzle",
                      {M::Command("&Layout...", Cmd::Layout), M::Command("Clue L&ist...", Cmd::WordList),
-                      M::Command("Puzzle &Size...", Cmd::SizeProps), M::Command("Puzzle &Font...", Cmd::FontProps),
-                      M::Separator(), M::Command("Loc&k Layout", Cmd::LockLayout), M::Separator(),
+                      M::Command("Puzzle &Size...", Cmd::SizeProps),
+                      M::Command("Puzzle &Font...", Cmd::FontProps), M::Separator(),
+                      M::Command("Loc&k Layout", Cmd::LockLayout), M::Separator(),
                       M::Command("Fill &Background", Cmd::FillBackground), M::Separator(),
-                      M::Command("Show &Answers", Cmd::ShowAnswers), M::Command("Show &Clues", Cmd::ShowClues),
-                      M::Command("Show &Grid", Cmd::ShowGrid), M::Separator(),
-                      M::Command("&Design Mode", Cmd::DesignMode), M::Separator(),
+                      M::Command("Show &Answers", Cmd::ShowAnswers),
+                      M::Command("Show &Clues", Cmd::ShowClues), M::Command("Show &Grid", Cmd::ShowGrid),
+                      M::Separator(), M::Command("&Design Mode", Cmd::DesignMode), M::Separator(),
                       M::Command("P&roperties...", Cmd::Properties)})};
 }
 

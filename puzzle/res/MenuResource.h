@@ -13,7 +13,9 @@ struct MenuItem {
     int id = 0;
     std::vector<MenuItem> items; // the popup's items
 
-    static MenuItem Command(const char* text, int id) { return {Kind::Command, QString::fromUtf8(text), id, {}}; }
+    static MenuItem Command(const char* text, int id) {
+        return {Kind::Command, QString::fromUtf8(text), id, {}};
+    }
     static MenuItem Separator() { return {Kind::Separator, {}, 0, {}}; }
     static MenuItem Popup(const char* text, std::vector<MenuItem> items) {
         return {Kind::Popup, QString::fromUtf8(text), 0, std::move(items)};

@@ -29,9 +29,15 @@ void Box(QPainter& p, int x, int y, int w, int h, const QColor& fill, const QCol
         p.fillRect(x + 1, y + 1, w - 2, h - 2, fill);
 }
 
-void HLine(QPainter& p, int x, int y, int w, const QColor& c) { p.fillRect(x, y, w, 1, c); }
-void VLine(QPainter& p, int x, int y, int h, const QColor& c) { p.fillRect(x, y, 1, h, c); }
-void Dot(QPainter& p, int x, int y, const QColor& c) { p.fillRect(x, y, 1, 1, c); }
+void HLine(QPainter& p, int x, int y, int w, const QColor& c) {
+    p.fillRect(x, y, w, 1, c);
+}
+void VLine(QPainter& p, int x, int y, int h, const QColor& c) {
+    p.fillRect(x, y, 1, h, c);
+}
+void Dot(QPainter& p, int x, int y, const QColor& c) {
+    p.fillRect(x, y, 1, 1, c);
+}
 
 void Page(QPainter& p) {
     // A sheet with its top right corner folded down.
@@ -210,7 +216,8 @@ QPixmap Splash() {
     title.setBold(true);
     p.setFont(title);
     p.setPen(QColor(0xfb, 0xf6, 0xe4));
-    p.drawText(QRect(24, 40, 230, 90), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("Brambly\nRavelwick"));
+    p.drawText(QRect(24, 40, 230, 90), Qt::AlignLeft | Qt::TextWordWrap,
+               QStringLiteral("Brambly\nRavelwick"));
     QFont sub(QStringLiteral("Liberation Sans"));
     sub.setPixelSize(14);
     p.setFont(sub);
@@ -242,8 +249,8 @@ QPixmap Bulb() {
     p.drawPath(glass.simplified());
     // the filament
     p.setPen(QPen(QColor(0xb0, 0x60, 0x00), 1.0));
-    p.drawPolyline(QPolygonF({QPointF(12, 24), QPointF(12, 15), QPointF(14, 12), QPointF(16, 15), QPointF(18, 12),
-                              QPointF(18, 24)}));
+    p.drawPolyline(QPolygonF({QPointF(12, 24), QPointF(12, 15), QPointF(14, 12), QPointF(16, 15),
+                              QPointF(18, 12), QPointF(18, 24)}));
     // the screw base
     p.setPen(QPen(QColor(0x50, 0x50, 0x58), 1.0));
     p.setBrush(QColor(0xa8, 0xa8, 0xb0));
@@ -271,7 +278,9 @@ QString IconFile(int resourceId) {
 } // namespace
 
 // Outside any namespace, as the resource macro asks.
-static void InitPuzzleResources() { Q_INIT_RESOURCE(puzzle); }
+static void InitPuzzleResources() {
+    Q_INIT_RESOURCE(puzzle);
+}
 
 namespace Pictures {
 void InitResources() {
@@ -366,7 +375,8 @@ QCursor DesignCursor() {
     p.drawLine(QPointF(28, 14), QPointF(21, 21));
     p.setPen(QPen(Qt::white, 1.0));
     p.setBrush(Qt::black);
-    p.drawPolygon(QPolygonF({QPointF(21, 19), QPointF(23, 21), QPointF(19, 27), QPointF(16, 28), QPointF(17, 24)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(21, 19), QPointF(23, 21), QPointF(19, 27), QPointF(16, 28), QPointF(17, 24)}));
     p.end();
     return QCursor(QPixmap::fromImage(image), 5, 5);
 }

@@ -5,8 +5,19 @@
 std::vector<int> ToolbarResource(int id) {
     switch (id) {
     case 128:
-        return {Cmd::FileNew,  Cmd::FileOpen,   Cmd::FileSave, 0, Cmd::Properties, Cmd::WordList, Cmd::Layout,
-                Cmd::LockLayout, 0, Cmd::Redo, 0, Cmd::FilePrint, Cmd::AppAbout};
+        return {Cmd::FileNew,
+                Cmd::FileOpen,
+                Cmd::FileSave,
+                0,
+                Cmd::Properties,
+                Cmd::WordList,
+                Cmd::Layout,
+                Cmd::LockLayout,
+                0,
+                Cmd::Redo,
+                0,
+                Cmd::FilePrint,
+                Cmd::AppAbout};
     case 4:
         return {Cmd::Properties, Cmd::WordList, Cmd::Layout, 0, Cmd::Redo, 0, Cmd::AppAbout};
     default:

@@ -185,10 +185,12 @@ TEST_F(PuzzleAppTest, TheSplashClosesByItselfAfterAMoment) {
     QPointer<SplashWindow> splash = SplashWindow::ShowSplashScreen(&owner);
     ASSERT_FALSE(splash.isNull());
     EXPECT_EQ(splash->size(), QSize(420, 260));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return splash.isNull();
-    }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return splash.isNull();
+        },
+        3000));
 }
 
 TEST_F(PuzzleAppTest, ALaterStartHandsItsFileToTheRunningOne) {

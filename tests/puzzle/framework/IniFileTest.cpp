@@ -17,7 +17,8 @@ TEST(IniFileTest, ReadsWritesAndKeepsWhatItDoesNotKnow) {
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("[wizard]\nenable=1\n\n[Tip]\nTimeStamp=Sun Dec 20 02:09:06 2026\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("[wizard]\nenable=1\n\n[Tip]\nTimeStamp=Sun Dec 20 02:09:06 2026\n"));
     file.close();
 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,13 +1,18 @@
 #include "ShellFixture.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
-#include <QToolBar>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
 
@@ -149,8 +154,8 @@ TEST_F(ShellFixture, ContextMenuShowsThePopupCentredAndRoutesTheChoice) {
     });
     frame->ActiveView()->TrackPopupMenu(155, 4, QPoint(500, 300));
     EXPECT_EQ(shown, (QStringList{"Word L&ist...", "Puzzle &Size...", "&Difficulty..", "Puzzle &Font...", "-",
-                                  "Loc&k Layout", "-", "Show &Answers", "Show &Clues", "Show &Grid", "Show &Border",
-                                  "-", "&Design Mode", "-", "P&roperties..."}));
+                                  "Loc&k Layout", "-", "Show &Answers", "Show &Clues", "Show &Grid",
+                                  "Show &Border", "-", "&Design Mode", "-", "P&roperties..."}));
     EXPECT_EQ(shownAt, QPoint(500 - menuWidth / 2, 300));
     EXPECT_EQ(doc->Page().ShowAnswers, 0);
 
@@ -236,4 +241,37 @@ TEST_F(ShellFixture, DroppedFilesOpen) {
     QCoreApplication::sendEvent(frame, &drop);
     ASSERT_EQ(app->Documents().size(), 1u);
     EXPECT_EQ(app->Documents()[0]->Title(), QStringLiteral("dropped.pzl"));
+}
+
+TEST_F(ShellFixture, StatusBarShowsThePromptUnderTheMouseAndReadyOtherwise) {
+    QLabel* ready = frame->statusBar()->findChild<QLabel*>();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->text(), QStringLiteral("Ready"));
+    QAction* lock = ToolbarAction(frame, Cmd::LockLayout);
+    QStatusTipEvent over(lock->statusTip());
+    QCoreApplication::sendEvent(frame, &over);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("Lock the layout"));
+    QStatusTipEvent away{QString()};
+    QCoreApplication::sendEvent(frame, &away);
+    EXPECT_TRUE(frame->statusBar()->currentMessage().isEmpty());
+    EXPECT_FALSE(ready->isHidden());
+}
+
+TEST_F(ShellFixture, AcceleratorsRouteOnlyEnabledCommands) {
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    prompter.AnswerChoice(-1);
+    QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(prompter.AskedList().size(), 1);
+    EXPECT_EQ(prompter.AskedList()[0].kind, ScriptedPrompter::Asked::Kind::Choose);
+    // Ctrl+S with no document: nobody handles Save, nothing is asked.
+    prompter.Clear();
+    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(prompter.AskedList().isEmpty());
+    New(0);
+    prompter.Clear();
+    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier); // untitled: Save asks for a name
+    ASSERT_EQ(prompter.AskedList().size(), 1);
+    EXPECT_EQ(prompter.AskedList()[0].kind, ScriptedPrompter::Asked::Kind::SaveFile);
+    EXPECT_EQ(prompter.AskedList()[0].request.initialPath, QDir::current().filePath("Search1.pzl"));
 }

@@ -1,0 +1,151 @@
+#include "framework/CommandIds.h"
+#include "framework/IniFile.h"
+#include "framework/RecentFileList.h"
+#include "res/Accelerators.h"
+#include "res/CommandStrings.h"
+#include "res/MenuResource.h"
+#include "res/Pictures.h"
+#include "res/ToolbarResource.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// "File|Edit|..." for the top level, "-" for separators and "*" for the recent files.
+QStringList Texts(const std::vector<MenuItem>& items) {
+    QStringList out;
+    for (const MenuItem& item : items) {
+        switch (item.kind) {
+        case MenuItem::Kind::Separator:
+            out << "-";
+            break;
+        case MenuItem::Kind::RecentFiles:
+            out << "*";
+            break;
+        default:
+            out << item.text;
+        }
+    }
+    return out;
+}
+
+const MenuItem& Popup(int menuId, int index) {
+    return (*MenuResource(menuId))[index];
+}
+} // namespace
+
+TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
+    struct Case {
+        int id;
+        QStringList top;
+    };
+    const Case cases[] = {
+        {128, {"&File", "&View", "&Help"}},
+        {129, {"&File", "&Edit", "&View", "&Redo", "&Window", "&Help"}},
+        {130, {"&File", "&Edit", "&View", "&Window", "&Help"}},
+        {5, {"&File", "&Edit", "&View", "&Redo", "&Window", "&Help"}},
+        {156, {"&File", "&Edit", "&View", "&Window", "&Help"}},
+        {4, {"&Edit", "&View", "&Redo", "-", "-", "&Help"}},
+        {157, {"&Edit", "&View", "-", "-", "&Help"}},
+        {155, {"None", "Margins", "Title", "Clues", "Puzzle"}},
+        {154, {"None", "Title", "Clues", "Puzzle"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_NE(MenuResource(c.id), nullptr);
+        EXPECT_EQ(Texts(*MenuResource(c.id)), c.top);
+    }
+    EXPECT_EQ(MenuResource(131), nullptr);
+
+    EXPECT_EQ(Texts(Popup(128, 0).items), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
+                                                       "P&rint Setup...", "-", "*", "-", "E&xit"}));
+    EXPECT_EQ(
+        Texts(Popup(129, 0).items),
+        (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Export", "-",
+                     "&Print...\tCtrl+P", "P&rint Setup...", "Print Pre&view", "-", "*", "-", "E&xit"}));
+    EXPECT_EQ(Texts(Popup(129, 0).items[5].items),
+              (QStringList{"Windows &Metafile...", "Windows &Bitmap...", "Windows &Enhanced Metafile..."}));
+    EXPECT_EQ(Texts(Popup(5, 0).items).mid(2, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
+    EXPECT_EQ(Popup(5, 0).items[2].id, Cmd::FileUpdate);
+    EXPECT_EQ(Texts(Popup(130, 1).items), (QStringList{"&Properties...", "&Clue List...", "&Layout...", "-",
+                                                       "&Design Mode", "-", "Loc&k Layout"}));
+    EXPECT_EQ(Texts(Popup(129, 2).items), (QStringList{"&Toolbar", "&Status Bar", "-", "Show &Answers",
+                                                       "Show &Clues", "Show &Grid", "Show &Border"}));
+    EXPECT_EQ(Texts(Popup(130, 2).items).size(), 6);
+    EXPECT_EQ(Texts(Popup(129, 5).items),
+              (QStringList{"&Contents", "-", "&About Ravelwick...", "-", "&Wizards"}));
+    EXPECT_EQ(Texts(Popup(4, 1).items),
+              (QStringList{"&Toolbar", "-", "Show &Answers", "Show &Clues", "Show &Grid", "Show &Border"}));
+    EXPECT_EQ(Texts(Popup(154, 0).items),
+              (QStringList{"&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P", "-", "P&roperties..."}));
+    EXPECT_EQ(Texts(Popup(154, 2).items),
+              (QStringList{"Clue &List...", "Clue &Font...", "-", "Show &Clues", "-", "P&roperties..."}));
+    EXPECT_EQ(Texts(Popup(154, 3).items).first(), QStringLiteral("&Layout..."));
+    EXPECT_EQ(Popup(154, 3).items[7].id, Cmd::FillBackground);
+    EXPECT_EQ(Popup(155, 4).items[2].id, Cmd::DifficultyProps);
+
+    MenuItem save = Popup(129, 0).items[2];
+    EXPECT_EQ(save.Label(), QStringLiteral("&Save"));
+    EXPECT_EQ(save.ShortcutText(), QStringLiteral("Ctrl+S"));
+}
+
+TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
+    const auto main = AcceleratorTable(128);
+    EXPECT_EQ(main.size(), 14u);
+    auto find = [](const std::vector<Accelerator>& table, const QKeySequence& key) {
+        for (const auto& a : table) {
+            if (a.key == key)
+                return a.id;
+        }
+        return 0;
+    };
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+N")), Cmd::FileNew);
+    EXPECT_EQ(find(main, QKeySequence("Alt+Backspace")), Cmd::EditUndo);
+    EXPECT_EQ(find(main, QKeySequence("Shift+Ins")), Cmd::EditPaste);
+    EXPECT_EQ(find(main, QKeySequence("Shift+F6")), Cmd::PrevPane);
+    EXPECT_EQ(find(AcceleratorTable(4), QKeySequence("Esc")), Cmd::CancelEditSrvr);
+    EXPECT_EQ(find(AcceleratorTable(5), QKeySequence("Ctrl+S")), Cmd::FileUpdate);
+    EXPECT_TRUE(AcceleratorTable(156).empty());
+
+    EXPECT_EQ(
+        ToolbarResource(128),
+        (std::vector<int>{Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave, 0, Cmd::Properties, Cmd::WordList,
+                          Cmd::Layout, Cmd::LockLayout, 0, Cmd::Redo, 0, Cmd::FilePrint, Cmd::AppAbout}));
+    for (int id : ToolbarResource(128)) {
+        if (id == 0)
+            continue;
+        SCOPED_TRACE(id);
+        const QPixmap button = Pictures::ToolbarButton(id);
+        EXPECT_EQ(button.size(), QSize(16, 15));
+        EXPECT_FALSE(CommandStringsFor(id).tip.isEmpty());
+    }
+    EXPECT_EQ(CommandStringsFor(Cmd::Wizards).prompt,
+              QStringLiteral("Turn Wizards on or off/Enable Wizards"));
+    EXPECT_TRUE(CommandStringsFor(Cmd::Wizards).tip.isEmpty());
+    EXPECT_EQ(CommandStringsFor(Cmd::WordList).prompt, QStringLiteral("Edit the the puzzle contents"));
+    EXPECT_EQ(CommandStringsFor(Cmd::WordList).tip, QStringLiteral("Edit puzzle"));
+    EXPECT_EQ(CommandStringsFor(Cmd::TipOfTheDay).prompt, QStringLiteral("Displays a Tip of the Day."));
+
+    EXPECT_EQ(Pictures::DesignCursor().hotSpot(), QPoint(5, 5));
+    EXPECT_EQ(Pictures::DesignCursor().pixmap().size(), QSize(32, 32));
+    EXPECT_FALSE(Pictures::Icon(128).isNull());
+    EXPECT_FALSE(Pictures::Icon(129).isNull());
+    EXPECT_FALSE(Pictures::Icon(130).isNull());
+    EXPECT_FALSE(Pictures::Bitmap(102).isNull());
+    EXPECT_FALSE(Pictures::Bitmap(103).isNull());
+}
+
+TEST(ResourceTablesTest, RecentFileMenuTexts) {
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath("p.INI"));
+    RecentFileList list(ini);
+    list.Add("/home/someone/puzzles/for the class/autumn term/leaves.pzl");
+    list.Add("/tmp/a&b.xwd");
+    EXPECT_EQ(list.MenuText(0), QStringLiteral("&1 /tmp/a&&b.xwd"));
+    EXPECT_EQ(list.MenuText(0, "/tmp"), QStringLiteral("&1 a&&b.xwd"));
+    const QString shortened = list.MenuText(1);
+    EXPECT_TRUE(shortened.startsWith(QStringLiteral("&2 /home/")));
+    EXPECT_TRUE(shortened.endsWith(QStringLiteral(".../leaves.pzl")));
+    EXPECT_LE(shortened.size(), 3 + 40);
+    EXPECT_EQ(list.MenuText(2), QString());
+}
