@@ -39,19 +39,31 @@ const BuildCase Cases[] = {
      {{"PUZZLE", 12, 15, 1}},
      {{"PEN", 12, 15, 1}, {"ZOO", 14, 15, 4}, {"EXTRA", 17, 15, 6}},
      {},
-     12, 17, 15, 19, 5},
+     12,
+     17,
+     15,
+     19,
+     5},
     {"RetryPlacesMaze",
      {"CROSSWORD", "MAZE", "ZEBRA"},
      {{"MAZE", 9, 12, 1}, {"CROSSWORD", 10, 15, 3}},
      {{"ZEBRA", 11, 12, 2}},
      {},
-     9, 18, 12, 16, 9},
+     9,
+     18,
+     12,
+     16,
+     9},
     {"FixStaysUnplaced",
      {"CROSSWORD", "MAZE", "FIX", "ZEBRA"},
      {{"MAZE", 9, 12, 1}, {"CROSSWORD", 10, 15, 3}},
      {{"ZEBRA", 11, 12, 2}},
      {"FIX"},
-     9, 18, 12, 16, 9},
+     9,
+     18,
+     12,
+     16,
+     9},
     {"NoCommonLetter", {"CAT", "DOG"}, {{"CAT", 13, 15, 1}}, {}, {"DOG"}, 13, 15, 15, 15, 2},
     {"OneLetterDownWord", {"CAT", "A"}, {{"CAT", 13, 15, 1}}, {{"A", 14, 15, 2}}, {}, 13, 15, 15, 15, 2},
     {"FirstWordOf28", {Long28}, {{Long28, 1, 15, 1}}, {}, {}, 1, 28, 15, 15, 27},
@@ -62,7 +74,11 @@ const BuildCase Cases[] = {
      {{Long27, 1, 15, 1}},
      {{Long27Z, 26, 3, 2}},
      {},
-     1, 27, 3, 29, 26},
+     1,
+     27,
+     3,
+     29,
+     26},
 };
 
 class BuilderExamples : public testing::TestWithParam<BuildCase> {};
@@ -112,7 +128,9 @@ TEST_P(BuilderExamples, PlacesNumbersAndMeasures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, BuilderExamples, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BuildCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The one handler: a first word too long for the grid, or a puzzle whose letters all lie in one
 // cell. The grid and lists are left empty, so that a later build starts clean.

@@ -36,8 +36,7 @@ struct ListCase {
 };
 
 const ListCase Lists[] = {
-    {"Animals",
-     "ELEPHANT TIGER GIRAFFE ZEBRA MONKEY RABBIT TURTLE PENGUIN DOLPHIN KANGAROO",
+    {"Animals", "ELEPHANT TIGER GIRAFFE ZEBRA MONKEY RABBIT TURTLE PENGUIN DOLPHIN KANGAROO",
      R"(DOLPHIN....
 ...E.......
 .KANGAROO..
@@ -63,7 +62,9 @@ D TURTLE 16 8 8
 D RABBIT 18 10 10
 )"},
     {"ThirtySchoolWords",
-     "MATHEMATICS SCIENCE HISTORY GEOGRAPHY MUSIC ART READING WRITING SPELLING GRAMMAR ALGEBRA BIOLOGY CHEMISTRY PHYSICS LIBRARY TEACHER STUDENT PENCIL ERASER RULER NOTEBOOK CRAYON GLUE SCISSORS BACKPACK LUNCH RECESS HOMEWORK QUIZ EXAM",
+     "MATHEMATICS SCIENCE HISTORY GEOGRAPHY MUSIC ART READING WRITING SPELLING GRAMMAR ALGEBRA BIOLOGY "
+     "CHEMISTRY PHYSICS LIBRARY TEACHER STUDENT PENCIL ERASER RULER NOTEBOOK CRAYON GLUE SCISSORS BACKPACK "
+     "LUNCH RECESS HOMEWORK QUIZ EXAM",
      R"(......CRAYON............
 ......H......R.N........
 ..STUDENT.HOMEWORK...L..
@@ -123,8 +124,7 @@ D NOTEBOOK 17 3 28
 D MUSIC 17 12 30
 D LUNCH 23 4 32
 )"},
-    {"RepeatsAndOneLetterWords",
-     "CAT CAT A I TACIT ACT TIC AA",
+    {"RepeatsAndOneLetterWords", "CAT CAT A I TACIT ACT TIC AA",
      R"(.A...
 CAT..
 A....
@@ -140,8 +140,7 @@ D AA 14 14 4
 D ACT 14 17 6
 D I 15 19 8
 )"},
-    {"FullWidthFirstWord",
-     "ABCDEFGHIJKLMNOPQRSTUVWXYZAB BOB ZAZ YAY MOM NUN",
+    {"FullWidthFirstWord", "ABCDEFGHIJKLMNOPQRSTUVWXYZAB BOB ZAZ YAY MOM NUN",
      R"(.............N..........Y...
 .............U..........A...
 ABCDEFGHIJKLMNOPQRSTUVWXYZAB
@@ -154,8 +153,7 @@ D NUN 14 13 6
 D YAY 25 13 8
 D ZAZ 26 15 10
 )"},
-    {"HardLettersLeaveTwo",
-     "QUILL GROVE PUZZLE RHYTHM JAZZ LYNX SPHINX QUARTZ WALTZ FJORD GLYPH CRYPT NYMPH",
+    {"HardLettersLeaveTwo", "QUILL GROVE PUZZLE RHYTHM JAZZ LYNX SPHINX QUARTZ WALTZ FJORD GLYPH CRYPT NYMPH",
      R"(........C..
 ........R..
 ......GLYPH
@@ -207,7 +205,9 @@ TEST_P(BuilderLists, BuildTheWholeGridTheSameEachTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, BuilderLists, testing::ValuesIn(Lists),
-                         [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ListCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Numbering again gives the same numbers and order.
 TEST(BuilderLists, MeasureAndNumberCanRunAgain) {

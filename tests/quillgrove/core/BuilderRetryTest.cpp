@@ -8,7 +8,9 @@
 
 namespace {
 
-QString WordOf(const GeneratorState& s, const WordPlacement& p) { return s.Words[p.WordIndex]; }
+QString WordOf(const GeneratorState& s, const WordPlacement& p) {
+    return s.Words[p.WordIndex];
+}
 
 // After a placement the list closes up and the word that moves into the tried position waits for
 // the next pass: here TI, behind TO, takes the only T before TO is tried again.
@@ -84,7 +86,9 @@ TEST_P(BuilderChanges, ReplacementIsRetriedThenDrawnOrListedAgain) {
 INSTANTIATE_TEST_SUITE_P(Replacements, BuilderChanges,
                          testing::Values(ChangeCase{"Fox", "FOX", true}, ChangeCase{"Fig", "FIG", false},
                                          ChangeCase{"EmptyWord", "", false}),
-                         [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ChangeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A replacement that fits may make room for a word that failed before it in the list.
 TEST(BuilderRetry, ReplacementMakesRoomForAnEarlierLeftOver) {

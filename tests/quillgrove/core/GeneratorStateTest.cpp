@@ -116,16 +116,18 @@ TEST(GeneratorState, ClearUnplacedAndResetTitle) {
     EXPECT_EQ(s.CopyCount, 1);
 }
 
-TEST(GeneratorState, PlayClickPlaysOnlyWithSoundOnAndNeverWaits) {
+TEST(GeneratorState, SoundsPlayOnlyWithSoundOn) {
     HostedState h;
     h.state->SoundOn = 0;
     h.state->PlayClick();
+    h.state->PlayStartupSound();
     EXPECT_TRUE(h.host->sounds.isEmpty());
 
     h.state->SoundOn = 1;
     h.state->PlayClick();
-    ASSERT_EQ(h.host->sounds.size(), 1);
-    EXPECT_EQ(h.host->sounds[0], QDir::current().absoluteFilePath("click1.wav"));
+    h.state->PlayStartupSound();
+    EXPECT_EQ(h.host->sounds, QStringList({QDir::current().absoluteFilePath("click1.wav"),
+                                           QDir::current().absoluteFilePath("applause.wav") + " (wait)"}));
 }
 
 TEST(GeneratorState, StatusPauseYieldsThroughTheHost) {

@@ -21,7 +21,8 @@ inline void ExpectSoundGrid(const GeneratorState& s) {
         for (int i = 0; i < word.size(); ++i) {
             const int r = p.StartRow + dr * i, c = p.StartColumn + dc * i;
             ASSERT_TRUE(s.LetterGrid.Contains(r, c)) << word.toStdString() << " leaves the grid";
-            EXPECT_EQ(s.LetterGrid.Letter(r, c), word.mid(i, 1)) << word.toStdString() << " at " << r << "," << c;
+            EXPECT_EQ(s.LetterGrid.Letter(r, c), word.mid(i, 1))
+                << word.toStdString() << " at " << r << "," << c;
             auto& owner = isAcross ? across[r][c] : down[r][c];
             EXPECT_EQ(owner, 0) << "two words run through " << r << "," << c;
             owner = id;

@@ -1,9 +1,9 @@
 // The ".qg3" data file: its exact lines, save and open with their dialogs and labels, the rebuild
 // after an open, and every way an open can fail.
+#include "core/PuzzleFile.h"
 #include "FileTestFolder.h"
 #include "GeneratorTestSupport.h"
 #include "core/CrosswordBuilder.h"
-#include "core/PuzzleFile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,9 @@ TEST_F(PuzzleFileTest, SaveWritesTheLinesOfTheDataFile) {
 
     EXPECT_TRUE(PuzzleFile(*h.state).SavePuzzle());
 
-    EXPECT_EQ(ReadFile("pets.qg3"), QByteArray("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\n"
-                                               "CAT\r\nDOG\r\n\r\n\r\n"));
+    EXPECT_EQ(ReadFile("pets.qg3"),
+              QByteArray("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\n"
+                         "CAT\r\nDOG\r\n\r\n\r\n"));
     EXPECT_EQ(h.state->PuzzleSaved, 1);
     ASSERT_EQ(h.host->fileRequests.size(), 1);
     const HostFileRequest& request = h.host->fileRequests[0];
@@ -51,7 +52,8 @@ TEST_F(PuzzleFileTest, SaveAddsTheExtensionAndReplacesAnOlderFileWhole) {
     EXPECT_TRUE(PuzzleFile(*h.state).SavePuzzle());
 
     EXPECT_FALSE(Exists("puzzle"));
-    EXPECT_EQ(ReadFile("puzzle.qg3"), QByteArray("Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 1 \r\nCAT\r\n\r\n"));
+    EXPECT_EQ(ReadFile("puzzle.qg3"),
+              QByteArray("Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 1 \r\nCAT\r\n\r\n"));
 }
 
 // A cancelled or failed save shows nothing and leaves the puzzle counted as unsaved.
@@ -203,13 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"OtherText", "Hello there\r\n", true, "Before"},
         BadFile{"CountOf31", "Quillgrove 3.x data file\r\nT\r\nArial\r\n 31 \r\nCAT\r\n\r\n", false, "T"},
         BadFile{"NegativeCount", "Quillgrove 3.x data file\r\nT\r\nArial\r\n-1 \r\n", false, "T"},
-        BadFile{"CountNotANumber", "Quillgrove 3.x data file\r\nT\r\nArial\r\n two \r\nCAT\r\nDOG\r\n\r\n\r\n", false,
-                "T"},
-        BadFile{"TooFewLines", "Quillgrove 3.x data file\r\nShort\r\nArial\r\n 2 \r\nCAT\r\nDOG\r\nclue\r\n", false,
-                "Short"},
+        BadFile{"CountNotANumber",
+                "Quillgrove 3.x data file\r\nT\r\nArial\r\n two \r\nCAT\r\nDOG\r\n\r\n\r\n", false, "T"},
+        BadFile{"TooFewLines", "Quillgrove 3.x data file\r\nShort\r\nArial\r\n 2 \r\nCAT\r\nDOG\r\nclue\r\n",
+                false, "Short"},
         BadFile{"OnlyTheHeader", "Quillgrove 3.x data file\r\n", false, "Before"},
-        BadFile{"EmptyFile", "", false, "Before"},
-        BadFile{"MissingFile", nullptr, false, "Before"}),
+        BadFile{"EmptyFile", "", false, "Before"}, BadFile{"MissingFile", nullptr, false, "Before"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(PuzzleFileTest, OpeningAListWithoutWordsAsksForWords) {
@@ -243,7 +244,8 @@ TEST_F(PuzzleFileTest, CancelledOpenChangesNothing) {
 
 // Continue in the warning before Open takes the shorter way: no status window, other labels.
 TEST_F(PuzzleFileTest, OpenAfterTheWarningBuildsTheFile) {
-    WriteFile("hw.qg3", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 2 \r\nHELLO\r\nWORLD\r\n\r\n\r\n");
+    WriteFile("hw.qg3",
+              "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 2 \r\nHELLO\r\nWORLD\r\n\r\n\r\n");
     HostedState h;
     h.SetWords({"CAT", "DOG", "EMU", "OWL"});
     h.state->Descriptions[4] = "Night bird";
