@@ -267,3 +267,31 @@ TEST_F(PuzzleFileTest, OpenAfterTheWarningBuildsTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+// Stored files read back and write out byte for byte the same.
+TEST(PuzzleFileFixtures, StoredFilesReadAndWriteTheSameBytes) {
+    for (const char* name : {"pets.qg3", "zoo.qg3"}) {
+        SCOPED_TRACE(name);
+        const QString path = QStringLiteral(TEST_FIXTURES_DIR "/quillgrove/") + QLatin1String(name);
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+
+        HostedState h;
+        h.host->fileAnswers << path;
+        PuzzleFile(*h.state).OpenAndBuild();
+        ASSERT_EQ(h.state->OpenSucceeded, 1);
+        EXPECT_EQ(h.state->PuzzleBuilt, 1);
+
+        QTemporaryDir out;
+        const QString copy = QDir(out.path()).filePath(name);
+        ASSERT_TRUE(PuzzleFile(*h.state).WriteTo(copy));
+        QFile written(copy);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), bytes);
+    }
+}
+
+} // namespace
