@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -100,6 +102,14 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
         }
         OpenDocumentFile(requested);
     });
+    // Logging out asks about unsaved puzzles like File Exit does; Cancel keeps the session.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (manager.allowsInteraction()) {
+            if (!SaveAllModified())
+                manager.cancel();
+            manager.release();
+        }
+    });
     main->show();
     main->repaint();
 
@@ -136,7 +146,8 @@ void CPuzzleApp::ShowAbout() {
 }
 
 void CPuzzleApp::ShowHelp(const QString& page) {
+    // Owned by the main window, so that it closes with the program.
     if (!help_)
-        help_ = new HelpWindow;
+        help_ = new HelpWindow(MainFrame());
     help_->ShowPage(page);
 }
