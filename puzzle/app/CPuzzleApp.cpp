@@ -12,9 +12,9 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
-#include <QFileInfo>
 #include <QTimer>
 
 #if __has_include("wordsearch/WordSearchTemplate.h")
