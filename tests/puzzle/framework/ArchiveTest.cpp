@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray Hex(const char* hex) {
-    return QByteArray::fromHex(hex);
-}
+QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
 } // namespace
 
 TEST(Archive, NumbersAreLittleEndian) {
@@ -28,14 +26,9 @@ TEST(Archive, StringPrefixesByLength) {
         QByteArray prefix;
     };
     const Case cases[] = {
-        {0, Hex("00")},
-        {5, Hex("05")},
-        {254, Hex("fe")},
-        {255, Hex("ffff00")},
-        {300, Hex("ff2c01")},
-        {65533, Hex("fffdff")},
-        {65534, Hex("ffffff feff0000")},
-        {70000, Hex("ffffff70110100")},
+        {0, Hex("00")},          {5, Hex("05")},           {254, Hex("fe")},
+        {255, Hex("ffff00")},    {300, Hex("ff2c01")},     {65533, Hex("fffdff")},
+        {65534, Hex("ffffff feff0000")}, {70000, Hex("ffffff70110100")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
@@ -52,10 +45,7 @@ TEST(Archive, StringPrefixesByLength) {
 
 TEST(Archive, ReadsSixteenBitCharacterStrings) {
     // Marker FF FE FF, then the length 3, then three 16-bit characters (one beyond 8 bits).
-    ArchiveReader r(Hex("fffeff03"
-                        "4100"
-                        "e900"
-                        "3401"));
+    ArchiveReader r(Hex("fffeff03" "4100" "e900" "3401"));
     EXPECT_EQ(r.ReadString(), QByteArray("A\xe9?"));
     EXPECT_TRUE(r.AtEnd());
 }

@@ -114,9 +114,8 @@ TEST(CompoundFile, IndependentReaderFindsTheSameContents) {
     const QString path = QDir::current().filePath("ole.pzl");
     ASSERT_TRUE(CompoundFile::WriteContents(path, Sample(), false, nullptr));
     QProcess p;
-    p.start(python, {"-c",
-                     "import olefile,sys;o=olefile.OleFileIO(sys.argv[1]);"
-                     "sys.stdout.buffer.write(o.openstream('Contents').read())",
+    p.start(python, {"-c", "import olefile,sys;o=olefile.OleFileIO(sys.argv[1]);"
+                           "sys.stdout.buffer.write(o.openstream('Contents').read())",
                      path});
     ASSERT_TRUE(p.waitForFinished());
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
