@@ -322,3 +322,15 @@ TEST(EmfSurface, OpensInEmf2svgWithTheTexts) {
     EXPECT_TRUE(svg.contains("FAKE TITLE")) << svg.toStdString();
     EXPECT_TRUE(svg.contains("LISTWORDONE"));
 }
+
+TEST(MetafileSurface, AccentedTitleKeepsItsLetter) {
+    DrawingFakeDocument doc;
+    doc.Page().Title = "CAF\xC9"; // 8-bit text as the documents hold it
+    const QByteArray wmf = RecordWmf(doc, 100);
+    EXPECT_TRUE(wmf.contains(QByteArray("\x04\x00"
+                                        "CAF\xC9",
+                                        6)))
+        << "length, then the 8-bit letters";
+    const QByteArray emf = RecordEmf(doc);
+    EXPECT_TRUE(emf.contains(QByteArray("C\0A\0F\0\xC9\0", 8))) << "the same letters in UTF-16";
+}
