@@ -2,6 +2,7 @@
 
 #include "framework/CChildFrame.h"
 #include "framework/CMainFrame.h"
+#include "framework/CPrintJob.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
 #include "framework/Prompter.h"
@@ -36,6 +37,8 @@ bool SameFile(const QString& a, const QString& b) {
 CWinApp::CWinApp(const QString& profilePath, QObject* parent)
     : QObject(parent), profile_(profilePath), recent_(profile_) {
     theApp = this;
+    // Printing uses the printer that Print Setup edits.
+    CPrintJob::SetPrinter(&Printer());
     AddCommand(Cmd::FileNew, [this] { FileNew(); });
     AddCommand(Cmd::FileOpen, [this] { FileOpen(); });
     AddCommand(Cmd::FilePrintSetup, [this] {
@@ -63,6 +66,8 @@ CWinApp::~CWinApp() {
     shuttingDown_ = true;
     mainFrame_.reset();
     documents_.clear();
+    if (&CPrintJob::Printer() == printer_.get())
+        CPrintJob::SetPrinter(nullptr);
     if (theApp == this)
         theApp = nullptr;
 }

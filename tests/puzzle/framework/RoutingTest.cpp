@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "framework/CPrintJob.h"
+
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -203,6 +205,7 @@ TEST_F(ShellFixture, PrintSetupEditsTheApplicationsPrinter) {
     frame->RouteCommand(Cmd::FilePrintSetup);
     CWinApp::SetPrintSetupRunner({});
     EXPECT_EQ(seen, &app->Printer());
+    EXPECT_EQ(&CPrintJob::Printer(), &app->Printer()); // what printing then uses
     EXPECT_EQ(app->Printer().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
