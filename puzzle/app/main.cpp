@@ -2,6 +2,7 @@
 #include "app/CPuzzleApp.h"
 #include "framework/QtPrompter.h"
 #include "page/PropertiesSheet.h"
+#include "res/Pictures.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("puzzle"));
     QApplication::setApplicationDisplayName(QStringLiteral("Puzzle"));
     QApplication::setDesktopFileName(QStringLiteral("puzzle"));
+    QApplication::setWindowIcon(Pictures::Icon(128));
 
     QtPrompter prompter;
     SetPrompter(&prompter);
