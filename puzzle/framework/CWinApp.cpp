@@ -150,8 +150,10 @@ CPageDocument* CWinApp::NewDocument(int templateIndex) {
     doc->SetTitle(t.BaseName() + QString::number(untitledCount_[templateIndex] + 1));
     if (!doc->OnNewDocument(NewDocumentRunsWizard()))
         return nullptr;
-    ++untitledCount_[templateIndex];
-    return Adopt(std::move(doc), templateIndex);
+    CPageDocument* kept = Adopt(std::move(doc), templateIndex);
+    if (kept)
+        ++untitledCount_[templateIndex];
+    return kept;
 }
 
 CPageDocument* CWinApp::Adopt(std::unique_ptr<CPageDocument> doc, int templateIndex) {

@@ -208,3 +208,12 @@ TEST_F(ShellFixture, DocumentsDieWithTheirLastWindow) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Puzzle"));
     EXPECT_EQ(frame->MenuId(), 128);
 }
+
+TEST_F(ShellFixture, ADocumentWhoseViewCannotBeMadeIsNotKept) {
+    CDocTemplate blind = FakeTemplate(CPageDocument::Kind::WordSearch);
+    blind.createView = [](CPageDocument*, QWidget*) -> CView* { return nullptr; };
+    app->AddDocTemplate(blind);
+    EXPECT_EQ(app->NewDocument(2), nullptr);
+    EXPECT_TRUE(app->Documents().empty());
+    EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+}
