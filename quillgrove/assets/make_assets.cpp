@@ -132,10 +132,10 @@ QImage MakeGroveLogo() {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     const int cell = 22;
     const int left = 6;
-    const int top = 16;
+    const int top = 30;
     const QString across = QStringLiteral("QUILLGROVE");
     const QString down = QStringLiteral("GRID");
-    const int acrossRow = 2;
+    const int acrossRow = 0;
     const int downColumn = 5; // the G of QUILLGROVE
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(14);
@@ -151,12 +151,12 @@ QImage MakeGroveLogo() {
     };
     // A shadow under the word strips gives the logo some depth.
     p.fillRect(QRect(left + 4, top + acrossRow * cell + 4, cell * across.size(), cell), QColor(60, 60, 60));
-    p.fillRect(QRect(left + downColumn * cell + 4, top + (acrossRow - 2) * cell + 4, cell, cell * down.size()),
+    p.fillRect(QRect(left + downColumn * cell + 4, top + acrossRow * cell + 4, cell, cell * down.size()),
                QColor(60, 60, 60));
     for (int k = 0; k < across.size(); ++k)
         box(k, acrossRow, across[k], k == downColumn ? QColor(255, 214, 90) : QColor(255, 255, 255));
     for (int k = 0; k < down.size(); ++k) {
-        const int row = acrossRow - 0 + k; // GRID runs down from the G
+        const int row = acrossRow + k; // GRID runs down from the G
         if (row == acrossRow)
             continue;
         box(downColumn, row, down[k], QColor(200, 232, 255));
@@ -170,7 +170,7 @@ QImage MakeGroveLogo() {
     caption.setPixelSize(15);
     caption.setItalic(true);
     p.setFont(caption);
-    p.drawText(QRect(0, top + 7 * cell, img.width(), 26), Qt::AlignCenter,
+    p.drawText(QRect(0, top + 4 * cell + 14, img.width(), 26), Qt::AlignCenter,
                QStringLiteral("crosswords from your words"));
     p.end();
     return img;
