@@ -5,6 +5,7 @@
 #include "ui/LetterFilter.h"
 #include "ui/Twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -94,6 +95,7 @@ void Form5::OnDone() {
     GeneratorState& state = state_;
     CrosswordBuilder builder(state);
     builder.RetryAfterChanges();
+    finishing_ = true;
     close(); // deletes this window later; the summary may open a new one
     builder.SummarizePuzzle();
 }
@@ -101,6 +103,16 @@ void Form5::OnDone() {
 void Form5::OnNoNewWords() {
     state_.PlayClick();
     GeneratorState& state = state_;
+    finishing_ = true;
     close();
     CrosswordBuilder(state).DropUnplacedAndDraw();
+}
+
+void Form5::closeEvent(QCloseEvent* event) {
+    // Closing by the frame would leave the words neither changed nor dropped.
+    if (!finishing_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }

@@ -28,6 +28,7 @@ public:
 
 protected:
     void reject() override {} // only Done or No New Words finish with the words
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Picked(const QString& word);
@@ -40,4 +41,5 @@ private:
     QPushButton* changeButton_ = nullptr;
     QPushButton* noNewWords_ = nullptr;
     QPushButton* done_ = nullptr;
+    bool finishing_ = false;
 };

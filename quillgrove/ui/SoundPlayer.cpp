@@ -67,7 +67,9 @@ QSoundEffect* SoundPlayer::EffectFor(const QString& path) {
 }
 
 void SoundPlayer::Play(const QString& fileName, bool wait) {
-    const QString path = QFileInfo(fileName).isAbsolute() ? fileName : AssetLocator::Find(fileName);
+    // A name in the working directory that is not there is looked for beside the program as well.
+    const QFileInfo asked(fileName);
+    const QString path = asked.isAbsolute() && asked.exists() ? fileName : AssetLocator::Find(asked.fileName());
     const int length = WaveMilliseconds(path);
     if (length <= 0)
         return; // missing or not a wave file: silence

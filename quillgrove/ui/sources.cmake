@@ -1,19 +1,49 @@
 # Files of quillgrove/ui.
 list(APPEND QUILLGROVE_UI_SOURCES
+  ui/AboutBox.cpp
+  ui/AboutBox.h
   ui/AssetLocator.cpp
   ui/AssetLocator.h
   ui/Command.h
+  ui/CommandTable.cpp
+  ui/CommandTable.h
+  ui/Form1.cpp
+  ui/Form1.h
+  ui/Form10.cpp
+  ui/Form10.h
+  ui/Form2.cpp
+  ui/Form2.h
+  ui/Form3.cpp
+  ui/Form3.h
+  ui/Form3Background.cpp
+  ui/Form3Background.h
+  ui/Form4.cpp
+  ui/Form4.h
+  ui/Form5.cpp
+  ui/Form5.h
+  ui/HelpWindow.cpp
+  ui/HelpWindow.h
   ui/HostDialogs.h
+  ui/LetterFilter.cpp
+  ui/LetterFilter.h
   ui/MessageFormDialog.cpp
   ui/MessageFormDialog.h
   ui/MessageFormSpec.cpp
   ui/MessageFormSpec.h
   ui/PictureButton.cpp
   ui/PictureButton.h
+  ui/PuzzleDisplay.cpp
+  ui/PuzzleDisplay.h
+  ui/PuzzlePicture.cpp
+  ui/PuzzlePicture.h
   ui/QtHostDialogs.cpp
   ui/QtHostDialogs.h
+  ui/SoundForm.cpp
+  ui/SoundForm.h
   ui/SoundPlayer.cpp
   ui/SoundPlayer.h
+  ui/StatusWindow.cpp
+  ui/StatusWindow.h
   ui/SystemFacts.cpp
   ui/SystemFacts.h
   ui/ToolbarArt.cpp
