@@ -4,6 +4,7 @@
 #include "ui/SystemFacts.h"
 #include "ui/Twips.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,6 +134,10 @@ void AboutBox::RefreshMemory() {
     paging_->setText(SystemFacts::FreeText(memory->freePaging));
     virtual_->setText(SystemFacts::FreeText(memory->freeVirtual));
     load_->setText(SystemFacts::LoadText(memory->loadPercent));
+}
+
+void AboutBox::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event); // not QDialog's, which would call reject() again
 }
 
 void AboutBox::reject() {

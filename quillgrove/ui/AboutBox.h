@@ -30,6 +30,7 @@ public:
     void RefreshMemory();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:

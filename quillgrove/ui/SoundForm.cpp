@@ -4,6 +4,7 @@
 #include "core/SettingsFile.h"
 #include "ui/Twips.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,10 @@ void SoundForm::TakeChoice() {
     state_.PlayClick(); // after the choice, so the click sounds only when sound is now on
     if (soundChanged_)
         soundChanged_();
+}
+
+void SoundForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event); // not QDialog's, which would call reject() again
 }
 
 void SoundForm::reject() {

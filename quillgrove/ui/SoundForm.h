@@ -20,6 +20,7 @@ public:
     QPushButton* SaveButton() const { return save_; }
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
