@@ -9,6 +9,18 @@ bool Offered(const QString& family) {
     // Families whose name starts with a dot are the system's private ones.
     return !family.isEmpty() && !family.startsWith(QLatin1Char('.')) && !QFontDatabase::isPrivateFamily(family);
 }
+// Families that several foundries provide are listed as "Name [Foundry]"; the name alone is what a
+// font is chosen and stored by.
+QString PlainFamily(const QString& family) {
+    const qsizetype bracket = family.lastIndexOf(QStringLiteral(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
+void AddOnce(QStringList& fonts, const QString& family) {
+    const QString plain = PlainFamily(family);
+    if (!fonts.contains(plain))
+        fonts << plain;
+}
 } // namespace
 
 FontSource::~FontSource() = default;
@@ -17,7 +29,7 @@ QStringList FontSource::ScreenFonts() const {
     QStringList fonts;
     for (const QString& family : QFontDatabase::families()) {
         if (Offered(family))
-            fonts << family;
+            AddOnce(fonts, family);
     }
     return fonts;
 }
@@ -26,7 +38,7 @@ QStringList FontSource::PrinterFonts() const {
     QStringList fonts;
     for (const QString& family : QFontDatabase::families()) {
         if (Offered(family) && QFontDatabase::isScalable(family))
-            fonts << family;
+            AddOnce(fonts, family);
     }
     return fonts;
 }

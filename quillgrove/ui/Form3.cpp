@@ -3,6 +3,7 @@
 #include "core/EventPacer.h"
 #include "core/GeneratorState.h"
 #include "core/SettingsFile.h"
+#include "print/Crset.h"
 #include "print/FontDialog.h"
 #include "ui/AboutBox.h"
 #include "ui/CommandTable.h"
@@ -217,6 +218,10 @@ Form10* Form3::TitleWindow() const {
     return form10_;
 }
 
+Crset* Form3::SettingsWindow() const {
+    return settings_;
+}
+
 SoundForm* Form3::SoundWindow() const {
     return sound_;
 }
@@ -261,6 +266,12 @@ SoundForm* Form3::OpenSoundWindow() {
     return sound_;
 }
 
+Crset* Form3::OpenSettingsWindow() {
+    settings_ = new Crset(state_, [this] { OpenFontWindow(); }, this);
+    settings_->show();
+    return settings_;
+}
+
 AboutBox* Form3::OpenAboutBox() {
     about_ = new AboutBox(state_, this);
     about_->show();
@@ -284,6 +295,8 @@ FontDialog* Form3::OpenFontWindow() {
         connect(fontWindow_, &FontDialog::FontChosen, this, [this](FontTarget target) {
             if (target == FontTarget::Title && form10_ != nullptr)
                 form10_->ShowTitleFont();
+            if (target == FontTarget::Clues && settings_ != nullptr)
+                settings_->ShowCluesFont();
         });
     }
     FontDialog* window = fontWindow_;

@@ -23,6 +23,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(Twips::ToPixels(180));
     layout->addWidget(text);
     layout->addWidget(task_);
+    layout->addStretch();
     setFixedSize(Twips::Size(4800, 1800));
 }
 

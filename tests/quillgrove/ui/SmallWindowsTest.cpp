@@ -148,7 +148,8 @@ TEST_F(Form3Fixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesTheSet
         SoundForm* form = window->SoundWindow();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->OnChoice()->isChecked(), !c.on) << "opens with the current setting";
-        QTest::mouseClick(c.on ? form->OnChoice() : form->OffChoice(), Qt::LeftButton);
+        QRadioButton* choice = c.on ? form->OnChoice() : form->OffChoice();
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
         QTest::mouseClick(c.save ? form->SaveButton() : form->DoneButton(), Qt::LeftButton);
         EXPECT_EQ(state.SoundOn, c.on ? 1 : 0);
         EXPECT_EQ(dialogs.Clicks(), c.on ? 1 : 0);
