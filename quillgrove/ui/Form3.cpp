@@ -245,36 +245,42 @@ void Form3::Run(Command command, CommandOrigin origin) {
 Form1* Form3::OpenWordsWindow() {
     form1_ = new Form1(state_, dialogs_, this);
     form1_->show();
+    form1_->activateWindow();
     return form1_;
 }
 
 Form4* Form3::OpenDescriptionsWindow() {
     form4_ = new Form4(state_, this);
     form4_->show();
+    form4_->activateWindow();
     return form4_;
 }
 
 Form10* Form3::OpenTitleWindow() {
     form10_ = new Form10(state_, [this] { OpenFontWindow(); }, this);
     form10_->show();
+    form10_->activateWindow();
     return form10_;
 }
 
 SoundForm* Form3::OpenSoundWindow() {
     sound_ = new SoundForm(state_, [this] { ShowSoundLabel(); }, this);
     sound_->show();
+    sound_->activateWindow();
     return sound_;
 }
 
 Crset* Form3::OpenSettingsWindow() {
     settings_ = new Crset(state_, [this] { OpenFontWindow(); }, this);
     settings_->show();
+    settings_->activateWindow();
     return settings_;
 }
 
 AboutBox* Form3::OpenAboutBox() {
     about_ = new AboutBox(state_, this);
     about_->show();
+    about_->activateWindow();
     return about_;
 }
 
@@ -286,6 +292,7 @@ HelpWindow* Form3::OpenHelp() {
     help_->ShowContents();
     help_->show();
     help_->raise();
+    help_->activateWindow();
     return help_;
 }
 
@@ -346,6 +353,7 @@ void Form3::CloseStatusWindow() {
 void Form3::OpenWordChanges() {
     form5_ = new Form5(state_, this);
     form5_->show();
+    form5_->activateWindow();
 }
 
 void Form3::DrawPuzzle() {
