@@ -90,8 +90,7 @@ void Form3::BuildToolbar(QWidget* central) {
         caption->setAlignment(Qt::AlignCenter);
         const bool wide = command == Command::Descriptions;
         const int width = wide ? 975 : 735;
-        Twips::Place(caption, 480 + 1080 * cell.column + 247 - width / 2, 285, width, 255);
-        caption->move(caption->x(), Twips::ToPixels(285 + 960 * cell.row));
+        Twips::Place(caption, 480 + 1080 * cell.column + 247 - width / 2, 285 + 960 * cell.row, width, 255);
         captions_.insert(command, caption);
     }
 }
