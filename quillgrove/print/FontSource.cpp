@@ -7,7 +7,8 @@ const FontSource* installed = nullptr;
 
 bool Offered(const QString& family) {
     // Families whose name starts with a dot are the system's private ones.
-    return !family.isEmpty() && !family.startsWith(QLatin1Char('.')) && !QFontDatabase::isPrivateFamily(family);
+    return !family.isEmpty() && !family.startsWith(QLatin1Char('.')) &&
+           !QFontDatabase::isPrivateFamily(family);
 }
 // Families that several foundries provide are listed as "Name [Foundry]"; the name alone is what a
 // font is chosen and stored by.

@@ -38,11 +38,13 @@ struct ToolbarCell {
 };
 
 constexpr ToolbarCell kToolbar[] = {
-    {0, 0, Command::Words, "Words"},        {0, 1, Command::Build, "Build"},   {0, 2, Command::New, "New"},
-    {1, 0, Command::Descriptions, "Descriptions"}, {1, 1, Command::Title, "Title"}, {1, 2, Command::Print, "Print"},
-    {2, 0, Command::SaveAs, "Save As"},     {2, 1, Command::Open, "Open"},     {2, 2, Command::Preview, "Preview"},
-    {3, 0, Command::Settings, "Settings"},  {3, 1, Command::Sound, "Sound"},   {3, 2, Command::Help, "Help"},
-    {4, 0, Command::About, "About"},        {4, 2, Command::Quit, "Quit"},
+    {0, 0, Command::Words, "Words"},     {0, 1, Command::Build, "Build"},
+    {0, 2, Command::New, "New"},         {1, 0, Command::Descriptions, "Descriptions"},
+    {1, 1, Command::Title, "Title"},     {1, 2, Command::Print, "Print"},
+    {2, 0, Command::SaveAs, "Save As"},  {2, 1, Command::Open, "Open"},
+    {2, 2, Command::Preview, "Preview"}, {3, 0, Command::Settings, "Settings"},
+    {3, 1, Command::Sound, "Sound"},     {3, 2, Command::Help, "Help"},
+    {4, 0, Command::About, "About"},     {4, 2, Command::Quit, "Quit"},
 };
 
 // A window frame's title bar and borders, in twips, for turning the stored outer size into the
@@ -83,7 +85,8 @@ void Form3::BuildToolbar(QWidget* central) {
         button->setToolTip(QString::fromLatin1(cell.caption));
         Twips::Place(button, 480 + 1080 * cell.column, 560 + 960 * cell.row, 495, 495);
         const Command command = cell.command;
-        connect(button, &PictureButton::clicked, this, [this, command] { Run(command, CommandOrigin::Toolbar); });
+        connect(button, &PictureButton::clicked, this,
+                [this, command] { Run(command, CommandOrigin::Toolbar); });
         buttons_.insert(command, button);
 
         auto* caption = new QLabel(QString::fromLatin1(cell.caption), central);
@@ -256,21 +259,24 @@ Form4* Form3::OpenDescriptionsWindow() {
 }
 
 Form10* Form3::OpenTitleWindow() {
-    form10_ = new Form10(state_, [this] { OpenFontWindow(); }, this);
+    form10_ = new Form10(
+        state_, [this] { OpenFontWindow(); }, this);
     form10_->show();
     form10_->activateWindow();
     return form10_;
 }
 
 SoundForm* Form3::OpenSoundWindow() {
-    sound_ = new SoundForm(state_, [this] { ShowSoundLabel(); }, this);
+    sound_ = new SoundForm(
+        state_, [this] { ShowSoundLabel(); }, this);
     sound_->show();
     sound_->activateWindow();
     return sound_;
 }
 
 Crset* Form3::OpenSettingsWindow() {
-    settings_ = new Crset(state_, [this] { OpenFontWindow(); }, this);
+    settings_ = new Crset(
+        state_, [this] { OpenFontWindow(); }, this);
     settings_->show();
     settings_->activateWindow();
     return settings_;

@@ -52,9 +52,10 @@ QString HelpWindow::ContentsPath() {
 void HelpWindow::ShowContents() {
     const QString path = ContentsPath();
     if (path.isEmpty()) {
-        browser_->setHtml(QStringLiteral("<h2>Quillgrove Help</h2><p>The help pages are not installed. They are "
-                                         "the <i>help</i> folder that comes with Quillgrove and belongs in the "
-                                         "folder Quillgrove runs in, or beside the program.</p>"));
+        browser_->setHtml(
+            QStringLiteral("<h2>Quillgrove Help</h2><p>The help pages are not installed. They are "
+                           "the <i>help</i> folder that comes with Quillgrove and belongs in the "
+                           "folder Quillgrove runs in, or beside the program.</p>"));
         return;
     }
     browser_->setSource(QUrl::fromLocalFile(path));

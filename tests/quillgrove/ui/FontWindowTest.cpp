@@ -9,12 +9,12 @@
 #include "print/FontSource.h"
 #include "ui/Form10.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFile>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -31,8 +31,8 @@ public:
 TEST(FontCheck, OffersOnlyTheFontsBothListsHaveAndReportsProgress) {
     const QStringList printer{QStringLiteral("Zed"), QStringLiteral("Courier"), QStringLiteral("arial"),
                               QStringLiteral("Only Printer")};
-    const QStringList screen{QStringLiteral("Arial"), QStringLiteral("Courier"), QStringLiteral("Only Screen"),
-                             QStringLiteral("Zed")};
+    const QStringList screen{QStringLiteral("Arial"), QStringLiteral("Courier"),
+                             QStringLiteral("Only Screen"), QStringLiteral("Zed")};
     QList<long long> steps;
     const auto matches = FontCheck::Match(printer, screen, [&](long long p) {
         steps << p;
@@ -164,7 +164,8 @@ TEST_F(FontWindow, SettingsWindowDoneChangesTheLayoutAtOnceWithoutWritingTheFile
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->OnePage()->isChecked());
     EXPECT_EQ(settings->Label2()->text(), QStringLiteral("Times New Roman"));
-    QTest::mouseClick(settings->TwoPages(), Qt::LeftButton, {}, QPoint(8, settings->TwoPages()->height() / 2));
+    QTest::mouseClick(settings->TwoPages(), Qt::LeftButton, {},
+                      QPoint(8, settings->TwoPages()->height() / 2));
     QTest::mouseClick(settings->DoneButton(), Qt::LeftButton);
     EXPECT_EQ(state.PageLayout, 2);
     EXPECT_EQ(state.GridPrintWidth, 9500);
