@@ -74,18 +74,21 @@ void SoundPlayer::Play(const QString& fileName, bool wait) {
     if (length <= 0)
         return; // missing or not a wave file: silence
     QSoundEffect* effect = EffectFor(path);
+    if (effect->isPlaying())
+        effect->stop();
+    if (!wait) {
+        // A sound that is still loading starts once it has loaded; the caller never waits.
+        effect->play();
+        return;
+    }
     // Loading is asynchronous; give it a moment, and give up quietly on an error.
     WaitFor(
         [effect] {
             return effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null;
         },
-        wait ? 2000 : 300);
+        2000);
     if (effect->status() != QSoundEffect::Ready)
         return;
-    if (effect->isPlaying())
-        effect->stop();
     effect->play();
-    if (wait) {
-        WaitFor([effect] { return !effect->isPlaying(); }, length + 1000);
-    }
+    WaitFor([effect] { return !effect->isPlaying(); }, length + 1000);
 }
