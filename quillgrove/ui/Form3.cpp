@@ -23,8 +23,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <cmath>
 
@@ -83,6 +85,7 @@ void Form3::BuildToolbar(QWidget* central) {
         auto* button = new PictureButton(central);
         button->setObjectName(QString::fromLatin1(cell.caption));
         button->setToolTip(QString::fromLatin1(cell.caption));
+        button->setAccessibleName(QString::fromLatin1(cell.caption));
         Twips::Place(button, 480 + 1080 * cell.column, 560 + 960 * cell.row, 495, 495);
         const Command command = cell.command;
         connect(button, &PictureButton::clicked, this,
@@ -168,7 +171,14 @@ void Form3::ShowSoundLabel() {
 void Form3::Open() {
     // 1. Size and position (twips; the stored size is the outer one, frame included).
     const qreal dpi = Twips::ScreenDpi();
-    move(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi));
+    QPoint place(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi));
+    const QSize outer(Twips::ToPixels(state_.WindowWidth, dpi), Twips::ToPixels(state_.WindowHeight, dpi));
+    // A place stored on a screen that is no longer there would leave the window out of sight.
+    if (QGuiApplication::screenAt(place + QPoint(outer.width() / 2, 10)) == nullptr) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            place = screen->availableGeometry().topLeft();
+    }
+    move(place);
     resize(Twips::ToPixels(state_.WindowWidth - kFrameWidthTwips, dpi),
            Twips::ToPixels(state_.WindowHeight - kFrameHeightTwips, dpi));
     // 2. Status texts.

@@ -7,6 +7,7 @@
 #include "ui/PuzzlePicture.h"
 #include "ui/Twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,6 +97,15 @@ TEST_F(Form3Fixture, TakesItsSizeAndPlaceFromTheSettings) {
     EXPECT_NEAR(twips->height, 8000, 15);
     EXPECT_NEAR(twips->left, 1440, 15);
     EXPECT_NEAR(twips->top, 720, 15);
+}
+
+TEST_F(Form3Fixture, APlaceOffEveryScreenBringsTheWindowBackIntoSight) {
+    TearDown();
+    state = GeneratorState();
+    state.WindowLeft = 30000;
+    state.WindowTop = 30000;
+    SetUp();
+    EXPECT_NE(QGuiApplication::screenAt(window->frameGeometry().center()), nullptr);
 }
 
 TEST_F(Form3Fixture, HasTheMenusWithTheirAccessKeys) {
