@@ -87,3 +87,31 @@ TEST(Assets, EveryHelpPageLinkLeadsToAPageThatIsThere) {
 }
 
 } // namespace
+
+#include "ui/HelpWindow.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace {
+
+TEST(HelpWindow, ShowsOurPagesFollowsTheirLinksAndStartsNothingElse) {
+    HelpWindow missing;
+    missing.ShowContents();
+    EXPECT_TRUE(missing.Browser()->toPlainText().contains(QStringLiteral("not installed")));
+
+    const QDir help(kData.filePath(QStringLiteral("help")));
+    QDir().mkpath(QStringLiteral("help"));
+    for (const QString& page : help.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(help.filePath(page), QStringLiteral("help/") + page));
+    HelpWindow window;
+    window.ShowContents();
+    EXPECT_TRUE(window.Browser()->source().toLocalFile().endsWith(QStringLiteral("help/index.html")));
+    emit window.Browser()->anchorClicked(QUrl(QStringLiteral("start.html")));
+    EXPECT_TRUE(window.Browser()->source().toLocalFile().endsWith(QStringLiteral("help/start.html")));
+    emit window.Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/run-me")));
+    emit window.Browser()->anchorClicked(QUrl(QStringLiteral("file:///bin/sh")));
+    EXPECT_TRUE(window.Browser()->source().toLocalFile().endsWith(QStringLiteral("help/start.html")));
+}
+
+} // namespace
