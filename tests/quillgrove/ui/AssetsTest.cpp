@@ -1,4 +1,5 @@
 // The working-directory files that the build makes for the generator: sounds, logos, help pages.
+#include "ui/HelpWindow.h"
 #include "ui/SoundPlayer.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
 
 namespace {
 
@@ -85,15 +88,6 @@ TEST(Assets, EveryHelpPageLinkLeadsToAPageThatIsThere) {
     for (const QString& page : pages)
         EXPECT_TRUE(reached.contains(page)) << page.toStdString() << " is not linked from anywhere";
 }
-
-} // namespace
-
-#include "ui/HelpWindow.h"
-
-#include <QTextBrowser>
-#include <QUrl>
-
-namespace {
 
 TEST(HelpWindow, ShowsOurPagesFollowsTheirLinksAndStartsNothingElse) {
     HelpWindow missing;
