@@ -17,13 +17,14 @@
 #include <QSessionManager>
 #include <QTimer>
 
-#if __has_include("wordsearch/WordSearchTemplate.h")
+// The build defines these once the document types are part of it (see app/sources.cmake).
+#ifdef PUZZLE_HAS_WORDSEARCH
+#include "res/Pictures.h"
+#include "wordsearch/CPuzzleView.h"
 #include "wordsearch/WordSearchTemplate.h"
-#define PUZZLE_HAS_WORDSEARCH 1
 #endif
-#if __has_include("crossword/CrosswordTemplate.h")
+#ifdef PUZZLE_HAS_CROSSWORD
 #include "crossword/CrosswordTemplate.h"
-#define PUZZLE_HAS_CROSSWORD 1
 #endif
 
 namespace {
@@ -57,9 +58,12 @@ CPuzzleApp::~CPuzzleApp() {
 
 void CPuzzleApp::AddTemplates() {
 #ifdef PUZZLE_HAS_WORDSEARCH
+    InstallWordListDialog();
+    CPuzzleView::SetDesignCursor(Pictures::DesignCursor());
     AddDocTemplate(WordSearchTemplate());
 #endif
 #ifdef PUZZLE_HAS_CROSSWORD
+    InstallCrosswordDialogs();
     AddDocTemplate(CrosswordTemplate());
 #endif
 }
