@@ -98,16 +98,34 @@ void PrintLayout::PrintTitle() {
     c_.SetFont(QString::fromLatin1(SmallFontName), SmallPoints);
 }
 
+// The grid area holds LargerSpan + 1 squares along the used area's longer side, and the squares
+// are centred across the page from the box base down, so the grid never runs off the paper or into
+// a clue list that starts under it. (Dividing the area by LargerSpan alone, with the boxes centred
+// on multiples of the cell, makes the grid a square wider and taller than its area and a square
+// right of centre: small puzzles then ran into the clues and off the right edge.) A used area of a
+// single square is one square the size of the area; nothing divides by zero.
+int PrintLayout::Squares() const {
+    return std::max<int>(s_.LargerSpan, 0) + 1;
+}
+
 int PrintLayout::CellWidth() const {
-    return s_.LargerSpan > 0 ? IntOf(static_cast<double>(s_.GridPrintWidth) / s_.LargerSpan) : 0;
+    return IntOf(static_cast<double>(s_.GridPrintWidth) / Squares());
 }
 
 int PrintLayout::CellHeight() const {
-    return s_.LargerSpan > 0 ? IntOf(static_cast<double>(s_.GridPrintHeight) / s_.LargerSpan) : 0;
+    return IntOf(static_cast<double>(s_.GridPrintHeight) / Squares());
 }
 
 int PrintLayout::GridLeft() const {
-    return IntOf((PageWidth - static_cast<double>(s_.ColumnSpan) * CellWidth()) / 2);
+    return IntOf((PageWidth - static_cast<double>(s_.ColumnSpan + 1) * CellWidth()) / 2);
+}
+
+int PrintLayout::BoxLeft(int column) const {
+    return GridLeft() + (column - s_.FirstColumn) * CellWidth();
+}
+
+int PrintLayout::BoxTop(int row) const {
+    return BoxBase + (row - s_.FirstRow) * CellHeight();
 }
 
 void PrintLayout::PrintSolution() {
@@ -115,14 +133,12 @@ void PrintLayout::PrintSolution() {
     const int cw = CellWidth();
     const int ch = CellHeight();
     if (cw <= 0 || ch <= 0)
-        return; // a single square has no cell size: nothing sensible to draw
-    const int left = GridLeft();
+        return;
     for (int r = s_.FirstRow; r <= s_.LastRow; ++r) {
-        const int j = r - s_.FirstRow + 1;
-        s_.PrintY = static_cast<int16_t>(j * ch + LetterBase);
+        // 60 above the box centre, as the letter base lies 60 above the box base.
+        s_.PrintY = static_cast<int16_t>(BoxTop(r) + IntOf(ch / 2.0) - (BoxBase - LetterBase));
         for (int c = s_.FirstColumn; c <= s_.LastColumn; ++c) {
-            const int i = c - s_.FirstColumn + 1;
-            c_.SetPosition(left - LetterShift + i * cw, s_.PrintY);
+            c_.SetPosition(BoxLeft(c) + IntOf(cw / 2.0) - LetterShift, s_.PrintY);
             c_.DrawText(s_.LetterGrid.Contains(r, c) ? s_.LetterGrid.Letter(r, c) : QString());
         }
     }
@@ -134,17 +150,14 @@ void PrintLayout::PrintBoxes() {
     const int ch = CellHeight();
     if (cw <= 0 || ch <= 0)
         return;
-    const int left = GridLeft();
     const int acrossCount = ValidCount(s_.AcrossCount);
     const int downCount = ValidCount(s_.DownCount);
     for (int r = s_.FirstRow; r <= s_.LastRow; ++r) {
         for (int c = s_.FirstColumn; c <= s_.LastColumn; ++c) {
             if (!s_.LetterGrid.Contains(r, c) || s_.LetterGrid.Occupied(r, c) != 1)
                 continue;
-            const int i = c - s_.FirstColumn + 1;
-            const int j = r - s_.FirstRow + 1;
-            const int x0 = left + i * cw - IntOf(cw / 2.0);
-            const int y0 = BoxBase + j * ch - IntOf(ch / 2.0);
+            const int x0 = BoxLeft(c);
+            const int y0 = BoxTop(r);
             const int x1 = x0 + cw;
             const int y1 = y0 + ch;
             c_.SetLineWidth(BoxLineWidth);

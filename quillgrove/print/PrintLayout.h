@@ -45,10 +45,15 @@ public:
     void PrintDownClues();
     void CheckPageEnd();
 
-    // The grid's cell size and left edge; a cell size of 0 when LargerSpan is 0 (nothing to draw).
+    // The grid: LargerSpan + 1 squares along the longer side fill the grid area; the used area's
+    // columns are centred across the page and its rows start at the box base.
+    int Squares() const;
     int CellWidth() const;
     int CellHeight() const;
     int GridLeft() const;
+    // Top-left corner of the box of a used column and row.
+    int BoxLeft(int column) const;
+    int BoxTop(int row) const;
     // Clue lists' font size for a word count: 13.5, 11 or 9 points.
     static double CluePoints(int wordCount);
 
