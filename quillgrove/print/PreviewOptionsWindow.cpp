@@ -18,16 +18,16 @@ PreviewOptionsWindow::PreviewOptionsWindow(GeneratorState& state, std::function<
     setFont(Twips::FormFont());
 
     auto* frame = new QGroupBox(this);
-    Twips::Place(frame, 240, 120, 2415, 975);
+    Twips::Place(frame, 120, 120, 2850, 975);
     without_ = new QRadioButton(QStringLiteral("Preview without solution"), frame);
     with_ = new QRadioButton(QStringLiteral("Preview with solution"), frame);
-    Twips::Place(without_, 120, 180, 2175, 285);
-    Twips::Place(with_, 120, 540, 2175, 285);
+    Twips::Place(without_, 120, 180, 2610, 285);
+    Twips::Place(with_, 120, 540, 2610, 285);
 
     done_ = new QPushButton(QStringLiteral("Done"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    Twips::Place(done_, 2880, 195, 1095, 375);
-    Twips::Place(cancel_, 2880, 690, 1095, 375);
+    Twips::Place(done_, 3090, 195, 900, 375);
+    Twips::Place(cancel_, 3090, 690, 900, 375);
     done_->setDefault(true);
     cancel_->setAutoDefault(false);
     connect(done_, &QPushButton::clicked, this, &PreviewOptionsWindow::OnDone);

@@ -47,7 +47,8 @@ PreviewWindow::PreviewWindow(GeneratorState& state, QWidget* parent)
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSortingEnabled(true);
     Twips::Place(list1_, 120, 270, 1095, 825);
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseZoom(item->text()); });
+    connect(list1_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ChooseZoom(item->text()); });
 
     auto button = [this](const QString& text, int y) {
         auto* b = new QPushButton(text, this);

@@ -8,11 +8,10 @@ QString Num(double v) {
 
 QString PrintOp::ToText() const {
     if (kind == Kind::Line) {
-        return QStringLiteral("line %1,%2 %3,%4 w%5")
-            .arg(Num(x), Num(y), Num(x2), Num(y2))
-            .arg(lineWidth);
+        return QStringLiteral("line %1,%2 %3,%4 w%5").arg(Num(x), Num(y), Num(x2), Num(y2)).arg(lineWidth);
     }
-    QString out = QStringLiteral("text %1,%2 \"%3\" %4 %5").arg(Num(x), Num(y), text, font.name, Num(font.points));
+    QString out =
+        QStringLiteral("text %1,%2 \"%3\" %4 %5").arg(Num(x), Num(y), text, font.name, Num(font.points));
     if (font.heading)
         out += QStringLiteral(" heading");
     if (transparent)

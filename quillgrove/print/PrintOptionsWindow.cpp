@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-PrintOptionsWindow::PrintOptionsWindow(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+PrintOptionsWindow::PrintOptionsWindow(GeneratorState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("ptoption"));
     setWindowTitle(QString::fromLatin1(Caption));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -20,23 +21,23 @@ PrintOptionsWindow::PrintOptionsWindow(GeneratorState& state, QWidget* parent) :
     setFont(Twips::FormFont());
 
     auto* frame = new QGroupBox(this);
-    Twips::Place(frame, 240, 120, 2415, 975);
+    Twips::Place(frame, 120, 120, 2850, 975);
     without_ = new QRadioButton(QStringLiteral("Print without solution"), frame);
     with_ = new QRadioButton(QStringLiteral("Print with solution"), frame);
-    Twips::Place(without_, 120, 180, 2175, 285);
-    Twips::Place(with_, 120, 540, 2175, 285);
+    Twips::Place(without_, 120, 180, 2610, 285);
+    Twips::Place(with_, 120, 540, 2610, 285);
     without_->setChecked(true);
 
     auto* label = new QLabel(QStringLiteral("Number of Copies"), this);
-    Twips::Place(label, 240, 1470, 1575, 255);
+    Twips::Place(label, 240, 1470, 1695, 255);
     text1_ = new QLineEdit(QStringLiteral("1"), this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    Twips::Place(text1_, 1935, 1425, 720, 315);
+    Twips::Place(text1_, 2010, 1425, 960, 315);
 
     done_ = new QPushButton(QStringLiteral("&Done"), this);
     cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    Twips::Place(done_, 2880, 195, 1095, 375);
-    Twips::Place(cancel_, 2880, 690, 1095, 375);
+    Twips::Place(done_, 3090, 195, 900, 375);
+    Twips::Place(cancel_, 3090, 690, 900, 375);
     done_->setDefault(true);
     cancel_->setAutoDefault(false);
     connect(done_, &QPushButton::clicked, this, &PrintOptionsWindow::OnDone);

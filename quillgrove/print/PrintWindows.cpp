@@ -31,7 +31,8 @@ PrintOptionsWindow* PrintWindows::OpenPrintOptions() {
 
 PreviewOptionsWindow* PrintWindows::OpenPreviewOptions() {
     Replace(previewOptions_);
-    previewOptions_ = new PreviewOptionsWindow(state_, [this] { OpenPreview(); }, parent_);
+    previewOptions_ = new PreviewOptionsWindow(
+        state_, [this] { OpenPreview(); }, parent_);
     previewOptions_->show();
     return previewOptions_;
 }

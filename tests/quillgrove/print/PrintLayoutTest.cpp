@@ -12,7 +12,8 @@ class HelloWorldPage : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
-        Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")}, {QStringLiteral("Greeting"), QStringLiteral("Planet")});
+        Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")},
+              {QStringLiteral("Greeting"), QStringLiteral("Planet")});
         state.PuzzleTitle = QStringLiteral("Pets");
     }
     PrintDocument Preview() {
@@ -26,16 +27,11 @@ protected:
 // 60 above each box centre: five squares fill 7000, so a cell is 1400; the columns start at
 // (11500 - 5 x 1400) / 2 = 2250 and the rows at 1150.
 const QStringList TitleAndLetters = {
-    R"(text 5270,500 "Pets" Times New Roman 24)",
-    R"(text 5690,1790 "W" Times New Roman 8.25)",
-    R"(text 5690,3190 "O" Times New Roman 8.25)",
-    R"(text 5690,4590 "R" Times New Roman 8.25)",
-    R"(text 2890,5990 "H" Times New Roman 8.25)",
-    R"(text 4290,5990 "E" Times New Roman 8.25)",
-    R"(text 5690,5990 "L" Times New Roman 8.25)",
-    R"(text 7090,5990 "L" Times New Roman 8.25)",
-    R"(text 8490,5990 "O" Times New Roman 8.25)",
-    R"(text 5690,7390 "D" Times New Roman 8.25)",
+    R"(text 5270,500 "Pets" Times New Roman 24)", R"(text 5690,1790 "W" Times New Roman 8.25)",
+    R"(text 5690,3190 "O" Times New Roman 8.25)", R"(text 5690,4590 "R" Times New Roman 8.25)",
+    R"(text 2890,5990 "H" Times New Roman 8.25)", R"(text 4290,5990 "E" Times New Roman 8.25)",
+    R"(text 5690,5990 "L" Times New Roman 8.25)", R"(text 7090,5990 "L" Times New Roman 8.25)",
+    R"(text 8490,5990 "O" Times New Roman 8.25)", R"(text 5690,7390 "D" Times New Roman 8.25)",
 };
 
 // Box numbers at the box corners; clues in 13.5 points
@@ -146,11 +142,7 @@ class GridFits : public PrintTest {};
 
 TEST_F(GridFits, BoxesStayOnThePageAndAboveTheClues) {
     const QList<QStringList> lists = {
-        {"AB"},
-        {"CAT"},
-        {"HELLO", "WORLD"},
-        {"CROSSWORD", "MAZE", "ZEBRA"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZAB"},
+        {"AB"}, {"CAT"}, {"HELLO", "WORLD"}, {"CROSSWORD", "MAZE", "ZEBRA"}, {"ABCDEFGHIJKLMNOPQRSTUVWXYZAB"},
     };
     for (const QStringList& words : lists) {
         for (int layout : {1, 2}) {
@@ -213,8 +205,8 @@ protected:
         for (int k = 1; k <= n; ++k) {
             state.Words[k] = QStringLiteral("W");
             state.Descriptions[k] = QStringLiteral("Clue %1").arg(k);
-            state.AcrossPlacements[k] = WordPlacement{1, static_cast<int16_t>(k), static_cast<int16_t>(k),
-                                                      static_cast<int16_t>(k)};
+            state.AcrossPlacements[k] =
+                WordPlacement{1, static_cast<int16_t>(k), static_cast<int16_t>(k), static_cast<int16_t>(k)};
         }
     }
     PrintDocument Clues(std::function<void()>* pageEnd = nullptr) {
@@ -276,12 +268,11 @@ TEST_F(ClueList, ClueLeftFromTheWidestDescription) {
         int before;
         int clueLeft;
     } cases[] = {
-        {10900, 0, 300},   // exactly at the floor
-        {10901, 0, 200},   // (11500 - 10901) / 2 = 299.5, rounded down, below 300
-        {20000, 0, 200},   // wider than the page
-        {1000, 0, 5250},
-        {0, 4321, 4321},   // no description: the value stays
-        {0, 120, 200},     // ... but still meets the floor
+        {10900, 0, 300},                  // exactly at the floor
+        {10901, 0, 200},                  // (11500 - 10901) / 2 = 299.5, rounded down, below 300
+        {20000, 0, 200},                  // wider than the page
+        {1000, 0, 5250}, {0, 4321, 4321}, // no description: the value stays
+        {0, 120, 200},                    // ... but still meets the floor
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.widest);

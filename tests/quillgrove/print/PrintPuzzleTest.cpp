@@ -11,7 +11,8 @@ class PrintPuzzleTest : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
-        Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")}, {QStringLiteral("Greeting"), QStringLiteral("Planet")});
+        Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")},
+              {QStringLiteral("Greeting"), QStringLiteral("Planet")});
         state.PuzzleTitle = QStringLiteral("Pets");
     }
     void Print() {

@@ -5,11 +5,11 @@
 #include "core/SettingsFile.h"
 #include "print/FontDialog.h"
 #include "print/FontSource.h"
-#include "print/PrintControl.h"
-#include "print/PrintLayout.h"
 #include "print/PreviewControl.h"
 #include "print/PreviewOptionsWindow.h"
 #include "print/PreviewWindow.h"
+#include "print/PrintControl.h"
+#include "print/PrintLayout.h"
 #include "print/PrintOptionsWindow.h"
 #include "print/PrintWindows.h"
 #include "print/SettingsWindow.h"
@@ -37,7 +37,8 @@ class PrintWindowsTest : public PrintTest {
 protected:
     void SetUp() override {
         PrintTest::SetUp();
-        Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")}, {QStringLiteral("Greeting"), QStringLiteral("Planet")});
+        Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")},
+              {QStringLiteral("Greeting"), QStringLiteral("Planet")});
         state.PuzzleTitle = QStringLiteral("Pets");
     }
     void TearDown() override {
@@ -269,7 +270,8 @@ TEST_F(Preview, ZoomSizesThePictureAndTheViewportScrolls) {
     } cases[] = {{"75%", 8625, 11250}, {"33%", 3795, 4950}, {"50%", 5750, 7500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const QList<QListWidgetItem*> items = w->ZoomList()->findItems(QString::fromLatin1(c.text), Qt::MatchExactly);
+        const QList<QListWidgetItem*> items =
+            w->ZoomList()->findItems(QString::fromLatin1(c.text), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         const QRect r = w->ZoomList()->visualItemRect(items[0]);
         QTest::mouseClick(w->ZoomList()->viewport(), Qt::LeftButton, {}, r.center());
@@ -447,7 +449,9 @@ public:
     void Beep() override {}
     void PlaySound(const QString&, bool) override {}
     void MessageBox(QWidget*, const QString&, const QString&, HostIcon) override {}
-    int RunMessageForm(QWidget*, const MessageFormSpec& spec) override { return int(spec.buttons.size()) - 1; }
+    int RunMessageForm(QWidget*, const MessageFormSpec& spec) override {
+        return int(spec.buttons.size()) - 1;
+    }
     QString ChooseFile(QWidget*, const HostFileRequest&) override { return {}; }
     void EndProgram() override {}
 };
