@@ -35,7 +35,8 @@ CancelFont::CancelFont(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     setFont(Twips::FormFont());
-    auto* note = new QLabel(QStringLiteral("Please wait while Quillgrove checks for available fonts..."), this);
+    auto* note =
+        new QLabel(QStringLiteral("Please wait while Quillgrove checks for available fonts..."), this);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignCenter);
     Twips::Place(note, 240, 180, 3045, 495);

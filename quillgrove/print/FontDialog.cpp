@@ -50,7 +50,8 @@ FontDialog::FontDialog(GeneratorState& state, QWidget* parent) : QDialog(parent)
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &FontDialog::OnOk);
     connect(cancel_, &QPushButton::clicked, this, &FontDialog::OnCancel);
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OnPicked(list_->row(item)); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { OnPicked(list_->row(item)); });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { OnPicked(list_->row(item)); });
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {

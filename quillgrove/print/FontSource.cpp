@@ -7,7 +7,20 @@ const FontSource* installed = nullptr;
 
 bool Offered(const QString& family) {
     // Families whose name starts with a dot are the system's private ones.
-    return !family.isEmpty() && !family.startsWith(QLatin1Char('.')) && !QFontDatabase::isPrivateFamily(family);
+    return !family.isEmpty() && !family.startsWith(QLatin1Char('.')) &&
+           !QFontDatabase::isPrivateFamily(family);
+}
+// Families that several foundries provide are listed as "Name [Foundry]"; the name alone is what a
+// font is chosen and stored by.
+QString PlainFamily(const QString& family) {
+    const qsizetype bracket = family.lastIndexOf(QStringLiteral(" ["));
+    return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+
+void AddOnce(QStringList& fonts, const QString& family) {
+    const QString plain = PlainFamily(family);
+    if (!fonts.contains(plain))
+        fonts << plain;
 }
 } // namespace
 
@@ -17,7 +30,7 @@ QStringList FontSource::ScreenFonts() const {
     QStringList fonts;
     for (const QString& family : QFontDatabase::families()) {
         if (Offered(family))
-            fonts << family;
+            AddOnce(fonts, family);
     }
     return fonts;
 }
@@ -26,7 +39,7 @@ QStringList FontSource::PrinterFonts() const {
     QStringList fonts;
     for (const QString& family : QFontDatabase::families()) {
         if (Offered(family) && QFontDatabase::isScalable(family))
-            fonts << family;
+            AddOnce(fonts, family);
     }
     return fonts;
 }

@@ -178,8 +178,7 @@ void CommandTable::Preview() {
 }
 
 void CommandTable::Settings() {
-    if (w_.openSettings_)
-        w_.openSettings_();
+    w_.OpenSettingsWindow();
 }
 
 void CommandTable::Sound() {

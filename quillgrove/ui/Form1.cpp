@@ -102,7 +102,8 @@ void Form1::OnDone() {
 void Form1::OnNewWords() {
     state_.PlayClick();
     state_.Host().Beep();
-    const MessageFormSpec spec{QStringLiteral("Words"), QString::fromLatin1(ConfirmText),
+    const MessageFormSpec spec{QStringLiteral("Words"),
+                               QString::fromLatin1(ConfirmText),
                                {QStringLiteral("C&ontinue"), QStringLiteral("&Cancel")}};
     const int answer = dialogs_.RunMessageForm(this, spec);
     state_.PlayClick();

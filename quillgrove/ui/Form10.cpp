@@ -9,7 +9,8 @@
 #include <QPushButton>
 
 const char* const Form10::Instructions =
-    "Enter the title for your Crossword Puzzle.  Click \"No Title\" to remain without a title for this puzzle.  "
+    "Enter the title for your Crossword Puzzle.  Click \"No Title\" to remain without a title for this "
+    "puzzle.  "
     "(You can always add one later by clicking the title button in the toolbar.)";
 
 Form10::Form10(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent)

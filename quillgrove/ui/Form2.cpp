@@ -79,7 +79,8 @@ void Form2::Combine(QImage& target, const QString& fileName, bool useXor) {
         const auto* src = reinterpret_cast<const QRgb*>(logo.constScanLine(y));
         for (int x = 0; x < w; ++x) {
             const QRgb colour = src[x] & 0x00FFFFFFu;
-            dst[x] = 0xFF000000u | (useXor ? ((dst[x] ^ colour) & 0x00FFFFFFu) : (dst[x] & colour & 0x00FFFFFFu));
+            dst[x] =
+                0xFF000000u | (useXor ? ((dst[x] ^ colour) & 0x00FFFFFFu) : (dst[x] & colour & 0x00FFFFFFu));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/EventPacer.h"
 #include "core/GeneratorState.h"
 #include "core/SettingsFile.h"
+#include "print/Crset.h"
 #include "print/FontDialog.h"
 #include "ui/AboutBox.h"
 #include "ui/CommandTable.h"
@@ -22,8 +23,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <cmath>
 
@@ -37,11 +40,13 @@ struct ToolbarCell {
 };
 
 constexpr ToolbarCell kToolbar[] = {
-    {0, 0, Command::Words, "Words"},        {0, 1, Command::Build, "Build"},   {0, 2, Command::New, "New"},
-    {1, 0, Command::Descriptions, "Descriptions"}, {1, 1, Command::Title, "Title"}, {1, 2, Command::Print, "Print"},
-    {2, 0, Command::SaveAs, "Save As"},     {2, 1, Command::Open, "Open"},     {2, 2, Command::Preview, "Preview"},
-    {3, 0, Command::Settings, "Settings"},  {3, 1, Command::Sound, "Sound"},   {3, 2, Command::Help, "Help"},
-    {4, 0, Command::About, "About"},        {4, 2, Command::Quit, "Quit"},
+    {0, 0, Command::Words, "Words"},     {0, 1, Command::Build, "Build"},
+    {0, 2, Command::New, "New"},         {1, 0, Command::Descriptions, "Descriptions"},
+    {1, 1, Command::Title, "Title"},     {1, 2, Command::Print, "Print"},
+    {2, 0, Command::SaveAs, "Save As"},  {2, 1, Command::Open, "Open"},
+    {2, 2, Command::Preview, "Preview"}, {3, 0, Command::Settings, "Settings"},
+    {3, 1, Command::Sound, "Sound"},     {3, 2, Command::Help, "Help"},
+    {4, 0, Command::About, "About"},     {4, 2, Command::Quit, "Quit"},
 };
 
 // A window frame's title bar and borders, in twips, for turning the stored outer size into the
@@ -80,17 +85,18 @@ void Form3::BuildToolbar(QWidget* central) {
         auto* button = new PictureButton(central);
         button->setObjectName(QString::fromLatin1(cell.caption));
         button->setToolTip(QString::fromLatin1(cell.caption));
+        button->setAccessibleName(QString::fromLatin1(cell.caption));
         Twips::Place(button, 480 + 1080 * cell.column, 560 + 960 * cell.row, 495, 495);
         const Command command = cell.command;
-        connect(button, &PictureButton::clicked, this, [this, command] { Run(command, CommandOrigin::Toolbar); });
+        connect(button, &PictureButton::clicked, this,
+                [this, command] { Run(command, CommandOrigin::Toolbar); });
         buttons_.insert(command, button);
 
         auto* caption = new QLabel(QString::fromLatin1(cell.caption), central);
         caption->setAlignment(Qt::AlignCenter);
         const bool wide = command == Command::Descriptions;
         const int width = wide ? 975 : 735;
-        Twips::Place(caption, 480 + 1080 * cell.column + 247 - width / 2, 285, width, 255);
-        caption->move(caption->x(), Twips::ToPixels(285 + 960 * cell.row));
+        Twips::Place(caption, 480 + 1080 * cell.column + 247 - width / 2, 285 + 960 * cell.row, width, 255);
         captions_.insert(command, caption);
     }
 }
@@ -165,7 +171,14 @@ void Form3::ShowSoundLabel() {
 void Form3::Open() {
     // 1. Size and position (twips; the stored size is the outer one, frame included).
     const qreal dpi = Twips::ScreenDpi();
-    move(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi));
+    QPoint place(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi));
+    const QSize outer(Twips::ToPixels(state_.WindowWidth, dpi), Twips::ToPixels(state_.WindowHeight, dpi));
+    // A place stored on a screen that is no longer there would leave the window out of sight.
+    if (QGuiApplication::screenAt(place + QPoint(outer.width() / 2, 10)) == nullptr) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            place = screen->availableGeometry().topLeft();
+    }
+    move(place);
     resize(Twips::ToPixels(state_.WindowWidth - kFrameWidthTwips, dpi),
            Twips::ToPixels(state_.WindowHeight - kFrameHeightTwips, dpi));
     // 2. Status texts.
@@ -217,6 +230,10 @@ Form10* Form3::TitleWindow() const {
     return form10_;
 }
 
+Crset* Form3::SettingsWindow() const {
+    return settings_;
+}
+
 SoundForm* Form3::SoundWindow() const {
     return sound_;
 }
@@ -240,30 +257,45 @@ void Form3::Run(Command command, CommandOrigin origin) {
 Form1* Form3::OpenWordsWindow() {
     form1_ = new Form1(state_, dialogs_, this);
     form1_->show();
+    form1_->activateWindow();
     return form1_;
 }
 
 Form4* Form3::OpenDescriptionsWindow() {
     form4_ = new Form4(state_, this);
     form4_->show();
+    form4_->activateWindow();
     return form4_;
 }
 
 Form10* Form3::OpenTitleWindow() {
-    form10_ = new Form10(state_, [this] { OpenFontWindow(); }, this);
+    form10_ = new Form10(
+        state_, [this] { OpenFontWindow(); }, this);
     form10_->show();
+    form10_->activateWindow();
     return form10_;
 }
 
 SoundForm* Form3::OpenSoundWindow() {
-    sound_ = new SoundForm(state_, [this] { ShowSoundLabel(); }, this);
+    sound_ = new SoundForm(
+        state_, [this] { ShowSoundLabel(); }, this);
     sound_->show();
+    sound_->activateWindow();
     return sound_;
+}
+
+Crset* Form3::OpenSettingsWindow() {
+    settings_ = new Crset(
+        state_, [this] { OpenFontWindow(); }, this);
+    settings_->show();
+    settings_->activateWindow();
+    return settings_;
 }
 
 AboutBox* Form3::OpenAboutBox() {
     about_ = new AboutBox(state_, this);
     about_->show();
+    about_->activateWindow();
     return about_;
 }
 
@@ -275,6 +307,7 @@ HelpWindow* Form3::OpenHelp() {
     help_->ShowContents();
     help_->show();
     help_->raise();
+    help_->activateWindow();
     return help_;
 }
 
@@ -284,6 +317,8 @@ FontDialog* Form3::OpenFontWindow() {
         connect(fontWindow_, &FontDialog::FontChosen, this, [this](FontTarget target) {
             if (target == FontTarget::Title && form10_ != nullptr)
                 form10_->ShowTitleFont();
+            if (target == FontTarget::Clues && settings_ != nullptr)
+                settings_->ShowCluesFont();
         });
     }
     FontDialog* window = fontWindow_;
@@ -333,6 +368,7 @@ void Form3::CloseStatusWindow() {
 void Form3::OpenWordChanges() {
     form5_ = new Form5(state_, this);
     form5_->show();
+    form5_->activateWindow();
 }
 
 void Form3::DrawPuzzle() {

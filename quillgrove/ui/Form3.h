@@ -15,6 +15,7 @@
 
 class AboutBox;
 class CommandTable;
+class Crset;
 class FontDialog;
 class Form1;
 class Form10;
@@ -48,17 +49,17 @@ public:
     void SetToday(const QDate& day);
     static QString DateText(const QDate& day);
 
-    // The print and preview windows come from the print layer; until one is set the command stops
-    // after its checks and status text. The settings window likewise.
+    // The print options and preview options windows come from the print layer; until one is set
+    // the command stops after its checks and status text.
     void SetPrintWindowOpener(std::function<void()> open) { openPrint_ = std::move(open); }
     void SetPreviewWindowOpener(std::function<void()> open) { openPreview_ = std::move(open); }
-    void SetSettingsWindowOpener(std::function<void()> open) { openSettings_ = std::move(open); }
 
     // The windows it opens.
     Form1* OpenWordsWindow();
     Form4* OpenDescriptionsWindow();
     Form10* OpenTitleWindow();
     SoundForm* OpenSoundWindow();
+    Crset* OpenSettingsWindow();
     AboutBox* OpenAboutBox();
     HelpWindow* OpenHelp();
     // The shared font window (title or clues font as FontTarget says).
@@ -84,6 +85,7 @@ public:
     Form5* WordChangesWindow() const;
     Form10* TitleWindow() const;
     SoundForm* SoundWindow() const;
+    Crset* SettingsWindow() const;
     AboutBox* About() const;
     HelpWindow* Help() const;
     FontDialog* FontWindow() const;
@@ -135,12 +137,12 @@ private:
     QPointer<Form5> form5_;
     QPointer<Form10> form10_;
     QPointer<SoundForm> sound_;
+    QPointer<Crset> settings_;
     QPointer<AboutBox> about_;
     QPointer<HelpWindow> help_;
     QPointer<FontDialog> fontWindow_;
     std::function<void()> openPrint_;
     std::function<void()> openPreview_;
-    std::function<void()> openSettings_;
     QDate today_;
     bool visiblePauses_ = true;
     bool ending_ = false;

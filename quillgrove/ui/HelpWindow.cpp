@@ -26,11 +26,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     back->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, &HelpWindow::ShowContents);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    // Only our own pages are followed; a link anywhere else is not started.
+    // Only our own pages are followed: a link that leads out of the help folder is not opened.
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         const QUrl target = browser_->source().resolved(url);
-        if (target.isLocalFile() && QFileInfo(target.toLocalFile()).isFile())
-            browser_->setSource(target);
+        const QString contents = ContentsPath();
+        if (!target.isLocalFile() || contents.isEmpty())
+            return;
+        const QFileInfo page(target.toLocalFile());
+        const QString folder = QFileInfo(contents).canonicalPath();
+        if (page.isFile() && page.canonicalPath() == folder && page.suffix() == QLatin1String("html"))
+            browser_->setSource(QUrl::fromLocalFile(page.canonicalFilePath()));
     });
 
     auto* buttons = new QHBoxLayout;
@@ -52,9 +57,10 @@ QString HelpWindow::ContentsPath() {
 void HelpWindow::ShowContents() {
     const QString path = ContentsPath();
     if (path.isEmpty()) {
-        browser_->setHtml(QStringLiteral("<h2>Quillgrove Help</h2><p>The help pages are not installed. They are "
-                                         "the <i>help</i> folder that comes with Quillgrove and belongs in the "
-                                         "folder Quillgrove runs in, or beside the program.</p>"));
+        browser_->setHtml(
+            QStringLiteral("<h2>Quillgrove Help</h2><p>The help pages are not installed. They are "
+                           "the <i>help</i> folder that comes with Quillgrove and belongs in the "
+                           "folder Quillgrove runs in, or beside the program.</p>"));
         return;
     }
     browser_->setSource(QUrl::fromLocalFile(path));

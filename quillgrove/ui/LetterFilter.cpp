@@ -3,7 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-LetterFilter::LetterFilter(std::function<void()> beep, QObject* parent) : QObject(parent), beep_(std::move(beep)) {}
+LetterFilter::LetterFilter(std::function<void()> beep, QObject* parent)
+    : QObject(parent), beep_(std::move(beep)) {}
 
 int LetterFilter::Apply(int code) {
     if (code >= 'A' && code <= 'Z')

@@ -20,8 +20,7 @@ uint32_t Le(const QByteArray& b, int at, int bytes) {
 }
 
 // Runs the event loop until done() holds or the time is up.
-template <typename Done>
-void WaitFor(Done done, int milliseconds) {
+template <typename Done> void WaitFor(Done done, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
     QEventLoop loop;
     while (!done() && !deadline.hasExpired()) {
@@ -69,20 +68,27 @@ QSoundEffect* SoundPlayer::EffectFor(const QString& path) {
 void SoundPlayer::Play(const QString& fileName, bool wait) {
     // A name in the working directory that is not there is looked for beside the program as well.
     const QFileInfo asked(fileName);
-    const QString path = asked.isAbsolute() && asked.exists() ? fileName : AssetLocator::Find(asked.fileName());
+    const QString path =
+        asked.isAbsolute() && asked.exists() ? fileName : AssetLocator::Find(asked.fileName());
     const int length = WaveMilliseconds(path);
     if (length <= 0)
         return; // missing or not a wave file: silence
     QSoundEffect* effect = EffectFor(path);
-    // Loading is asynchronous; give it a moment, and give up quietly on an error.
-    WaitFor([effect] { return effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null; },
-            wait ? 2000 : 300);
-    if (effect->status() != QSoundEffect::Ready)
-        return;
     if (effect->isPlaying())
         effect->stop();
-    effect->play();
-    if (wait) {
-        WaitFor([effect] { return !effect->isPlaying(); }, length + 1000);
+    if (!wait) {
+        // A sound that is still loading starts once it has loaded; the caller never waits.
+        effect->play();
+        return;
     }
+    // Loading is asynchronous; give it a moment, and give up quietly on an error.
+    WaitFor(
+        [effect] {
+            return effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null;
+        },
+        2000);
+    if (effect->status() != QSoundEffect::Ready)
+        return;
+    effect->play();
+    WaitFor([effect] { return !effect->isPlaying(); }, length + 1000);
 }

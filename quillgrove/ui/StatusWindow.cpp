@@ -10,9 +10,10 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     setFont(Twips::FormFont());
-    auto* text = new QLabel(QStringLiteral("Please wait while Quillgrove is working on the task.  This may take a "
-                                           "minute or so (depending on the speed of your computer)."),
-                            this);
+    auto* text =
+        new QLabel(QStringLiteral("Please wait while Quillgrove is working on the task.  This may take a "
+                                  "minute or so (depending on the speed of your computer)."),
+                   this);
     text->setWordWrap(true);
     task_ = new QLabel(QStringLiteral("Task:  "), this);
     task_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -23,6 +24,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(Twips::ToPixels(180));
     layout->addWidget(text);
     layout->addWidget(task_);
+    layout->addStretch();
     setFixedSize(Twips::Size(4800, 1800));
 }
 

@@ -14,8 +14,9 @@ namespace {
 
 // The value of a "Key: 123 kB" line of /proc/meminfo, in bytes.
 std::optional<uint64_t> MemInfoValue(const QString& meminfo, const QString& key) {
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(\\d+)\\s*(kB)?\\s*$").arg(QRegularExpression::escape(key)),
-                                  QRegularExpression::MultilineOption);
+    const QRegularExpression line(
+        QStringLiteral("^%1:\\s*(\\d+)\\s*(kB)?\\s*$").arg(QRegularExpression::escape(key)),
+        QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = line.match(meminfo);
     if (!m.hasMatch())
         return std::nullopt;
@@ -69,7 +70,8 @@ QString SystemFacts::BuildText(int build) {
 }
 
 int SystemFacts::ProcessorCount(const QString& cpuinfo) {
-    static const QRegularExpression processor(QStringLiteral("^processor\\s*:"), QRegularExpression::MultilineOption);
+    static const QRegularExpression processor(QStringLiteral("^processor\\s*:"),
+                                              QRegularExpression::MultilineOption);
     int count = 0;
     auto it = processor.globalMatch(cpuinfo);
     while (it.hasNext()) {

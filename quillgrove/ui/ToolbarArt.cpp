@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -38,15 +39,19 @@ void Letters(QPainter& p, const QRectF& r, const QString& text, double pixels, c
     p.drawText(r, Qt::AlignCenter, text);
 }
 
+// A square grid of cells; '#' marks a black square.
 void Grid(QPainter& p, double x, double y, double cell, const char* pattern, int columns) {
-    p.setPen(QPen(kInk, 1.0));
+    const int rows = static_cast<int>(std::strlen(pattern)) / columns;
+    p.fillRect(QRectF(x, y, cell * columns, cell * rows), kPaper);
     for (int k = 0; pattern[k] != '\0'; ++k) {
-        const QRectF box(x + (k % columns) * cell, y + (k / columns) * cell, cell, cell);
         if (pattern[k] == '#')
-            p.fillRect(box, kInk);
-        else if (pattern[k] == 'o')
-            p.setBrush(kPaper), p.drawRect(box);
+            p.fillRect(QRectF(x + (k % columns) * cell, y + (k / columns) * cell, cell, cell), kInk);
     }
+    p.setPen(QPen(kInk, 0.8));
+    for (int c = 0; c <= columns; ++c)
+        p.drawLine(QPointF(x + c * cell, y), QPointF(x + c * cell, y + rows * cell));
+    for (int r = 0; r <= rows; ++r)
+        p.drawLine(QPointF(x, y + r * cell), QPointF(x + columns * cell, y + r * cell));
 }
 
 } // namespace
@@ -96,13 +101,22 @@ void ToolbarArt::DrawSymbol(QPainter& p, Command command) {
         Letters(p, QRectF(5, 6, 22, 10), QStringLiteral("ABC"), 8, kBlue);
         Letters(p, QRectF(5, 16, 22, 10), QStringLiteral("XYZ"), 8, kRed);
         break;
-    case Command::Build:
-        Grid(p, 4, 4, 6, "ooo.o.o...ooooo.o.o..o...", 5);
-        p.setPen(QPen(kGold, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(18, 28), QPointF(28, 18));
-        p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(24, 16), QPointF(30, 22));
+    case Command::Build: {
+        Grid(p, 3, 3, 5, "#o###oooo###o#o#oooo###o#", 5);
+        // A pencil filling in the grid.
+        p.save();
+        p.translate(22, 22);
+        p.rotate(-45);
+        p.setPen(QPen(kInk, 0.8));
+        p.setBrush(kGold);
+        p.drawRect(QRectF(-2.5, -10, 5, 14));
+        p.setBrush(QColor(240, 200, 170));
+        p.drawPolygon(QPolygonF() << QPointF(-2.5, 4) << QPointF(2.5, 4) << QPointF(0, 9));
+        p.setBrush(kRed);
+        p.drawRect(QRectF(-2.5, -13, 5, 3));
+        p.restore();
         break;
+    }
     case Command::New: {
         Page(p, QRectF(6, 4, 20, 25));
         QPolygonF star;

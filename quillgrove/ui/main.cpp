@@ -28,5 +28,7 @@ int main(int argc, char** argv) {
         state.ResetTitle();
     });
     start.Start();
-    return app.exec();
+    const int result = app.exec();
+    state.SetHost(nullptr); // the windows go before the state
+    return result;
 }

@@ -182,7 +182,8 @@ TEST_F(Form3Fixture, NewPuzzleOnAnUnsavedPuzzleLeadsToTheSaveWarningAndContinueK
     ClearRecords();
     dialogs.formAnswers = {0, 0}; // New Puzzle, then Continue
     window->Run(Command::Build, CommandOrigin::Menu);
-    EXPECT_EQ(dialogs.FormCaptions(), (QStringList{QStringLiteral("New Puzzle?"), QStringLiteral("Save Puzzle?")}));
+    EXPECT_EQ(dialogs.FormCaptions(),
+              (QStringList{QStringLiteral("New Puzzle?"), QStringLiteral("Save Puzzle?")}));
     EXPECT_TRUE(dialogs.forms[1].text.startsWith(QStringLiteral("The current puzzle may have changes")));
     EXPECT_EQ(dialogs.beeps, 2);
     EXPECT_EQ(state.PuzzleBuilt, 0);
@@ -215,10 +216,12 @@ TEST_F(Form3Fixture, UnsavedWarningsCancelKeepThePuzzleAndContinueGoesOn) {
     };
     const Case cases[] = {
         {Command::New, "You have not yet saved the current crossword puzzle."},
-        {Command::Open, "You have not saved the current crossword puzzle.  If you would like to save it before "
-                        "retrieving"},
-        {Command::Quit, "The current puzzle may have changes that have not been saved.  If you wish to save it "
-                        "before quitting"},
+        {Command::Open,
+         "You have not saved the current crossword puzzle.  If you would like to save it before "
+         "retrieving"},
+        {Command::Quit,
+         "The current puzzle may have changes that have not been saved.  If you wish to save it "
+         "before quitting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(window->ToolbarCaption(c.command)->text().toStdString());
@@ -232,7 +235,8 @@ TEST_F(Form3Fixture, UnsavedWarningsCancelKeepThePuzzleAndContinueGoesOn) {
         ASSERT_EQ(dialogs.forms.size(), 1);
         EXPECT_TRUE(dialogs.forms[0].text.startsWith(QString::fromLatin1(c.textStart)))
             << dialogs.forms[0].text.toStdString();
-        EXPECT_EQ(dialogs.forms[0].buttons, (QStringList{QStringLiteral("C&ontinue"), QStringLiteral("&Cancel")}));
+        EXPECT_EQ(dialogs.forms[0].buttons,
+                  (QStringList{QStringLiteral("C&ontinue"), QStringLiteral("&Cancel")}));
         EXPECT_EQ(state.LetterGrid, built);
         EXPECT_EQ(state.PuzzleBuilt, 1);
         EXPECT_EQ(dialogs.programEnds, 0);
@@ -259,7 +263,8 @@ TEST_F(Form3Fixture, UnsavedWarningsCancelKeepThePuzzleAndContinueGoesOn) {
 TEST_F(Form3Fixture, ContinueOnQuitEndsWithoutTouchingTheOlderSettingsFile) {
     QFile old(QStringLiteral("qg25.ini"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    const QByteArray content("Quillgrove 2_5 ini file\r\n 2 \r\nArial\r\n 0 \r\n 100 \r\n 200 \r\n 300 \r\n 400 \r\n");
+    const QByteArray content(
+        "Quillgrove 2_5 ini file\r\n 2 \r\nArial\r\n 0 \r\n 100 \r\n 200 \r\n 300 \r\n 400 \r\n");
     old.write(content);
     old.close();
     MakeBuilt();

@@ -1,16 +1,20 @@
 // The font window shared by the title and settings windows, with its check window.
 #include "Form3Fixture.h"
 
+#include "core/SettingsFile.h"
 #include "print/CancelFont.h"
+#include "print/Crset.h"
 #include "print/FontCheck.h"
 #include "print/FontDialog.h"
 #include "print/FontSource.h"
 #include "ui/Form10.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -27,8 +31,8 @@ public:
 TEST(FontCheck, OffersOnlyTheFontsBothListsHaveAndReportsProgress) {
     const QStringList printer{QStringLiteral("Zed"), QStringLiteral("Courier"), QStringLiteral("arial"),
                               QStringLiteral("Only Printer")};
-    const QStringList screen{QStringLiteral("Arial"), QStringLiteral("Courier"), QStringLiteral("Only Screen"),
-                             QStringLiteral("Zed")};
+    const QStringList screen{QStringLiteral("Arial"), QStringLiteral("Courier"),
+                             QStringLiteral("Only Screen"), QStringLiteral("Zed")};
     QList<long long> steps;
     const auto matches = FontCheck::Match(printer, screen, [&](long long p) {
         steps << p;
@@ -151,6 +155,53 @@ TEST_F(FontWindow, TheCluesTargetSetsTheCluesFont) {
     QTest::mouseClick(fontWindow->OkButton(), Qt::LeftButton);
     EXPECT_EQ(state.CluesFontName, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(state.TitleFontName, QStringLiteral("Times New Roman"));
+}
+
+TEST_F(FontWindow, SettingsWindowDoneChangesTheLayoutAtOnceWithoutWritingTheFile) {
+    QFile::remove(QString::fromLatin1(SettingsFile::FileName));
+    window->Run(Command::Settings, CommandOrigin::Toolbar);
+    Crset* settings = window->SettingsWindow();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->OnePage()->isChecked());
+    EXPECT_EQ(settings->Label2()->text(), QStringLiteral("Times New Roman"));
+    QTest::mouseClick(settings->TwoPages(), Qt::LeftButton, {},
+                      QPoint(8, settings->TwoPages()->height() / 2));
+    QTest::mouseClick(settings->DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(state.PageLayout, 2);
+    EXPECT_EQ(state.GridPrintWidth, 9500);
+    EXPECT_EQ(state.GridPrintHeight, 9500);
+    EXPECT_EQ(state.CluesTop, 1000);
+    EXPECT_FALSE(QFile::exists(QString::fromLatin1(SettingsFile::FileName)));
+    QCoreApplication::processEvents();
+    window->Run(Command::Settings, CommandOrigin::Menu);
+    EXPECT_TRUE(window->SettingsWindow()->TwoPages()->isChecked()) << "made anew from the current values";
+}
+
+TEST_F(FontWindow, ACluesFontStaysAfterCancelButOnlySaveWritesIt) {
+    QFile::remove(QString::fromLatin1(SettingsFile::FileName));
+    window->Run(Command::Settings, CommandOrigin::Menu);
+    Crset* settings = window->SettingsWindow();
+    ASSERT_NE(settings, nullptr);
+    QTest::mouseClick(settings->CluesFontButton(), Qt::LeftButton);
+    EXPECT_EQ(state.FontTarget, FontTarget::Clues);
+    FontDialog* fontWindow = window->FontWindow();
+    ASSERT_NE(fontWindow, nullptr);
+    QTest::mouseClick(fontWindow->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(state.CluesFontName, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(settings->Label2()->text(), QStringLiteral("DejaVu Sans"));
+    QTest::mouseClick(settings->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(state.CluesFontName, QStringLiteral("DejaVu Sans"));
+    EXPECT_FALSE(QFile::exists(QString::fromLatin1(SettingsFile::FileName)));
+
+    QCoreApplication::processEvents();
+    window->Run(Command::Settings, CommandOrigin::Menu);
+    ClearRecords();
+    QTest::mouseClick(window->SettingsWindow()->SaveButton(), Qt::LeftButton);
+    QFile file(QString::fromLatin1(SettingsFile::FileName));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("DejaVu Sans"));
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Save Settings"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/PuzzlePicture.h"
 #include "ui/Twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -49,11 +50,13 @@ TEST_F(Form3Fixture, PlacesItsPartsAtTheirTwipPositions) {
         const char* caption;
     };
     const Cell cells[] = {
-        {Command::Words, 0, 0, "Words"},         {Command::Build, 0, 1, "Build"},   {Command::New, 0, 2, "New"},
-        {Command::Descriptions, 1, 0, "Descriptions"}, {Command::Title, 1, 1, "Title"}, {Command::Print, 1, 2, "Print"},
-        {Command::SaveAs, 2, 0, "Save As"},      {Command::Open, 2, 1, "Open"},     {Command::Preview, 2, 2, "Preview"},
-        {Command::Settings, 3, 0, "Settings"},   {Command::Sound, 3, 1, "Sound"},   {Command::Help, 3, 2, "Help"},
-        {Command::About, 4, 0, "About"},         {Command::Quit, 4, 2, "Quit"},
+        {Command::Words, 0, 0, "Words"},     {Command::Build, 0, 1, "Build"},
+        {Command::New, 0, 2, "New"},         {Command::Descriptions, 1, 0, "Descriptions"},
+        {Command::Title, 1, 1, "Title"},     {Command::Print, 1, 2, "Print"},
+        {Command::SaveAs, 2, 0, "Save As"},  {Command::Open, 2, 1, "Open"},
+        {Command::Preview, 2, 2, "Preview"}, {Command::Settings, 3, 0, "Settings"},
+        {Command::Sound, 3, 1, "Sound"},     {Command::Help, 3, 2, "Help"},
+        {Command::About, 4, 0, "About"},     {Command::Quit, 4, 2, "Quit"},
     };
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.caption);
@@ -96,6 +99,15 @@ TEST_F(Form3Fixture, TakesItsSizeAndPlaceFromTheSettings) {
     EXPECT_NEAR(twips->top, 720, 15);
 }
 
+TEST_F(Form3Fixture, APlaceOffEveryScreenBringsTheWindowBackIntoSight) {
+    TearDown();
+    state = GeneratorState();
+    state.WindowLeft = 30000;
+    state.WindowTop = 30000;
+    SetUp();
+    EXPECT_NE(QGuiApplication::screenAt(window->frameGeometry().center()), nullptr);
+}
+
 TEST_F(Form3Fixture, HasTheMenusWithTheirAccessKeys) {
     QStringList seen;
     for (QAction* top : window->menuBar()->actions()) {
@@ -104,12 +116,13 @@ TEST_F(Form3Fixture, HasTheMenusWithTheirAccessKeys) {
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         seen << top->text() + QStringLiteral(": ") + entries.join(QStringLiteral(" | "));
     }
-    EXPECT_EQ(seen, (QStringList{
-                        QStringLiteral("&File: &New | - | &Open... | &Save As... | - | &Quit"),
-                        QStringLiteral("&Crossword: &Words | &Descriptions | &Title | - | &Build"),
-                        QStringLiteral("&Options: &Print Crossword | Print P&review | - | &Settings | So&und"),
-                        QStringLiteral("&Help: &Contents | - | &About..."),
-                    }));
+    EXPECT_EQ(seen,
+              (QStringList{
+                  QStringLiteral("&File: &New | - | &Open... | &Save As... | - | &Quit"),
+                  QStringLiteral("&Crossword: &Words | &Descriptions | &Title | - | &Build"),
+                  QStringLiteral("&Options: &Print Crossword | Print P&review | - | &Settings | So&und"),
+                  QStringLiteral("&Help: &Contents | - | &About..."),
+              }));
 }
 
 TEST_F(Form3Fixture, ShowsTheSoundSettingAndOpensHelpPagesFromToolbarAndContents) {

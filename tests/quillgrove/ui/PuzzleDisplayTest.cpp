@@ -1,7 +1,7 @@
 // Where DrawPuzzle puts the boxes and letters of a built crossword, in twips.
+#include "ui/PuzzleDisplay.h"
 #include "core/CrosswordBuilder.h"
 #include "core/GeneratorState.h"
-#include "ui/PuzzleDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(PuzzleDisplay, AThreeLetterWordFillsTheWidthWithBoxesOf2250) {
     ASSERT_EQ(boxes.size(), 12u);
     EXPECT_EQ(boxes[0], (PuzzleDisplay::Line{1125, 1375, 3375, 1375})); // top side of the first box
     EXPECT_EQ(boxes[2], (PuzzleDisplay::Line{1125, 1375, 1125, 3625})); // its left side
-    EXPECT_EQ(boxes[11].x1, 7875);                                       // the last box's right side
+    EXPECT_EQ(boxes[11].x1, 7875);                                      // the last box's right side
     const auto letters = PuzzleDisplay::Letters(s);
     ASSERT_EQ(letters.size(), 3u);
     // c = floor((4400 - 2 x 2250) / 2) = -50: about 50 left of and 100 above each box's centre.

@@ -21,7 +21,8 @@ namespace {
 void WriteSettings(int sound) {
     QFile f(QString::fromLatin1(SettingsFile::FileName));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("Quillgrove 3_0 ini file\r\n 1 \r\nTimes New Roman\r\n %1 \r\n 6960 \r\n 9225 \r\n 210 \r\n 0 \r\n")
+    f.write(QStringLiteral("Quillgrove 3_0 ini file\r\n 1 \r\nTimes New Roman\r\n %1 \r\n 6960 \r\n 9225 "
+                           "\r\n 210 \r\n 0 \r\n")
                 .arg(sound)
                 .toLatin1());
 }
@@ -48,7 +49,8 @@ TEST_F(StartUp, PlaysTheApplauseToTheEndOnlyWhenTheSoundIsOn) {
         Form2 start(state);
         start.Start();
         EXPECT_EQ(state.SoundOn, sound);
-        EXPECT_EQ(dialogs.sounds, sound == 1 ? QStringList{QStringLiteral("applause.wav (wait)")} : QStringList{});
+        EXPECT_EQ(dialogs.sounds,
+                  sound == 1 ? QStringList{QStringLiteral("applause.wav (wait)")} : QStringList{});
         EXPECT_TRUE(dialogs.boxes.isEmpty());
     }
 }
@@ -140,7 +142,8 @@ TEST_F(Form3Fixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesTheSet
         bool save;
     };
     for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.on ? "on" : "off", c.save ? "save" : "done").toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(c.on ? "on" : "off", c.save ? "save" : "done").toStdString());
         state.SoundOn = c.on ? 0 : 1;
         ClearRecords();
         QFile::remove(QString::fromLatin1(SettingsFile::FileName));
@@ -148,11 +151,13 @@ TEST_F(Form3Fixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesTheSet
         SoundForm* form = window->SoundWindow();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->OnChoice()->isChecked(), !c.on) << "opens with the current setting";
-        QTest::mouseClick(c.on ? form->OnChoice() : form->OffChoice(), Qt::LeftButton);
+        QRadioButton* choice = c.on ? form->OnChoice() : form->OffChoice();
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
         QTest::mouseClick(c.save ? form->SaveButton() : form->DoneButton(), Qt::LeftButton);
         EXPECT_EQ(state.SoundOn, c.on ? 1 : 0);
         EXPECT_EQ(dialogs.Clicks(), c.on ? 1 : 0);
-        EXPECT_EQ(window->Label18()->text(), c.on ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
+        EXPECT_EQ(window->Label18()->text(),
+                  c.on ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
         EXPECT_EQ(QFile::exists(QString::fromLatin1(SettingsFile::FileName)), c.save);
         EXPECT_EQ(dialogs.boxes.size(), c.save ? 1 : 0);
         QCoreApplication::processEvents();

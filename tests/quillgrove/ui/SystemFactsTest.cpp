@@ -6,10 +6,11 @@
 namespace {
 
 TEST(SystemFacts, NamesTheSystemFromOsRelease) {
-    EXPECT_EQ(SystemFacts::SystemName(QStringLiteral("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 "
-                                                     "(bookworm)\"\n"),
-                                      QStringLiteral("Linux")),
-              QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+    EXPECT_EQ(
+        SystemFacts::SystemName(QStringLiteral("NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 "
+                                               "(bookworm)\"\n"),
+                                QStringLiteral("Linux")),
+        QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
     EXPECT_EQ(SystemFacts::SystemName(QStringLiteral("NAME=Alpine\n"), QStringLiteral("Linux")),
               QStringLiteral("Alpine"));
     EXPECT_EQ(SystemFacts::SystemName(QString(), QStringLiteral("Linux")), QStringLiteral("Linux"));
@@ -37,9 +38,10 @@ TEST(SystemFacts, VersionAndBuildFromTheKernelRelease) {
 }
 
 TEST(SystemFacts, ProcessorsFromCpuinfo) {
-    const QString cpuinfo = QStringLiteral("processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) "
-                                           "Xeon(R)   CPU @ 2.20GHz\n\nprocessor\t: 1\nmodel name\t: Intel(R) "
-                                           "Xeon(R) CPU @ 2.20GHz\n");
+    const QString cpuinfo =
+        QStringLiteral("processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) "
+                       "Xeon(R)   CPU @ 2.20GHz\n\nprocessor\t: 1\nmodel name\t: Intel(R) "
+                       "Xeon(R) CPU @ 2.20GHz\n");
     EXPECT_EQ(SystemFacts::ProcessorCount(cpuinfo), 2);
     EXPECT_EQ(SystemFacts::CpuText(SystemFacts::ProcessorCount(cpuinfo), SystemFacts::ProcessorName(cpuinfo)),
               QStringLiteral("2  Intel(R) Xeon(R) CPU @ 2.20GHz  Processor"));
@@ -69,7 +71,8 @@ TEST(SystemFacts, FreeTextsAndLoad) {
 }
 
 TEST(SystemFacts, FullNameIsTheFirstCommentField) {
-    EXPECT_EQ(SystemFacts::FullNameFromGecos(QStringLiteral("Ada Lovelace,Room 1,,")), QStringLiteral("Ada Lovelace"));
+    EXPECT_EQ(SystemFacts::FullNameFromGecos(QStringLiteral("Ada Lovelace,Room 1,,")),
+              QStringLiteral("Ada Lovelace"));
     EXPECT_EQ(SystemFacts::FullNameFromGecos(QStringLiteral(",,,")), QString());
 }
 
