@@ -4,7 +4,6 @@
 #include "print/PreviewWindow.h"
 #include "print/PrintOptionsWindow.h"
 #include "print/QtPrinterOutput.h"
-#include "print/SettingsWindow.h"
 #include "ui/Form3.h"
 
 namespace {
@@ -19,8 +18,8 @@ template <typename W> void Replace(QPointer<W>& slot) {
 }
 } // namespace
 
-PrintWindows::PrintWindows(GeneratorState& state, QWidget* parent, FontWindowAccess fonts)
-    : QObject(parent), state_(state), parent_(parent), fonts_(std::move(fonts)) {}
+PrintWindows::PrintWindows(GeneratorState& state, QWidget* parent)
+    : QObject(parent), state_(state), parent_(parent) {}
 
 PrintOptionsWindow* PrintWindows::OpenPrintOptions() {
     Replace(printOptions_);
@@ -44,21 +43,11 @@ PreviewWindow* PrintWindows::OpenPreview() {
     return preview_;
 }
 
-SettingsWindow* PrintWindows::OpenSettings() {
-    Replace(settings_);
-    settings_ = new SettingsWindow(state_, fonts_, parent_);
-    settings_->show();
-    return settings_;
-}
-
 PrintWindows* PrintWindows::Install(Form3& window) {
     static QtPrinterOutput printer;
     PrinterOutput::Install(&printer);
-    Form3* w = &window;
-    FontWindowAccess fonts{[w] { return w->OpenFontWindow(); }, [w] { return w->FontWindow(); }};
-    auto* windows = new PrintWindows(window.State(), &window, fonts);
+    auto* windows = new PrintWindows(window.State(), &window);
     window.SetPrintWindowOpener([windows] { windows->OpenPrintOptions(); });
     window.SetPreviewWindowOpener([windows] { windows->OpenPreviewOptions(); });
-    window.SetSettingsWindowOpener([windows] { windows->OpenSettings(); });
     return windows;
 }

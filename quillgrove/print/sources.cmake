@@ -25,12 +25,10 @@ list(APPEND QUILLGROVE_CORE_SOURCES
 )
 # The print windows and the Qt printer, above the main window's library.
 list(APPEND QUILLGROVE_PRINT_SOURCES
-  print/FontWindowAccess.h
   print/PreviewControl.cpp print/PreviewControl.h
   print/PreviewOptionsWindow.cpp print/PreviewOptionsWindow.h
   print/PreviewWindow.cpp print/PreviewWindow.h
   print/PrintOptionsWindow.cpp print/PrintOptionsWindow.h
   print/PrintWindows.cpp print/PrintWindows.h
   print/QtPrinterOutput.cpp print/QtPrinterOutput.h
-  print/SettingsWindow.cpp print/SettingsWindow.h
 )

@@ -1,10 +1,7 @@
 // The print windows: the options windows' choices reaching the state and starting the run, the
-// preview's paging and zoom, the settings window and its clue font, and the main window's hooks.
+// preview's paging and zoom, and the main window's hooks.
 #include "PrintTestSupport.h"
 
-#include "core/SettingsFile.h"
-#include "print/FontDialog.h"
-#include "print/FontSource.h"
 #include "print/PreviewControl.h"
 #include "print/PreviewOptionsWindow.h"
 #include "print/PreviewWindow.h"
@@ -12,14 +9,12 @@
 #include "print/PrintLayout.h"
 #include "print/PrintOptionsWindow.h"
 #include "print/PrintWindows.h"
-#include "print/SettingsWindow.h"
 #include "ui/Form1.h"
 #include "ui/Form3.h"
 #include "ui/HostDialogs.h"
 #include "ui/Twips.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -310,140 +305,7 @@ TEST_F(Preview, ThePicturePaintsThePage) {
     EXPECT_GT(dark, 200); // box lines and text, not a blank sheet
 }
 
-class Settings : public PrintWindowsTest {
-protected:
-    void SetUp() override {
-        PrintWindowsTest::SetUp();
-        QFile::remove(SettingsFile::SettingsPath());
-        fonts.screen = {QStringLiteral("Bravo"), QStringLiteral("Alpha"), QStringLiteral("Screen Only")};
-        fonts.printer = {QStringLiteral("Alpha"), QStringLiteral("Bravo"), QStringLiteral("Printer Only")};
-        previousFonts = FontSource::Install(&fonts);
-    }
-    void TearDown() override {
-        delete fontWindow.data();
-        FontSource::Install(previousFonts);
-        PrintWindowsTest::TearDown();
-    }
-    FontWindowAccess Access() {
-        return {[this]() -> FontDialog* {
-                    if (fontWindow == nullptr)
-                        fontWindow = new FontDialog(state);
-                    return fontWindow->OpenWindow() ? fontWindow.data() : nullptr;
-                },
-                [this]() -> FontDialog* { return fontWindow; }};
-    }
-    QStringList SettingsLines() const {
-        QFile f(SettingsFile::SettingsPath());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-    }
-
-    struct ListedFonts : FontSource {
-        QStringList screen, printer;
-        QStringList ScreenFonts() const override { return screen; }
-        QStringList PrinterFonts() const override { return printer; }
-    } fonts;
-    const FontSource* previousFonts = nullptr;
-    QPointer<FontDialog> fontWindow;
-};
-
-TEST_F(Settings, OpensOnTheCurrentLayoutAndFont) {
-    for (int layout : {1, 2}) {
-        SetPageLayout(layout);
-        state.CluesFontName = QStringLiteral("Alpha");
-        SettingsWindow w(state, Access());
-        EXPECT_EQ(w.windowTitle(), "Settings");
-        EXPECT_EQ(w.OnePage()->isChecked(), layout == 1);
-        EXPECT_EQ(w.TwoPages()->isChecked(), layout == 2);
-        EXPECT_EQ(w.FontLabel()->text(), "Alpha");
-    }
-}
-
-TEST_F(Settings, DoneTakesTheLayoutWithoutWritingTheFile) {
-    const struct {
-        int from, to;
-        int grid, cluesTop;
-    } cases[] = {{1, 2, 9500, 1000}, {2, 1, 7000, 9000}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.to);
-        SetPageLayout(c.from);
-        auto* w = new SettingsWindow(state, Access());
-        w->show();
-        (c.to == 1 ? w->OnePage() : w->TwoPages())->setChecked(true);
-        w->DoneButton()->click();
-        EXPECT_EQ(state.PageLayout, c.to);
-        EXPECT_EQ(state.GridPrintWidth, c.grid);
-        EXPECT_EQ(state.GridPrintHeight, c.grid);
-        EXPECT_EQ(state.CluesTop, c.cluesTop);
-        EXPECT_FALSE(QFile::exists(SettingsFile::SettingsPath()));
-        EXPECT_FALSE(w->isVisible());
-    }
-    // The next print puts the clues on page 2 at once.
-    SetPageLayout(1);
-    auto* w = new SettingsWindow(state, Access());
-    w->TwoPages()->setChecked(true);
-    w->DoneButton()->click();
-    PrintControl control(host);
-    PrintLayout(state, control).PreviewPuzzle();
-    EXPECT_EQ(control.Document().PageCount(), 2);
-}
-
-TEST_F(Settings, SaveWritesTheLayoutAndFont) {
-    state.CluesFontName = QStringLiteral("Alpha");
-    auto* w = new SettingsWindow(state, Access());
-    w->TwoPages()->setChecked(true);
-    w->SaveButton()->click();
-    const QStringList lines = SettingsLines();
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[1], " 2 ");
-    EXPECT_EQ(lines[2], "Alpha");
-    ASSERT_EQ(host.boxes.size(), 1);
-    EXPECT_EQ(host.boxes[0].title, "Save Settings");
-    EXPECT_EQ(state.CluesTop, 1000);
-}
-
-TEST_F(Settings, CancelLeavesTheLayout) {
-    auto* w = new SettingsWindow(state, Access());
-    w->TwoPages()->setChecked(true);
-    w->CancelButton()->click();
-    EXPECT_EQ(state.PageLayout, 1);
-    EXPECT_EQ(state.CluesTop, 9000);
-    EXPECT_FALSE(QFile::exists(SettingsFile::SettingsPath()));
-    EXPECT_EQ(Clicks(), 1);
-}
-
-TEST_F(Settings, ClueFontChosenInTheFontWindowStaysAfterCancelAndIsSavedBySave) {
-    auto* w = new SettingsWindow(state, Access());
-    w->show();
-    w->CluesFontButton()->click();
-    EXPECT_EQ(state.FontTarget, FontTarget::Clues);
-    ASSERT_NE(fontWindow, nullptr);
-    ASSERT_EQ(fontWindow->MatchList()->count(), 2); // only the fonts both sides have
-    EXPECT_EQ(fontWindow->MatchList()->item(0)->text(), "Alpha");
-    fontWindow->OkButton()->click(); // nothing picked: the first entry
-    EXPECT_EQ(state.CluesFontName, "Alpha");
-    EXPECT_EQ(w->FontLabel()->text(), "Alpha");
-
-    w->CancelButton()->click();
-    EXPECT_EQ(state.CluesFontName, "Alpha");
-    EXPECT_FALSE(QFile::exists(SettingsFile::SettingsPath()));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    // A settings window opened later follows the font window that is still about.
-    auto* again = new SettingsWindow(state, Access());
-    fontWindow->show();
-    const QRect second = fontWindow->MatchList()->visualItemRect(fontWindow->MatchList()->item(1));
-    QTest::mouseClick(fontWindow->MatchList()->viewport(), Qt::LeftButton, {}, second.center());
-    fontWindow->OkButton()->click();
-    EXPECT_EQ(again->FontLabel()->text(), "Bravo");
-    again->SaveButton()->click();
-    const QStringList lines = SettingsLines();
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[2], "Bravo");
-}
-
-// The main window's Print, Preview and Settings commands reach these windows once installed.
+// The main window's Print and Preview commands reach these windows once installed.
 class QuietDialogs : public HostDialogs {
 public:
     void Beep() override {}
@@ -482,10 +344,6 @@ TEST(PrintWindowsInstall, MainWindowCommandsOpenThePrintWindows) {
     ASSERT_NE(windows->Preview(), nullptr);
     EXPECT_TRUE(windows->Preview()->isVisible());
     EXPECT_GE(windows->Preview()->Document().PageCount(), 1);
-
-    window->Run(Command::Settings, CommandOrigin::Menu);
-    ASSERT_NE(windows->Settings(), nullptr);
-    EXPECT_TRUE(windows->Settings()->isVisible());
 
     PrinterOutput::Install(nullptr);
     state.SetHost(nullptr);
