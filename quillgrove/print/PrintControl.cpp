@@ -88,6 +88,8 @@ void PrintControl::DrawOneLine(const QString& text, double width) {
 void PrintControl::DrawText(const QString& text) {
     if (!inDocument_)
         StartDoc();
+    if (!text.isEmpty() && x_ < LeftLimit)
+        x_ = LeftLimit;
     const double startX = x_;
     const double width = MeasureText(text).width();
     const double room = RightLimit - startX;

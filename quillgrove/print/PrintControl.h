@@ -16,7 +16,9 @@ class TextMeasurer;
 class PrintControl {
 public:
     static constexpr const char* FailureTitle = "Print";
-    // Text running past this x is carried on to the next line (see DrawText).
+    // Text is kept between these x: it starts no further left than LeftLimit, and what would run
+    // past RightLimit is carried on to the next line (see DrawText).
+    static constexpr int LeftLimit = 200;
     static constexpr int RightLimit = PrintDocument::PageWidth - 200;
 
     // host reports a failed print job; measurer and output default to the ones installed.
@@ -54,6 +56,7 @@ public:
     }
 
     // Draws text with its top-left corner at the current position and moves x past it; y stays.
+    // Text that would start left of LeftLimit (a title wider than the page) starts there instead.
     // Text that would run past RightLimit is carried on, at the x where it started, on lines below
     // (broken at blanks, or inside a word longer than the room); y then ends on the last of them.
     void DrawText(const QString& text);

@@ -79,6 +79,18 @@ TEST_F(PrintControlTest, AWordLongerThanTheRoomIsCut) {
               (QStringList{R"(text 10300,0 "ABCDEFGHIJ" Arial 10)", R"(text 10300,240 "KLMNO" Arial 10)"}));
 }
 
+TEST_F(PrintControlTest, TextWiderThanThePageStartsAtTheLeftLimitAndIsCarriedOn) {
+    control.StartDoc();
+    control.SetFont(QStringLiteral("Arial"), 10);
+    const QString title = QString(60, QLatin1Char('a')) + QLatin1Char(' ') + QString(70, QLatin1Char('b'));
+    control.SetPosition(std::floor((11500 - control.MeasureText(title).width()) / 2), 500); // -1300
+    control.DrawText(title);
+    EXPECT_EQ(control.Document().PageText(1), (QStringList{
+                                                  R"(text 200,500 ")" + QString(60, 'a') + R"(" Arial 10)",
+                                                  R"(text 200,740 ")" + QString(70, 'b') + R"(" Arial 10)",
+                                              }));
+}
+
 TEST_F(PrintControlTest, EmptyTextKeepsNothing) {
     control.StartDoc();
     control.DrawText(QString());
