@@ -43,6 +43,18 @@ PreviewWindow* PrintWindows::OpenPreview() {
     return preview_;
 }
 
+PrintOptionsWindow* PrintWindows::PrintOptions() const {
+    return printOptions_;
+}
+
+PreviewOptionsWindow* PrintWindows::PreviewOptions() const {
+    return previewOptions_;
+}
+
+PreviewWindow* PrintWindows::Preview() const {
+    return preview_;
+}
+
 PrintWindows* PrintWindows::Install(Form3& window) {
     static QtPrinterOutput printer;
     PrinterOutput::Install(&printer);

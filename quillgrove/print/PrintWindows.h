@@ -25,9 +25,10 @@ public:
     // The preview itself (from the preview options' Done): a fresh preview of the current puzzle.
     PreviewWindow* OpenPreview();
 
-    PrintOptionsWindow* PrintOptions() const { return printOptions_; }
-    PreviewOptionsWindow* PreviewOptions() const { return previewOptions_; }
-    PreviewWindow* Preview() const { return preview_; }
+    // The windows open now, or nullptr.
+    PrintOptionsWindow* PrintOptions() const;
+    PreviewOptionsWindow* PreviewOptions() const;
+    PreviewWindow* Preview() const;
 
     // Wires the Print and Preview commands of the main window to these windows and installs the
     // system's printer as the print control's output. The returned object belongs to the window.

@@ -24,7 +24,8 @@ class QtPrinterOutputTest : public PrintTest {};
 
 TEST_F(QtPrinterOutputTest, PrintsEveryKeptPage) {
     TextMeasurer::Install(nullptr); // the real fonts, as on paper
-    Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")}, {QStringLiteral("Greeting"), QStringLiteral("Planet")});
+    Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")},
+          {QStringLiteral("Greeting"), QStringLiteral("Planet")});
     state.PuzzleTitle = QStringLiteral("Pets");
     state.WithSolution = 1;
     for (int layout : {1, 2}) {
