@@ -3,6 +3,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/CPageDocument.cpp page/CPageDocument.h
   page/CPageDrawer.cpp page/CPageDrawer.h
   page/CPuzzleDrawer.cpp page/CPuzzleDrawer.h
+  page/CXWordDrawer.cpp page/CXWordDrawer.h
   page/FontRecord.cpp page/FontRecord.h
   page/PageGeometry.h
   page/PageSettings.cpp page/PageSettings.h
