@@ -51,3 +51,30 @@ void ToolTest::WriteFile(const QString& name, const QByteArray& bytes) const {
         return ::testing::AssertionFailure() << "not the tool's line: " << e.toStdString();
     return ::testing::AssertionSuccess();
 }
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QJsonObject JsonOf(const ToolRun& run) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(run.out, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n"
+                                                     << run.out.toStdString();
+    EXPECT_TRUE(doc.isObject());
+    return doc.object();
+}
+
+QString ColumnOf(const QStringList& rows, int c) {
+    QString out;
+    for (const QString& r : rows)
+        out.append(r.at(c));
+    return out;
+}
+
+QStringList StringsOf(const QJsonValue& v) {
+    QStringList out;
+    for (const QJsonValue& e : v.toArray())
+        out.append(e.toString());
+    return out;
+}

@@ -30,5 +30,16 @@ protected:
     QTemporaryDir dir_;
 };
 
+// Readable values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QByteArray& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 // The standard error line a refusal gives: exactly one line.
 ::testing::AssertionResult OneLine(const ToolRun& run);
+
+// The JSON object the tool printed; a test failure when it is not one.
+class QJsonObject;
+QJsonObject JsonOf(const ToolRun& run);
+// Column c of grid rows (top to bottom).
+QString ColumnOf(const QStringList& rows, int c);
+QStringList StringsOf(const class QJsonValue& v);

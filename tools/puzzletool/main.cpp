@@ -17,10 +17,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietHandler);
-    QGuiApplication app(argc, argv);
+    // The arguments are the tool's alone: Qt would take some for itself ("--reverse" turns the
+    // layout direction round), so the application sees only the program name.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("puzzletool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PUZZLETOOL_VERSION));
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
     return Tool::Run(args);
 }
