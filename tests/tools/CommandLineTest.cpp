@@ -9,7 +9,9 @@ struct HelpCase {
     const char* usage; // the first line starts with this
     const char* mentions;
 };
-void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.args.join(' ').toStdString(); }
+void PrintTo(const HelpCase& c, std::ostream* os) {
+    *os << c.args.join(' ').toStdString();
+}
 } // namespace
 
 class HelpTest : public ToolTest, public ::testing::WithParamInterface<HelpCase> {};
@@ -39,7 +41,9 @@ struct UsageCase {
     QStringList args;
     const char* says;
 };
-void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 } // namespace
 
 class UsageErrorTest : public ToolTest, public ::testing::WithParamInterface<UsageCase> {};
@@ -60,9 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NoCommand", {}, "no command given"},
         UsageCase{"UnknownCommand", {"maze"}, "unknown command \"maze\""},
         UsageCase{"NoOutput", {"wordsearch", "cat"}, "needs an output file"},
-        UsageCase{"UnknownOption", {"wordsearch", "-o", "a.pzl", "--colour", "red"}, "unknown option --colour"},
+        UsageCase{
+            "UnknownOption", {"wordsearch", "-o", "a.pzl", "--colour", "red"}, "unknown option --colour"},
         UsageCase{"MissingValue", {"wordsearch", "-o", "a.pzl", "--size"}, "--size needs a value"},
-        UsageCase{"OptionTwice", {"wordsearch", "-o", "a.pzl", "--down", "none", "--down", "many"},
+        UsageCase{"OptionTwice",
+                  {"wordsearch", "-o", "a.pzl", "--down", "none", "--down", "many"},
                   "--down is given more than once"},
         UsageCase{"BadSize", {"wordsearch", "-o", "a.pzl", "--size", "ten"}, "is not WIDTHxHEIGHT"},
         UsageCase{"BadLevel", {"wordsearch", "-o", "a.pzl", "--diag", "lots"}, "none, some, many"},
@@ -70,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"WrongExtension", {"wordsearch", "-o", "a.xwd"}, "written to a .pzl file"},
         UsageCase{"ShortBox", {"crossword", "-o", "a.xwd", "--box", "1,1,3"}, "give COL,ROW,LENGTH"},
         UsageCase{"BadDirection", {"crossword", "-o", "a.xwd", "--box", "1,1,3,sideways"}, "across or down"},
-        UsageCase{"TooManyFields", {"crossword", "-o", "a.xwd", "--box", "1,1,3,across,a,b,c"}, "too many fields"},
+        UsageCase{
+            "TooManyFields", {"crossword", "-o", "a.xwd", "--box", "1,1,3,across,a,b,c"}, "too many fields"},
         UsageCase{"StrayArgument", {"crossword", "-o", "a.xwd", "1,1,3,across"}, "unexpected argument"},
         UsageCase{"NoWordList", {"generate", "-o", "a.qg3"}, "exactly one word list"},
         UsageCase{"InfoTwoFiles", {"info", "a.pzl", "b.pzl"}, "exactly one file"},

@@ -22,8 +22,8 @@ TEST_F(ToolTest, NewCrosswordHasTheThreeClueLines) {
 
 TEST_F(ToolTest, BoxesAreNumberedInReadingOrder) {
     // Columns and rows from 1: (6,1) across, (1,2) across, (4,1) down are numbered 2, 3 and 1.
-    ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--box", "6,1,3,across,Sixth", "--box", "1,2,3,across,Second row",
-                   "--box", "4,1,3,down,Fourth\\, downwards"})
+    ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--box", "6,1,3,across,Sixth", "--box",
+                   "1,2,3,across,Second row", "--box", "4,1,3,down,Fourth\\, downwards"})
                   .exitCode,
               0);
     const QJsonObject j = JsonOf(Run({"info", "a.xwd"}));
@@ -42,8 +42,8 @@ TEST_F(ToolTest, BoxesAreNumberedInReadingOrder) {
     }
     EXPECT_TRUE(boxes.at(0).toObject()["across"].toBool());
     EXPECT_FALSE(boxes.at(2).toObject()["across"].toBool());
-    EXPECT_EQ(StringsOf(j["clueLines"]),
-              QStringList({"Across", "2. Sixth (3)", "3. Second row (3)", "", "Down", "1. Fourth, downwards (3)"}));
+    EXPECT_EQ(StringsOf(j["clueLines"]), QStringList({"Across", "2. Sixth (3)", "3. Second row (3)", "",
+                                                      "Down", "1. Fourth, downwards (3)"}));
     EXPECT_EQ(StringsOf(j["states"]).at(0), "...#.###..");
     EXPECT_EQ(StringsOf(j["states"]).at(1), "####......");
 }
@@ -100,12 +100,15 @@ struct BoxRefusal {
     const char* says;
 };
 
-void PrintTo(const BoxRefusal& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxRefusal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 QStringList BoxArgs(int n) {
     QStringList args;
     for (int i = 0; i < n; ++i)
-        args << "--box" << "1,1,2,across";
+        args << "--box"
+             << "1,1,2,across";
     return args;
 }
 } // namespace
@@ -126,13 +129,20 @@ TEST_P(CrosswordRefusalTest, ExitsTwoWithTheDialogsMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Tool, CrosswordRefusalTest,
     ::testing::Values(
-        BoxRefusal{"Beyond", {"--box", "7,1,5,across"}, "--box 7,1,5,across: This clue would extend beyond the crossword boundaries"},
-        BoxRefusal{"BeyondDown", {"--box", "1,8,4,down"}, "This clue would extend beyond the crossword boundaries"},
-        BoxRefusal{"RowZero", {"--box", "1,0,1,across"}, "The row and column must be within the crossword boundaries"},
-        BoxRefusal{"ColumnOutside", {"--size", "12x12", "--box", "13,1,2,down"},
+        BoxRefusal{"Beyond",
+                   {"--box", "7,1,5,across"},
+                   "--box 7,1,5,across: This clue would extend beyond the crossword boundaries"},
+        BoxRefusal{
+            "BeyondDown", {"--box", "1,8,4,down"}, "This clue would extend beyond the crossword boundaries"},
+        BoxRefusal{"RowZero",
+                   {"--box", "1,0,1,across"},
+                   "The row and column must be within the crossword boundaries"},
+        BoxRefusal{"ColumnOutside",
+                   {"--size", "12x12", "--box", "13,1,2,down"},
                    "The row and column must be within the crossword boundaries"},
         BoxRefusal{"TooShort", {"--box", "1,1,1,across"}, "The clue length must be at least 2 letters"},
-        BoxRefusal{"AnswerLength", {"--box", "1,1,5,across,Clue,ABCD"}, "This clue needs an answer with 5 letters"},
+        BoxRefusal{
+            "AnswerLength", {"--box", "1,1,5,across,Clue,ABCD"}, "This clue needs an answer with 5 letters"},
         BoxRefusal{"NotAnInteger", {"--box", "one,1,5,across"}, "Please enter an integer."},
         BoxRefusal{"Full", BoxArgs(101), "The crossword is full, you cannot add more clues"},
         BoxRefusal{"SizeRange", {"--size", "10x0"}, "Please enter an integer between 1 and 30."}),

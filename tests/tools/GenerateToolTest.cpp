@@ -17,7 +17,9 @@ struct BuildCase {
     std::vector<Placed> down;
 };
 
-void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BuildCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void ExpectPlacements(const QJsonValue& value, const std::vector<Placed>& expected) {
     const QJsonArray list = value.toArray();
@@ -66,23 +68,22 @@ TEST_P(GenerateBuildTest, PrintsTheGridAndWritesAFileThatBuildsTheSame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, GenerateBuildTest,
-    ::testing::Values(
-        BuildCase{"Cat", "CAT\n", "CAT\n", {{13, 15, 1, 1}}, {}},
-        BuildCase{"HelloWorld",
-                  "hello\nworld\n",
-                  "..W..\n..O..\n..R..\nHELLO\n..D..\n",
-                  {{12, 15, 1, 1}},
-                  {{14, 12, 2, 2}}},
-        BuildCase{"PuzzlePenZooExtra",
-                  "PUZZLE\nPEN\nZOO\nEXTRA\n",
-                  "PUZZLE\nE.O..X\nN.O..T\n.....R\n.....A\n",
-                  {{12, 15, 1, 1}},
-                  {{12, 15, 2, 1}, {14, 15, 3, 4}, {17, 15, 4, 6}}},
-        BuildCase{"RetryPlacesMaze",
-                  "CROSSWORD\r\nMAZE\r\nZEBRA\r\n",
-                  "MAZE......\n..E.......\n..B.......\n.CROSSWORD\n..A.......\n",
-                  {{9, 12, 2, 1}, {10, 15, 1, 3}},
-                  {{11, 12, 3, 2}}}),
+    ::testing::Values(BuildCase{"Cat", "CAT\n", "CAT\n", {{13, 15, 1, 1}}, {}},
+                      BuildCase{"HelloWorld",
+                                "hello\nworld\n",
+                                "..W..\n..O..\n..R..\nHELLO\n..D..\n",
+                                {{12, 15, 1, 1}},
+                                {{14, 12, 2, 2}}},
+                      BuildCase{"PuzzlePenZooExtra",
+                                "PUZZLE\nPEN\nZOO\nEXTRA\n",
+                                "PUZZLE\nE.O..X\nN.O..T\n.....R\n.....A\n",
+                                {{12, 15, 1, 1}},
+                                {{12, 15, 2, 1}, {14, 15, 3, 4}, {17, 15, 4, 6}}},
+                      BuildCase{"RetryPlacesMaze",
+                                "CROSSWORD\r\nMAZE\r\nZEBRA\r\n",
+                                "MAZE......\n..E.......\n..B.......\n.CROSSWORD\n..A.......\n",
+                                {{9, 12, 2, 1}, {10, 15, 1, 3}},
+                                {{11, 12, 3, 2}}}),
     [](const ::testing::TestParamInfo<BuildCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ToolTest, WordsThatDoNotFitAreKeptOrDropped) {
@@ -111,8 +112,9 @@ TEST_F(ToolTest, WordsThatDoNotFitAreKeptOrDropped) {
 TEST_F(ToolTest, GeneratorFileIsQuillgrovesDataFile) {
     WriteFile("words.txt", "cat\n\n  dog  \n");
     ASSERT_EQ(Run({"generate", "words.txt", "-o", "pets.qg3", "--title", "Pets, \"mostly\""}).exitCode, 3);
-    EXPECT_EQ(ReadFile("pets.qg3"), "Quillgrove 3.x data file\r\nPets, \"mostly\"\r\nTimes New Roman\r\n 2 \r\nCAT\r\n"
-                                    "DOG\r\n\r\n\r\n");
+    EXPECT_EQ(ReadFile("pets.qg3"),
+              "Quillgrove 3.x data file\r\nPets, \"mostly\"\r\nTimes New Roman\r\n 2 \r\nCAT\r\n"
+              "DOG\r\n\r\n\r\n");
     const QJsonObject j = JsonOf(Run({"info", "pets.qg3"}));
     EXPECT_EQ(j["title"].toString(), "Pets, \"mostly\"");
     EXPECT_EQ(j["titleFont"].toString(), "Times New Roman");
@@ -125,7 +127,9 @@ struct ListRefusal {
     const char* says;
 };
 
-void PrintTo(const ListRefusal& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListRefusal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 QByteArray ThirtyOneWords() {
     QByteArray b;
@@ -157,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListRefusal{"Empty", "\n\n", "words.txt: no words"},
         ListRefusal{"DescriptionAlone", "CAT\n\tA clue\n", "words.txt:2: a description without a word"},
         ListRefusal{"FirstWordTooLong", QByteArray(29, 'A') + "\nCAT\n",
-                    "Unspecified error occured during puzzle building.  Perhaps close unnecessary programs and retry."}),
+                    "Unspecified error occured during puzzle building.  Perhaps close unnecessary programs "
+                    "and retry."}),
     [](const ::testing::TestParamInfo<ListRefusal>& info) { return std::string(info.param.name); });
 
 TEST_F(ToolTest, GenerateMissingWordList) {

@@ -8,7 +8,9 @@
 
 namespace {
 // The "Contents" of a fresh document made by the tool, for tests to damage.
-QByteArray PlainStream(const QString& path) { return CompoundFile::ReadContents(path).contents; }
+QByteArray PlainStream(const QString& path) {
+    return CompoundFile::ReadContents(path).contents;
+}
 
 QByteArray WithVersion(QByteArray stream, int32_t version) {
     ArchiveWriter w;
@@ -25,19 +27,31 @@ struct BadFile {
     const char* says;
 };
 
-void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
 
-QByteArray BadMagic(const QByteArray& s) { return QByteArray("Junk") + s.mid(4); }
-QByteArray Version7(const QByteArray& s) { return WithVersion(s, 7); }
-QByteArray Version3(const QByteArray& s) { return WithVersion(s, 3); }
+QByteArray BadMagic(const QByteArray& s) {
+    return QByteArray("Junk") + s.mid(4);
+}
+QByteArray Version7(const QByteArray& s) {
+    return WithVersion(s, 7);
+}
+QByteArray Version3(const QByteArray& s) {
+    return WithVersion(s, 3);
+}
 QByteArray BadTag(const QByteArray& s) {
     QByteArray out = s;
     const qsizetype at = out.indexOf(QByteArray("\x05Width"));
     out[at + 1] = 'w';
     return out;
 }
-QByteArray CutAfterTitle(const QByteArray& s) { return s.left(s.indexOf(QByteArray("\x05Title")) + 6); }
-QByteArray XwdVersion3(const QByteArray& s) { return WithVersion(s, 3); }
+QByteArray CutAfterTitle(const QByteArray& s) {
+    return s.left(s.indexOf(QByteArray("\x05Title")) + 6);
+}
+QByteArray XwdVersion3(const QByteArray& s) {
+    return WithVersion(s, 3);
+}
 QByteArray XwdBadTag(const QByteArray& s) {
     QByteArray out = s;
     out[out.indexOf(QByteArray("\x05xword")) + 1] = 'X';
@@ -74,18 +88,28 @@ TEST_P(InfoRefusalTest, NamesTheFileAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tool, InfoRefusalTest,
-    ::testing::Values(BadFile{"PzlMagic", "bad.pzl", {}, BadMagic, "This is not a valid word search file"},
-                      BadFile{"PzlVersion7", "bad.pzl", {}, Version7,
-                              "The file is not compatible with this version of the program"},
-                      BadFile{"PzlVersion3", "bad.pzl", {}, Version3,
-                              "The file is not compatible with this version of the program"},
-                      BadFile{"PzlBadTag", "bad.pzl", {}, BadTag, "This is not a valid word search file (bad tag)"},
-                      BadFile{"PzlCut", "bad.pzl", {}, CutAfterTitle, "Unexpected file format."},
-                      BadFile{"XwdMagic", "bad.xwd", {}, BadMagic, "This is not a valid crossword file"},
-                      BadFile{"XwdVersion3", "bad.xwd", {}, XwdVersion3,
-                              "The file is not compatible with this version of the program"},
-                      BadFile{"XwdBadTag", "bad.xwd", {}, XwdBadTag, "This is not a valid crossword file (bad tag)"},
-                      BadFile{"XwdEmpty", "bad.xwd", "", nullptr, "Unexpected file format."}),
+    ::testing::Values(
+        BadFile{"PzlMagic", "bad.pzl", {}, BadMagic, "This is not a valid word search file"},
+        BadFile{"PzlVersion7",
+                "bad.pzl",
+                {},
+                Version7,
+                "The file is not compatible with this version of the program"},
+        BadFile{"PzlVersion3",
+                "bad.pzl",
+                {},
+                Version3,
+                "The file is not compatible with this version of the program"},
+        BadFile{"PzlBadTag", "bad.pzl", {}, BadTag, "This is not a valid word search file (bad tag)"},
+        BadFile{"PzlCut", "bad.pzl", {}, CutAfterTitle, "Unexpected file format."},
+        BadFile{"XwdMagic", "bad.xwd", {}, BadMagic, "This is not a valid crossword file"},
+        BadFile{"XwdVersion3",
+                "bad.xwd",
+                {},
+                XwdVersion3,
+                "The file is not compatible with this version of the program"},
+        BadFile{"XwdBadTag", "bad.xwd", {}, XwdBadTag, "This is not a valid crossword file (bad tag)"},
+        BadFile{"XwdEmpty", "bad.xwd", "", nullptr, "Unexpected file format."}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -94,7 +118,9 @@ struct BadQg3 {
     QByteArray bytes;
     const char* says;
 };
-void PrintTo(const BadQg3& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadQg3& c, std::ostream* os) {
+    *os << c.name;
+}
 } // namespace
 
 class InfoGeneratorRefusalTest : public ToolTest, public ::testing::WithParamInterface<BadQg3> {};
@@ -105,7 +131,8 @@ TEST_P(InfoGeneratorRefusalTest, NamesTheFileAndTheReason) {
     const ToolRun run = Run({"info", "bad.qg3"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(OneLine(run));
-    EXPECT_TRUE(run.Err().startsWith(QStringLiteral("puzzletool: info: bad.qg3: %1").arg(c.says))) << run.err.toStdString();
+    EXPECT_TRUE(run.Err().startsWith(QStringLiteral("puzzletool: info: bad.qg3: %1").arg(c.says)))
+        << run.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,13 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadQg3{"Header", "Quillgrove 2_5 ini file\r\n1\r\n",
                "Error.  Quillgrove could not open this file.  It is not a Quillgrove 2.x data file."},
-        BadQg3{"Count31", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 31 \r\n", "not a readable Quillgrove"},
+        BadQg3{"Count31", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 31 \r\n",
+               "not a readable Quillgrove"},
         BadQg3{"TooFewLines", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 2 \r\nCAT\r\n",
                "not a readable Quillgrove"},
-        BadQg3{"NoWords", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 0 \r\n", "the file holds no words"},
-        BadQg3{"FirstWordTooLong",
-               "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 1 \r\nAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n\r\n",
-               "Unspecified error occured during puzzle building."}),
+        BadQg3{"NoWords", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 0 \r\n",
+               "the file holds no words"},
+        BadQg3{
+            "FirstWordTooLong",
+            "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 1 \r\nAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n\r\n",
+            "Unspecified error occured during puzzle building."}),
     [](const ::testing::TestParamInfo<BadQg3>& info) { return std::string(info.param.name); });
 
 TEST_F(ToolTest, InfoRefusesUnknownAndMissingFiles) {
@@ -143,8 +173,9 @@ TEST_F(ToolTest, OlderWordSearchOpensWithTheUpdateNote) {
     WriteFile("old.pzl", WithVersion(PlainStream(Path("fresh.pzl")), 5));
     const ToolRun run = Run({"info", "old.pzl"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.Err(), "puzzletool: info: old.pzl: The file was created with an older version of the program. It "
-                         "will be automatically updated to the latest version.\n");
+    EXPECT_EQ(run.Err(),
+              "puzzletool: info: old.pzl: The file was created with an older version of the program. It "
+              "will be automatically updated to the latest version.\n");
     EXPECT_EQ(JsonOf(run)["page"].toObject()["title"].toString(), "Old");
 }
 
@@ -156,5 +187,6 @@ TEST_F(ToolTest, InfoEscapesTexts) {
               0);
     const QJsonObject j = JsonOf(Run({"info", "a.xwd"}));
     EXPECT_EQ(j["page"].toObject()["title"].toString(), "Quote \" and \\");
-    EXPECT_EQ(StringsOf(j["clueLines"]), QStringList({"Across", "", "Down", QStringLiteral("1. %1 (2)").arg(clue)}));
+    EXPECT_EQ(StringsOf(j["clueLines"]),
+              QStringList({"Across", "", "Down", QStringLiteral("1. %1 (2)").arg(clue)}));
 }

@@ -1,8 +1,8 @@
 // puzzletool render: the page painted by the drawer as PNG, PDF and SVG, at the resolution asked for.
 #include "ToolProcess.h"
 
-#include "page/PainterSurface.h"
 #include "crossword/CXWordDoc.h"
+#include "page/PainterSurface.h"
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <QImage>
@@ -40,10 +40,13 @@ int CountColour(const QImage& image, QRgb colour) {
 class RenderTest : public ToolTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Run({"wordsearch", "-o", "ws.pzl", "--title", "Fruit", "apple", "pear", "plum", "fig"}).exitCode, 0);
-        ASSERT_EQ(Run({"crossword", "-o", "xw.xwd", "--box", "1,1,3,across,Pet,CAT", "--box", "1,1,3,down,Cup,CUP"})
-                      .exitCode,
-                  0);
+        ASSERT_EQ(
+            Run({"wordsearch", "-o", "ws.pzl", "--title", "Fruit", "apple", "pear", "plum", "fig"}).exitCode,
+            0);
+        ASSERT_EQ(
+            Run({"crossword", "-o", "xw.xwd", "--box", "1,1,3,across,Pet,CAT", "--box", "1,1,3,down,Cup,CUP"})
+                .exitCode,
+            0);
     }
     QImage Png(const QStringList& args) {
         const ToolRun run = Run(args);
@@ -58,7 +61,7 @@ TEST_F(RenderTest, PngIsThePageTheDrawerLaysOut) {
     ASSERT_FALSE(page.isNull());
     // The same document laid out here at 96 dots per inch gives the picture's size.
     EXPECT_EQ(page.size(), LaidOut(Path("ws.pzl"), 96));
-    EXPECT_EQ(page.pixel(page.width() - 1, page.height() - 1), qRgb(255, 255, 255)); // on white paper
+    EXPECT_EQ(page.pixel(page.width() - 1, page.height() - 1), qRgb(255, 255, 255));         // on white paper
     EXPECT_GT(CountColour(page, qRgb(0xFF, 0xFF, 0xC0)), page.width() * page.height() / 10); // square fills
     EXPECT_EQ(qRound(page.dotsPerMeterX() * 0.0254), 96);
 }
@@ -116,7 +119,9 @@ TEST_F(RenderTest, RefusesWhatItCannotPaint) {
         int status;
         const char* says;
     } cases[] = {
-        {{"render", "ws.pzl", "-o", "a.png", "--dpi", "5000"}, 2, "Please enter an integer between 24 and 1200."},
+        {{"render", "ws.pzl", "-o", "a.png", "--dpi", "5000"},
+         2,
+         "Please enter an integer between 24 and 1200."},
         {{"render", "words.qg3", "-o", "a.png"}, 2, "only word search (.pzl) and crossword (.xwd) pages"},
         {{"render", "absent.xwd", "-o", "a.png"}, 2, "absent.xwd: no such file"},
         {{"render", "ws.pzl"}, 1, "needs an output file"},

@@ -24,9 +24,13 @@ ToolRun ToolTest::Run(const QStringList& args, const QProcessEnvironment& env) {
     return run;
 }
 
-QString ToolTest::Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+QString ToolTest::Path(const QString& name) const {
+    return QDir(dir_.path()).filePath(name);
+}
 
-bool ToolTest::Exists(const QString& name) const { return QFile::exists(Path(name)); }
+bool ToolTest::Exists(const QString& name) const {
+    return QFile::exists(Path(name));
+}
 
 QByteArray ToolTest::ReadFile(const QString& name) const {
     QFile f(Path(name));

@@ -20,7 +20,8 @@ struct ToolRun {
 class ToolTest : public ::testing::Test {
 protected:
     // Runs the tool with args in the test's folder.
-    ToolRun Run(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+    ToolRun Run(const QStringList& args,
+                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
     // A path in the test's folder.
     QString Path(const QString& name) const;
     bool Exists(const QString& name) const;
@@ -31,8 +32,12 @@ protected:
 };
 
 // Readable values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // The standard error line a refusal gives: exactly one line.
 ::testing::AssertionResult OneLine(const ToolRun& run);

@@ -59,8 +59,8 @@ TEST_F(ToolTest, NewWordSearchIsTheEditorsNewDocument) {
 }
 
 TEST_F(ToolTest, WordSearchMatchesTheSameStepsInTheEditor) {
-    ASSERT_EQ(Run({"wordsearch", "-o", "a.pzl", "--size", "12x9", "--diag", "many", "--title", "Pets", "--redo",
-                   "2", "rabbit", "Cat", "dog", "hamster"})
+    ASSERT_EQ(Run({"wordsearch", "-o", "a.pzl", "--size", "12x9", "--diag", "many", "--title", "Pets",
+                   "--redo", "2", "rabbit", "Cat", "dog", "hamster"})
                   .exitCode,
               0);
     // File New, the properties sheet, the word list dialog and two Redo, done here directly.
@@ -84,13 +84,13 @@ TEST_F(ToolTest, WordSearchMatchesTheSameStepsInTheEditor) {
     EXPECT_EQ(ContentsOf(Path("a.pzl")), doc.WriteContents());
 
     // The same command again gives the same file; one Redo more gives another layout.
-    ASSERT_EQ(Run({"wordsearch", "-o", "b.pzl", "--size", "12x9", "--diag", "many", "--title", "Pets", "--redo",
-                   "2", "rabbit", "Cat", "dog", "hamster"})
+    ASSERT_EQ(Run({"wordsearch", "-o", "b.pzl", "--size", "12x9", "--diag", "many", "--title", "Pets",
+                   "--redo", "2", "rabbit", "Cat", "dog", "hamster"})
                   .exitCode,
               0);
     EXPECT_EQ(ReadFile("a.pzl"), ReadFile("b.pzl"));
-    ASSERT_EQ(Run({"wordsearch", "-o", "c.pzl", "--size", "12x9", "--diag", "many", "--title", "Pets", "--redo",
-                   "3", "rabbit", "Cat", "dog", "hamster"})
+    ASSERT_EQ(Run({"wordsearch", "-o", "c.pzl", "--size", "12x9", "--diag", "many", "--title", "Pets",
+                   "--redo", "3", "rabbit", "Cat", "dog", "hamster"})
                   .exitCode,
               0);
     EXPECT_NE(ContentsOf(Path("a.pzl")), ContentsOf(Path("c.pzl")));
@@ -100,7 +100,8 @@ TEST_F(ToolTest, WordsAreTakenAsTheWordListDialogTakesThem) {
     const ToolRun run = Run({"wordsearch", "-o", "a.pzl", "zebra", "Apple", "mango", "APPLE", "kiwi"});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_TRUE(OneLine(run));
-    EXPECT_TRUE(run.Err().contains("word \"APPLE\": That string is already used in the puzzle")) << run.err.toStdString();
+    EXPECT_TRUE(run.Err().contains("word \"APPLE\": That string is already used in the puzzle"))
+        << run.err.toStdString();
     const QJsonObject j = JsonOf(Run({"info", "a.pzl"}));
     QStringList texts;
     for (const QJsonValue& w : j["words"].toArray())
@@ -111,8 +112,8 @@ TEST_F(ToolTest, WordsAreTakenAsTheWordListDialogTakesThem) {
 }
 
 TEST_F(ToolTest, LevelsNoneGiveOnlyLeftToRightWords) {
-    ASSERT_EQ(Run({"wordsearch", "-o", "a.pzl", "--size", "15x15", "--down", "none", "--diag", "none", "--reverse",
-                   "none", "alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf"})
+    ASSERT_EQ(Run({"wordsearch", "-o", "a.pzl", "--size", "15x15", "--down", "none", "--diag", "none",
+                   "--reverse", "none", "alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf"})
                   .exitCode,
               0);
     const QJsonObject j = JsonOf(Run({"info", "a.pzl"}));
@@ -132,7 +133,9 @@ struct Refusal {
     const char* says;
 };
 
-void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 QStringList ManyWords(int n) {
     QStringList words;
@@ -163,13 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--size", "15x5", "--down", "none", "--diag", "none", "elephant"},
                 "The word [elephant] is too long to fit. Make the puzzle at least 8 in size"},
         Refusal{"CannotFit",
-                {"--size", "3x3", "--down", "none", "--diag", "none", "--reverse", "none", "abc", "abd", "abe", "abf"},
+                {"--size", "3x3", "--down", "none", "--diag", "none", "--reverse", "none", "abc", "abd",
+                 "abe", "abf"},
                 "Failed to fit this puzzle into the grid Try Redo a few times, or make the puzzle larger"},
         Refusal{"SizeOutOfRange", {"--size", "31x5", "cat"}, "Please enter an integer between 1 and 30."},
         Refusal{"WordOver30", {QString(31, QLatin1Char('a'))}, "a word holds at most 30 characters"},
         Refusal{"FortyWords", ManyWords(40), "the word list holds at most 39 words"},
         Refusal{"EmptyWord", {"cat", ""}, "an empty word"},
-        Refusal{"TitleOver32", {"--title", QString(33, QLatin1Char('T'))}, "the title holds at most 32 characters"},
+        Refusal{"TitleOver32",
+                {"--title", QString(33, QLatin1Char('T'))},
+                "the title holds at most 32 characters"},
         Refusal{"Not8Bit", {"caf\u00e9", "\u732b"}, "cannot be stored in the file"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 

@@ -32,8 +32,8 @@ ArgParser::Option* ArgParser::FindShort(QChar c) {
     return nullptr;
 }
 
-void ArgParser::Take(Option& option, const QString& spelled, const QString* inlineValue, const QStringList& args,
-                     int& i) {
+void ArgParser::Take(Option& option, const QString& spelled, const QString* inlineValue,
+                     const QStringList& args, int& i) {
     if (option.count > 0 && !option.repeatable)
         throw UsageError(QStringLiteral("%1 is given more than once").arg(spelled));
     ++option.count;

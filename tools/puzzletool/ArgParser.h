@@ -32,7 +32,8 @@ private:
     Option* Find(const QString& name);
     Option* FindShort(QChar c);
     const Option* Find(const QString& name) const;
-    void Take(Option& option, const QString& spelled, const QString* inlineValue, const QStringList& args, int& i);
+    void Take(Option& option, const QString& spelled, const QString* inlineValue, const QStringList& args,
+              int& i);
 
     QList<Option> options_;
     QStringList positionals_;

@@ -9,7 +9,9 @@ void Out(const QByteArray& bytes) {
     std::fflush(stdout);
 }
 
-void Out(const QString& text) { Out(text.toUtf8()); }
+void Out(const QString& text) {
+    Out(text.toUtf8());
+}
 
 void Error(const QString& line) {
     const QByteArray bytes = (QStringLiteral("puzzletool: ") + line + QLatin1Char('\n')).toUtf8();

@@ -50,7 +50,8 @@ BoxSpec ParseBox(const QString& text) {
     box.spelled = text;
     const QStringList f = SplitFields(text);
     if (f.size() < 4)
-        throw UsageError(QStringLiteral("--box %1: give COL,ROW,LENGTH,across|down[,CLUE[,ANSWER]]").arg(text));
+        throw UsageError(
+            QStringLiteral("--box %1: give COL,ROW,LENGTH,across|down[,CLUE[,ANSWER]]").arg(text));
     if (f.size() > 6)
         throw UsageError(
             QStringLiteral("--box %1: too many fields (write a comma inside the clue as \\,)").arg(text));
@@ -106,7 +107,8 @@ int Crossword(const QStringList& argv) {
     if (args.IsSet(QStringLiteral("title"))) {
         title = Options::ToLatin1(QStringLiteral("title"), args.Value(QStringLiteral("title")));
         if (title.size() > PageSettings::kTitleTypedLimit)
-            throw BadInput(QStringLiteral("the title holds at most %1 characters").arg(PageSettings::kTitleTypedLimit));
+            throw BadInput(
+                QStringLiteral("the title holds at most %1 characters").arg(PageSettings::kTitleTypedLimit));
     }
     QList<BoxSpec> boxes;
     for (const QString& b : args.Values(QStringLiteral("box")))
@@ -130,13 +132,16 @@ int Crossword(const QStringList& argv) {
     for (const BoxSpec& b : boxes) {
         // The Layout dialog's New button: a full grid first, then the Layout Clue checks.
         if (grid.NoClues >= CXWordGrid::kMaxClues)
-            throw BadInput(QStringLiteral("--box %1: The crossword is full, you cannot add more clues").arg(b.spelled));
+            throw BadInput(
+                QStringLiteral("--box %1: The crossword is full, you cannot add more clues").arg(b.spelled));
         const QString problem = grid.LayoutProblem(b.column, b.row, b.length, b.across);
         if (!problem.isEmpty())
             throw BadInput(QStringLiteral("--box %1: %2").arg(b.spelled, problem));
         // The Edit Clue dialog: an answer is empty or fills the box exactly.
         if (!b.answer.isEmpty() && b.answer.size() != b.length)
-            throw BadInput(QStringLiteral("--box %1: This clue needs an answer with %2 letters").arg(b.spelled).arg(b.length));
+            throw BadInput(QStringLiteral("--box %1: This clue needs an answer with %2 letters")
+                               .arg(b.spelled)
+                               .arg(b.length));
         grid.AppendItem(b.column - 1, b.row - 1, b.length, b.across);
         ClueItem& item = grid.Items[size_t(grid.NoClues - 1)];
         item.Clue = b.clue;

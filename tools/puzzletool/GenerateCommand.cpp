@@ -67,10 +67,11 @@ QList<WordLine> ReadWordList(const QString& path) {
             else if (u >= 'a' && u <= 'z')
                 word.append(QChar(char16_t(u - 32)));
             else
-                throw BadInput(QStringLiteral("%1:%2: \"%3\": a word holds only the letters A to Z (not \"%4\")")
-                                   .arg(path)
-                                   .arg(n + 1)
-                                   .arg(typed, QString(c)));
+                throw BadInput(
+                    QStringLiteral("%1:%2: \"%3\": a word holds only the letters A to Z (not \"%4\")")
+                        .arg(path)
+                        .arg(n + 1)
+                        .arg(typed, QString(c)));
         }
         if (words.size() >= GeneratorState::ListCapacity)
             throw BadInput(QStringLiteral("%1:%2: the word list holds at most %3 words")
@@ -137,7 +138,8 @@ int Generate(const QStringList& argv) {
     if (!builder.BuildPuzzle()) {
         const QStringList messages = host.TakeMessages();
         state.SetHost(nullptr);
-        throw BadInput(messages.isEmpty() ? QString::fromLatin1(CrosswordBuilder::FailureText) : messages.first());
+        throw BadInput(messages.isEmpty() ? QString::fromLatin1(CrosswordBuilder::FailureText)
+                                          : messages.first());
     }
 
     QList<int> unplaced;
@@ -152,7 +154,8 @@ int Generate(const QStringList& argv) {
 
     QString text = GeneratorInfo::UsedAreaPicture(state);
     if (!unplaced.isEmpty())
-        text += QStringLiteral("%1: %2\n").arg(drop ? QStringLiteral("Dropped") : QStringLiteral("Did not fit"), names);
+        text += QStringLiteral("%1: %2\n")
+                    .arg(drop ? QStringLiteral("Dropped") : QStringLiteral("Did not fit"), names);
     for (const QString& m : host.TakeMessages())
         Console::Error(QStringLiteral("generate: %1").arg(m));
 

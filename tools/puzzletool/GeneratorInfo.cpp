@@ -31,9 +31,10 @@ void Open(const QString& command, const QString& path, GeneratorState& state, To
     const QStringList messages = host.TakeMessages();
     if (state.OpenSucceeded != 1)
         throw BadInput(QStringLiteral("%1: %2").arg(
-            path, messages.isEmpty()
-                      ? QStringLiteral("not a readable Quillgrove data file (too few lines or a bad word count)")
-                      : messages.first()));
+            path,
+            messages.isEmpty()
+                ? QStringLiteral("not a readable Quillgrove data file (too few lines or a bad word count)")
+                : messages.first()));
     if (state.WordsEntered != 1)
         throw BadInput(QStringLiteral("%1: the file holds no words to build").arg(path));
     if (state.PuzzleBuilt != 1)
@@ -44,7 +45,8 @@ void Open(const QString& command, const QString& path, GeneratorState& state, To
 }
 
 namespace {
-void WritePlacements(JsonWriter& j, const QString& key, const OneBasedArray<WordPlacement, 30>& list, int count) {
+void WritePlacements(JsonWriter& j, const QString& key, const OneBasedArray<WordPlacement, 30>& list,
+                     int count) {
     j.Key(key).BeginArray();
     for (int i = 1; i <= count; ++i) {
         const WordPlacement& p = list[i];
@@ -88,7 +90,8 @@ void Write(JsonWriter& j, const GeneratorState& s) {
         QString row;
         for (int c = 1; c <= s.LetterGrid.Columns(); ++c) {
             const QString& letter = s.LetterGrid.Letter(r, c);
-            row.append(s.LetterGrid.Occupied(r, c) == 1 && !letter.isEmpty() ? letter.at(0) : QLatin1Char('.'));
+            row.append(s.LetterGrid.Occupied(r, c) == 1 && !letter.isEmpty() ? letter.at(0)
+                                                                             : QLatin1Char('.'));
         }
         rows.append(row);
     }
@@ -110,7 +113,8 @@ QString UsedAreaPicture(const GeneratorState& s) {
     for (int r = s.FirstRow; r <= s.LastRow; ++r) {
         for (int c = s.FirstColumn; c <= s.LastColumn; ++c) {
             const QString& letter = s.LetterGrid.Letter(r, c);
-            out.append(s.LetterGrid.Occupied(r, c) == 1 && !letter.isEmpty() ? letter.at(0) : QLatin1Char('.'));
+            out.append(s.LetterGrid.Occupied(r, c) == 1 && !letter.isEmpty() ? letter.at(0)
+                                                                             : QLatin1Char('.'));
         }
         out.append(QLatin1Char('\n'));
     }

@@ -16,7 +16,9 @@
 
 namespace {
 
-QString Text(const QByteArray& bytes) { return QString::fromLatin1(bytes); }
+QString Text(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes);
+}
 
 QString ColourText(ColourRef c) {
     return QStringLiteral("#%1%2%3")

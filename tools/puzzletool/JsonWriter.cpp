@@ -112,8 +112,12 @@ void JsonWriter::Close(bool object) {
         out_.append('\n');
 }
 
-void JsonWriter::EndObject() { Close(true); }
-void JsonWriter::EndArray() { Close(false); }
+void JsonWriter::EndObject() {
+    Close(true);
+}
+void JsonWriter::EndArray() {
+    Close(false);
+}
 
 void JsonWriter::String(const QString& value) {
     BeforeValue();

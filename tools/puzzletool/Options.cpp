@@ -62,6 +62,8 @@ QString RequireOutput(const ArgParser& args, const QString& command) {
     return out;
 }
 
-QString Extension(const QString& path) { return QFileInfo(path).suffix().toLower(); }
+QString Extension(const QString& path) {
+    return QFileInfo(path).suffix().toLower();
+}
 
 } // namespace Options

@@ -23,7 +23,9 @@
 
 namespace {
 
-int DotsPerMeter(int dpi) { return int(std::lround(dpi / 0.0254)); }
+int DotsPerMeter(int dpi) {
+    return int(std::lround(dpi / 0.0254));
+}
 
 // The page extent on a device of this resolution: the drawer lays the page out without painting.
 QSize MeasurePage(CPageDocument& doc, int dpi) {
@@ -62,8 +64,8 @@ QByteArray RenderPdf(CPageDocument& doc, int dpi, QSize size) {
         writer.setResolution(dpi);
         writer.setTitle(doc.Title());
         writer.setCreator(QStringLiteral("puzzletool"));
-        writer.setPageSize(QPageSize(QSizeF(double(size.width()) / dpi, double(size.height()) / dpi), QPageSize::Inch,
-                                     QString(), QPageSize::ExactMatch));
+        writer.setPageSize(QPageSize(QSizeF(double(size.width()) / dpi, double(size.height()) / dpi),
+                                     QPageSize::Inch, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
@@ -118,12 +120,14 @@ int Render(const QStringList& argv) {
     const QString format = Options::Extension(out);
     if (format != QLatin1String("png") && format != QLatin1String("pdf") && format != QLatin1String("svg"))
         throw UsageError(QStringLiteral("%1: the output is a .png, .pdf or .svg file").arg(out));
-    const int dpi = args.IsSet(QStringLiteral("dpi"))
-                        ? Options::ParseInt(QStringLiteral("--dpi"), args.Value(QStringLiteral("dpi")), 24, 1200)
-                        : 96;
+    const int dpi =
+        args.IsSet(QStringLiteral("dpi"))
+            ? Options::ParseInt(QStringLiteral("--dpi"), args.Value(QStringLiteral("dpi")), 24, 1200)
+            : 96;
     const DocumentFiles::Kind kind = DocumentFiles::KindOf(path);
     if (kind != DocumentFiles::Kind::WordSearch && kind != DocumentFiles::Kind::Crossword)
-        throw BadInput(QStringLiteral("%1: only word search (.pzl) and crossword (.xwd) pages are rendered").arg(path));
+        throw BadInput(
+            QStringLiteral("%1: only word search (.pzl) and crossword (.xwd) pages are rendered").arg(path));
 
     const auto doc = DocumentFiles::OpenPageDocument(QStringLiteral("render"), path);
     // Only the picture changes; the file is not written back.

@@ -17,8 +17,9 @@ struct Subcommand {
 };
 
 const Subcommand kSubcommands[] = {
-    {"wordsearch", Commands::WordSearch}, {"crossword", Commands::Crossword}, {"generate", Commands::Generate},
-    {"info", Commands::Info},             {"render", Commands::Render},
+    {"wordsearch", Commands::WordSearch}, {"crossword", Commands::Crossword},
+    {"generate", Commands::Generate},     {"info", Commands::Info},
+    {"render", Commands::Render},
 };
 } // namespace
 

@@ -24,5 +24,9 @@ private:
 };
 
 // Shorthands for the two kinds of refusal.
-inline ToolError UsageError(const QString& message) { return ToolError(ExitUsage, message); }
-inline ToolError BadInput(const QString& message) { return ToolError(ExitBadInput, message); }
+inline ToolError UsageError(const QString& message) {
+    return ToolError(ExitUsage, message);
+}
+inline ToolError BadInput(const QString& message) {
+    return ToolError(ExitBadInput, message);
+}

@@ -2,7 +2,9 @@
 
 ToolPrompter::ToolPrompter() : previous_(SetPrompter(this)) {}
 
-ToolPrompter::~ToolPrompter() { SetPrompter(previous_); }
+ToolPrompter::~ToolPrompter() {
+    SetPrompter(previous_);
+}
 
 QStringList ToolPrompter::Take() {
     QStringList out;
@@ -34,8 +36,18 @@ MsgResult ToolPrompter::Message(const QString& text, MsgButtons buttons, MsgIcon
     return MsgResult::Ok;
 }
 
-int ToolPrompter::Choose(const QString&, const QString&, const QStringList&) { return -1; }
-QString ToolPrompter::OpenFileName(const FileRequest&) { return {}; }
-QString ToolPrompter::SaveFileName(const FileRequest&) { return {}; }
-bool ToolPrompter::ChooseFont(QFont&, const QString&) { return false; }
-bool ToolPrompter::ChooseColour(QColor&) { return false; }
+int ToolPrompter::Choose(const QString&, const QString&, const QStringList&) {
+    return -1;
+}
+QString ToolPrompter::OpenFileName(const FileRequest&) {
+    return {};
+}
+QString ToolPrompter::SaveFileName(const FileRequest&) {
+    return {};
+}
+bool ToolPrompter::ChooseFont(QFont&, const QString&) {
+    return false;
+}
+bool ToolPrompter::ChooseColour(QColor&) {
+    return false;
+}

@@ -36,7 +36,8 @@ QList<QByteArray> TakeWordList(const QStringList& typed) {
             return QString::fromLatin1(v).compare(w, Qt::CaseInsensitive) == 0;
         });
         if (listed) {
-            Console::Error(QStringLiteral("wordsearch: word \"%1\": That string is already used in the puzzle").arg(w));
+            Console::Error(
+                QStringLiteral("wordsearch: word \"%1\": That string is already used in the puzzle").arg(w));
             continue;
         }
         if (words.size() >= kMaxListWords)
@@ -99,11 +100,13 @@ int WordSearch(const QStringList& argv) {
     if (args.IsSet(QStringLiteral("title"))) {
         title = Options::ToLatin1(QStringLiteral("title"), args.Value(QStringLiteral("title")));
         if (title.size() > PageSettings::kTitleTypedLimit)
-            throw BadInput(QStringLiteral("the title holds at most %1 characters").arg(PageSettings::kTitleTypedLimit));
+            throw BadInput(
+                QStringLiteral("the title holds at most %1 characters").arg(PageSettings::kTitleTypedLimit));
     }
-    const int redo = args.IsSet(QStringLiteral("redo"))
-                         ? Options::ParseInt(QStringLiteral("--redo"), args.Value(QStringLiteral("redo")), 0, 100000)
-                         : 0;
+    const int redo =
+        args.IsSet(QStringLiteral("redo"))
+            ? Options::ParseInt(QStringLiteral("--redo"), args.Value(QStringLiteral("redo")), 0, 100000)
+            : 0;
     const QList<QByteArray> words = TakeWordList(args.Positionals());
 
     ToolPrompter prompter;
