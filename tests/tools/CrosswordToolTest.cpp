@@ -2,6 +2,8 @@
 #include "ToolProcess.h"
 
 #include "crossword/CXWordDoc.h"
+#include "framework/CompoundFile.h"
+#include "puzzle/OleFileReader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -156,4 +158,18 @@ TEST_F(ToolTest, AHundredBoxesFit) {
     const ToolRun run = Run(args);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(JsonOf(Run({"info", "a.xwd"}))["boxes"].toArray().size(), 100);
+}
+
+TEST_F(ToolTest, FilesOpenInAnIndependentReader) {
+    ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--box", "1,1,3,across,Pet,CAT"}).exitCode, 0);
+    ASSERT_EQ(Run({"wordsearch", "-o", "a.pzl", "cat", "dog"}).exitCode, 0);
+    for (const char* name : {"a.xwd", "a.pzl"}) {
+        SCOPED_TRACE(name);
+        QString whyNot;
+        const std::optional<QByteArray> stream = ReadStreamWithOlefile(Path(name), "Contents", &whyNot);
+        if (!stream && whyNot.startsWith("skip:"))
+            GTEST_SKIP() << whyNot.toStdString();
+        ASSERT_TRUE(stream) << whyNot.toStdString();
+        EXPECT_EQ(*stream, CompoundFile::ReadContents(Path(name)).contents);
+    }
 }

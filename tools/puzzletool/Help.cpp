@@ -130,7 +130,8 @@ Crossword:
   "type": "crossword", "width", "height",
   "page": as above, with "fillBackground" in place of "showBorder" and the fonts
           {"title", "cross", "clue", "number"},
-  "boxes": in index order, each {"x", "y", "length", "across", "number", "clue", "answer"},
+  "boxes": in index order, each {"x", "y", "length", "across" (true or false), "number", "clue",
+           "answer"},
   "grid": rows of letters, a blank where none,
   "states": rows of one character a square: "." no box, "#" in a box, "!" a clash,
   "shape": rows of "1" and "0",

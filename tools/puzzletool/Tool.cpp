@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "Help.h"
 #include "ToolError.h"
+#include "ToolPrompter.h"
 
 #include <QCoreApplication>
 #include <exception>
@@ -40,9 +41,18 @@ int Run(const QStringList& args) {
     for (const Subcommand& s : kSubcommands) {
         if (first != QLatin1String(s.name))
             continue;
+        // Anything a document asks outside the commands' own prompters is still reported.
+        ToolPrompter fallback;
+        const auto reportLeftovers = [&] {
+            for (const QString& m : fallback.Take())
+                Console::Error(QStringLiteral("%1: %2").arg(first, m));
+        };
         try {
-            return s.run(args.mid(1));
+            const int status = s.run(args.mid(1));
+            reportLeftovers();
+            return status;
         } catch (const ToolError& e) {
+            reportLeftovers();
             const QString hint = e.Status() == ExitUsage
                                      ? QStringLiteral(" (see puzzletool %1 --help)").arg(first)
                                      : QString();
