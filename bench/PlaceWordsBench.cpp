@@ -8,9 +8,9 @@
 namespace {
 QList<QByteArray> FortyWords() {
     QList<QByteArray> words;
-    const char* stems[] = {"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO", "FOXTROT", "GOLF", "HOTEL",
-                           "INDIA", "JULIETT", "KILO", "LIMA", "MIKE", "NOVEMBER", "OSCAR", "PAPA",
-                           "QUEBEC", "ROMEO", "SIERRA", "TANGO"};
+    const char* stems[] = {"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO",   "FOXTROT", "GOLF",
+                           "HOTEL", "INDIA", "JULIETT", "KILO",  "LIMA",   "MIKE",    "NOVEMBER",
+                           "OSCAR", "PAPA",  "QUEBEC",  "ROMEO", "SIERRA", "TANGO"};
     for (const char* stem : stems) {
         words << QByteArray(stem);
         words << QByteArray(stem) + "XYZZYQ";

@@ -5,11 +5,19 @@
 #include <algorithm>
 
 namespace {
-int32_t Clamp32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+int32_t Clamp32(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
-int GridWidth(const CPuzzleDoc& doc) { return std::clamp(int(doc.Width), 1, CPuzzleDoc::kMaxSize); }
-int GridHeight(const CPuzzleDoc& doc) { return std::clamp(int(doc.Height), 1, CPuzzleDoc::kMaxSize); }
-int WordCount(const CPuzzleDoc& doc) { return std::min(int(doc.NoWords), CPuzzleDoc::kMaxWords); }
+int GridWidth(const CPuzzleDoc& doc) {
+    return std::clamp(int(doc.Width), 1, CPuzzleDoc::kMaxSize);
+}
+int GridHeight(const CPuzzleDoc& doc) {
+    return std::clamp(int(doc.Height), 1, CPuzzleDoc::kMaxSize);
+}
+int WordCount(const CPuzzleDoc& doc) {
+    return std::min(int(doc.NoWords), CPuzzleDoc::kMaxWords);
+}
 } // namespace
 
 void CPuzzleDrawer::Layout(Surface& surface, const CPuzzleDoc& doc) {

@@ -13,14 +13,14 @@
 class CPuzzleDoc : public CPageDocument {
     Q_OBJECT
 public:
-    static constexpr int kMaxSize = 30;     // columns and rows
+    static constexpr int kMaxSize = 30; // columns and rows
     static constexpr int kMaxWords = 40;
-    static constexpr int kWordCapacity = 30; // characters of one word
-    static constexpr int kTries = 100;       // placement tries per word
+    static constexpr int kWordCapacity = 30;      // characters of one word
+    static constexpr int kTries = 100;            // placement tries per word
     static constexpr int32_t kMagic = 0x7A7A7550; // "Puzz"
     static constexpr int32_t kVersion = 6;
 
-    using WordBuffer = std::array<char, kWordCapacity + 1>; // NUL-terminated
+    using WordBuffer = std::array<char, kWordCapacity + 1>;                        // NUL-terminated
     template <class T> using Grid = std::array<std::array<T, kMaxSize>, kMaxSize>; // [column][row]
 
     // Reseeds the program-wide generator with 0, so the first layout of a new document, and the

@@ -34,7 +34,9 @@ QCursor DrawnDesignCursor() {
 }
 } // namespace
 
-void CPuzzleView::SetDesignCursor(const QCursor& cursor) { DesignCursorSlot() = cursor; }
+void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
+    DesignCursorSlot() = cursor;
+}
 
 QCursor CPuzzleView::DesignCursor() {
     if (!DesignCursorSlot())
@@ -43,9 +45,11 @@ QCursor CPuzzleView::DesignCursor() {
 }
 
 CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
-    : CView(document, parent), puzzle_(document), arrowCursor_(Qt::ArrowCursor), designCursor_(DesignCursor()) {
-    AddCommand(Cmd::DesignMode, [this] { OnDesignMode(); },
-               [this](CommandState& s) { s.checked = DesignMode != 0; });
+    : CView(document, parent), puzzle_(document), arrowCursor_(Qt::ArrowCursor),
+      designCursor_(DesignCursor()) {
+    AddCommand(
+        Cmd::DesignMode, [this] { OnDesignMode(); },
+        [this](CommandState& s) { s.checked = DesignMode != 0; });
     viewport()->setCursor(arrowCursor_);
 }
 
@@ -126,4 +130,6 @@ void CPuzzleView::OnDesignMode() {
     ShowCursorForMode();
 }
 
-void CPuzzleView::ShowCursorForMode() { viewport()->setCursor(DesignMode ? designCursor_ : arrowCursor_); }
+void CPuzzleView::ShowCursorForMode() {
+    viewport()->setCursor(DesignMode ? designCursor_ : arrowCursor_);
+}

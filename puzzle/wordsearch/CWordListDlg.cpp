@@ -100,9 +100,13 @@ void CWordListDlg::InsertSorted(const QString& text) {
     list_->insertItem(at, text);
 }
 
-void CWordListDlg::OnEditChanged() { add_->setEnabled(!edit_->text().isEmpty() && wordCount_ < kAddLimit); }
+void CWordListDlg::OnEditChanged() {
+    add_->setEnabled(!edit_->text().isEmpty() && wordCount_ < kAddLimit);
+}
 
-void CWordListDlg::OnSelectionChanged() { remove_->setEnabled(!list_->selectedItems().isEmpty()); }
+void CWordListDlg::OnSelectionChanged() {
+    remove_->setEnabled(!list_->selectedItems().isEmpty());
+}
 
 void CWordListDlg::OnAdd() {
     const QString text = edit_->text();
@@ -110,7 +114,8 @@ void CWordListDlg::OnAdd() {
         return;
     for (int i = 0; i < list_->count(); ++i) {
         if (QString::compare(list_->item(i)->text(), text, Qt::CaseInsensitive) == 0) {
-            prompter().Message(tr("That string is already used in the puzzle"), MsgButtons::Ok, MsgIcon::None);
+            prompter().Message(tr("That string is already used in the puzzle"), MsgButtons::Ok,
+                               MsgIcon::None);
             return;
         }
     }
@@ -138,7 +143,8 @@ void CWordListDlg::OnOK() {
         CPuzzleDoc::WordBuffer& w = words_[size_t(i)];
         w.fill('\0');
         const QByteArray bytes = list_->item(i)->text().toLatin1();
-        std::memcpy(w.data(), bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), CPuzzleDoc::kWordCapacity)));
+        std::memcpy(w.data(), bytes.constData(),
+                    size_t(std::min<qsizetype>(bytes.size(), CPuzzleDoc::kWordCapacity)));
     }
     wordCount_ = uint16_t(n);
     accept();

@@ -24,11 +24,11 @@ public:
     // The entries in list order.
     QStringList Entries() const;
 
-    QLineEdit* EditField() const { return edit_; }       // 1003
-    QListWidget* ListBox() const { return list_; }       // 1002
-    QPushButton* AddButton() const { return add_; }      // 4
+    QLineEdit* EditField() const { return edit_; }        // 1003
+    QListWidget* ListBox() const { return list_; }        // 1002
+    QPushButton* AddButton() const { return add_; }       // 4
     QPushButton* RemoveButton() const { return remove_; } // 3
-    QPushButton* OkButton() const { return ok_; }        // 1
+    QPushButton* OkButton() const { return ok_; }         // 1
     QPushButton* CancelButton() const { return cancel_; } // 2
 
 public Q_SLOTS:

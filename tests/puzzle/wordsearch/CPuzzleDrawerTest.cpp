@@ -33,7 +33,11 @@ TEST_F(DrawerFixture, LayoutWithAndWithoutTitle) {
          {1, 0, 41, 16},
          {1, 28, 191, 218},
          {1, 237, 189, 277},
-         12, 47, 4, 2, {192, 277}},
+         12,
+         47,
+         4,
+         2,
+         {192, 277}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -91,9 +95,9 @@ TEST_F(DrawerFixture, AnswerLinesRunAQuarterSquarePastBothEnds) {
     };
     // Grid top-left (1, 1), squares of 19.
     const Placement placements[] = {
-        {3, 2, 1, 0, "MoveTo 62 48", "LineTo 109 48"},   // left to right over columns 3..5
-        {5, 2, -1, 0, "MoveTo 110 48", "LineTo 63 48"},  // right to left over the same squares
-        {0, 9, 1, -1, "MoveTo 5 186", "LineTo 71 120"},  // up-right
+        {3, 2, 1, 0, "MoveTo 62 48", "LineTo 109 48"},     // left to right over columns 3..5
+        {5, 2, -1, 0, "MoveTo 110 48", "LineTo 63 48"},    // right to left over the same squares
+        {0, 9, 1, -1, "MoveTo 5 186", "LineTo 71 120"},    // up-right
         {7, 7, 0, -1, "MoveTo 143 148", "LineTo 143 101"}, // bottom to top
     };
     for (int k = 0; k < 4; ++k) {
@@ -135,22 +139,41 @@ TEST_F(DrawerFixture, PaintOrderAndWhatEachFlagDraws) {
     // GridRect (1, 28, 58, 66); TextRect starts at y 85.
     const QStringList expected = {
         // layout
-        "SelectFont Arial -13", "SelectFont Arial -13", "SelectFont Arial -13",
+        "SelectFont Arial -13",
+        "SelectFont Arial -13",
+        "SelectFont Arial -13",
         // paint
         "SelectPen 00000000 1",
-        "SelectFont Arial -13", "SetTextColour 00000000", "TextOut 0 0 T",
-        "SelectFont Arial -13", "SetTextColour 000000ff", "SetTransparentBackground",
-        "FillRect 1 28 20 47 00c0ffff", "TextOut 6 29 A",
-        "FillRect 1 47 20 66 00c0ffff", "TextOut 6 48 B",
-        "FillRect 20 47 39 66 00c0ffff", "TextOut 25 48 C",
-        "FillRect 39 28 58 47 00c0ffff", "TextOut 44 29 D",
-        "FillRect 39 47 58 66 00c0ffff", "TextOut 44 48 E",
+        "SelectFont Arial -13",
+        "SetTextColour 00000000",
+        "TextOut 0 0 T",
+        "SelectFont Arial -13",
+        "SetTextColour 000000ff",
+        "SetTransparentBackground",
+        "FillRect 1 28 20 47 00c0ffff",
+        "TextOut 6 29 A",
+        "FillRect 1 47 20 66 00c0ffff",
+        "TextOut 6 48 B",
+        "FillRect 20 47 39 66 00c0ffff",
+        "TextOut 25 48 C",
+        "FillRect 39 28 58 47 00c0ffff",
+        "TextOut 44 29 D",
+        "FillRect 39 47 58 66 00c0ffff",
+        "TextOut 44 48 E",
         "SelectPen 00000000 1",
-        "MoveTo 20 28", "LineTo 20 66", "MoveTo 39 28", "LineTo 39 66", "MoveTo 1 47", "LineTo 58 47",
+        "MoveTo 20 28",
+        "LineTo 20 66",
+        "MoveTo 39 28",
+        "LineTo 39 66",
+        "MoveTo 1 47",
+        "LineTo 58 47",
         "SelectPen 00000000 1",
-        "MoveTo 10 32", "LineTo 10 60",
-        "SetTextColour 00000000", "TextOut 7 86 AB",
-        "SelectPen 00000000 1", "FrameRect 1 28 58 66",
+        "MoveTo 10 32",
+        "LineTo 10 60",
+        "SetTextColour 00000000",
+        "TextOut 7 86 AB",
+        "SelectPen 00000000 1",
+        "FrameRect 1 28 58 66",
     };
     EXPECT_EQ(surface.calls, expected);
 

@@ -1,8 +1,8 @@
+#include "wordsearch/CPuzzleView.h"
 #include "WordSearchTestSupport.h"
 #include "framework/CommandIds.h"
 #include "page/RunProperties.h"
 #include "puzzle/ScriptedPrompter.h"
-#include "wordsearch/CPuzzleView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "wordsearch/CWordListDlg.h"
 #include "WordSearchTestSupport.h"
 #include "framework/CommandIds.h"
 #include "puzzle/ScriptedPrompter.h"
-#include "wordsearch/CWordListDlg.h"
-#include "wordsearch/WordSearchTemplate.h"
 #include "wordsearch/CPuzzleView.h"
+#include "wordsearch/WordSearchTemplate.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,9 @@
 #include <ostream>
 
 // Readable failure output for texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // The generator state after n more draws from s.
 inline uint32_t AdvanceState(uint32_t s, int n) {
