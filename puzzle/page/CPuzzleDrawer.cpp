@@ -134,12 +134,12 @@ void CPuzzleDrawer::DrawGrid(Surface& surface, const CPuzzleDoc& doc) const {
 }
 
 void CPuzzleDrawer::DrawAnswers(Surface& surface, const CPuzzleDoc& doc) const {
-    const int words = WordCount(doc);
+    const int words = std::clamp(doc.PlacedWords, 0, WordCount(doc));
     const int64_t cell = CellSize;
     for (int k = 0; k < words; ++k) {
         const int64_t dx = doc.WordDX[size_t(k)];
         const int64_t dy = doc.WordDY[size_t(k)];
-        // A word with no step was never placed (a failed layout stopped before it).
+        // A file may hold a word with no step: one that was never placed when it was written.
         if (dx == 0 && dy == 0)
             continue;
         const int64_t len = doc.Word(k).size();

@@ -115,17 +115,19 @@ void CPuzzleDoc::ChooseDirection(int32_t& dx, int32_t& dy) {
 
 void CPuzzleDoc::PlaceWords() {
     ClearGrid();
+    PlacedWords = 0;
     // The size is kept within the arrays by every writer; clamp once more so no index can pass them.
     const int width = std::clamp(int(Width), 1, kMaxSize);
     const int height = std::clamp(int(Height), 1, kMaxSize);
     const int words = std::min(int(NoWords), kMaxWords);
     for (int k = 0; k < words; ++k) {
-        const QByteArray word = Word(k);
-        const int len = int(word.size());
+        // The word in its buffer: no copy, the loop below runs up to 4000 tries.
+        const char* word = WordStrings[size_t(k)].data();
+        const int len = int(strnlen(word, kWordCapacity));
         if (width < len || height < len) {
             prompter().Message(
                 QStringLiteral("The word [%1] is too long to fit. Make the puzzle at least %2 in size")
-                    .arg(QString::fromLatin1(word))
+                    .arg(QString::fromLatin1(word, len))
                     .arg(len),
                 MsgButtons::Ok, MsgIcon::None);
             return;
@@ -155,6 +157,7 @@ void CPuzzleDoc::PlaceWords() {
             WordY[size_t(k)] = y;
             WordDX[size_t(k)] = dx;
             WordDY[size_t(k)] = dy;
+            PlacedWords = k + 1;
             placed = true;
         }
         if (!placed) {
@@ -378,6 +381,8 @@ void CPuzzleDoc::Read(ArchiveReader& ar) {
             RefuseFile(QStringLiteral("This is not a valid word search file (bad tag)"));
         }
     }
+    // The stored placements are the layout the file shows.
+    PlacedWords = NoWords;
 }
 
 void CPuzzleDoc::Write(ArchiveWriter& ar) const {

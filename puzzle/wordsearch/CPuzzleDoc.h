@@ -41,6 +41,10 @@ public:
     int32_t DownWords = 1;
     int32_t DiagWords = 1;
     int32_t ReverseWords = 1;
+    // How many words, from the first, the current grid holds: all of them unless the last layout
+    // stopped at a word it could not fit. Not stored; the page draws answer lines only for these, so
+    // a stale placement of a word never reached is not shown over letters that are not its own.
+    int PlacedWords = 0;
 
     // Word k as stored (the bytes before its terminator).
     QByteArray Word(int k) const;

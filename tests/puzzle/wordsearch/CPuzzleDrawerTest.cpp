@@ -1,7 +1,10 @@
 #include "WordSearchTestSupport.h"
 #include "puzzle/RecordingSurface.h"
+#include "puzzle/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 // The recording surface measures every font alike: height 16, average width 7, maximum width 14,
 // 8 units a character. So CellSize = 12 * 16 / 10 = 19, LineWidth = 14 / 8 = 1, ListInset = (6, 1).
@@ -106,6 +109,7 @@ TEST_F(DrawerFixture, AnswerLinesRunAQuarterSquarePastBothEnds) {
         doc.WordDX[size_t(k)] = placements[k].dx;
         doc.WordDY[size_t(k)] = placements[k].dy;
     }
+    doc.PlacedWords = 4;
     doc.Page().ShowGrid = 0;
     doc.Page().ShowBorder = 0;
     drawer.Draw(surface, doc);
@@ -134,6 +138,7 @@ TEST_F(DrawerFixture, PaintOrderAndWhatEachFlagDraws) {
     doc.WordY[0] = 0;
     doc.WordDX[0] = 0;
     doc.WordDY[0] = 1;
+    doc.PlacedWords = 1;
     doc.Page().Title = "T";
     drawer.Draw(surface, doc);
     // GridRect (1, 28, 58, 66); TextRect starts at y 85.
@@ -187,6 +192,30 @@ TEST_F(DrawerFixture, PaintOrderAndWhatEachFlagDraws) {
     EXPECT_TRUE(surface.CallsStartingWith("FrameRect").isEmpty());
     EXPECT_FALSE(surface.calls.contains("TextOut 7 86 AB"));
     EXPECT_EQ(surface.CallsStartingWith("FillRect").size(), 5);
+}
+
+TEST_F(DrawerFixture, AfterAFailedLayoutOnlyPlacedWordsGetLines) {
+    ScriptedPrompter prompts;
+    doc.Width = 5;
+    doc.Height = 5;
+    doc.SetWords({"ANT", "BEE", "WASP"});
+    doc.PlaceWords();
+    ASSERT_EQ(doc.PlacedWords, 3);
+    // A longer word stops the next layout at the second word; the third keeps its old placement.
+    doc.SetWord(1, "BUMBLEBEE");
+    doc.PlaceWords();
+    EXPECT_EQ(prompts.Messages().size(), 1);
+    EXPECT_EQ(doc.PlacedWords, 1);
+    drawer.Draw(surface, doc);
+    EXPECT_EQ(surface.CallsStartingWith("MoveTo").size(), 4 + 4 + 1) << "grid lines and one answer line";
+    // The word list still shows every word.
+    EXPECT_EQ(
+        surface.CallsStartingWith("TextOut").filter(QRegularExpression(" (ANT|BUMBLEBEE|WASP)$")).size(), 3);
+
+    // A file's placements are shown as stored.
+    CPuzzleDoc opened;
+    ASSERT_TRUE(opened.ReadContents(doc.WriteContents()));
+    EXPECT_EQ(opened.PlacedWords, 3);
 }
 
 TEST_F(DrawerFixture, HitTestUsesTheLastLayout) {
