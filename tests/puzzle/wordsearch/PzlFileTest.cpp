@@ -326,3 +326,30 @@ TEST(PzlFile, PlainStreamFileOpensAndSavesAsCompoundFile) {
     EXPECT_TRUE(r.compound);
     EXPECT_EQ(r.contents, DefaultStream());
 }
+
+TEST(PzlFile, StoredFileOpensAsItWasSaved) {
+    // A file this program saved earlier: its grid, words and settings come back unchanged, and saving
+    // it again writes the same stream.
+    const QString path = TEST_FIXTURES_DIR "/wordsearch/pond.pzl";
+    ScriptedPrompter prompts;
+    CPuzzleDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(prompts.AskedList().isEmpty());
+    EXPECT_EQ(doc.Width, 12);
+    EXPECT_EQ(doc.Height, 8);
+    EXPECT_EQ(doc.Page().Title, "Pond Life");
+    EXPECT_EQ(doc.Page().ShowGrid, 0);
+    EXPECT_EQ(doc.DownWords, 2);
+    EXPECT_EQ(doc.DiagWords, 0);
+    EXPECT_EQ(doc.ShapeMask[0][0], 0);
+    EXPECT_EQ(doc.ShapeMask[11][7], 0);
+    ASSERT_EQ(doc.NoWords, 4);
+    const QByteArray words[] = {"Frog", "NEWT", "POND", "TADPOLE"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(doc.Word(k), words[k]);
+        EXPECT_EQ(LettersAlong(doc, k), words[k].toUpper());
+    }
+    EXPECT_EQ(Column(doc, 11), "EXTFROGH");
+    EXPECT_EQ(doc.WriteContents(), CompoundFile::ReadContents(path).contents);
+}
