@@ -5,11 +5,19 @@
 #include <algorithm>
 
 namespace {
-int32_t Clamp32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+int32_t Clamp32(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
-int GridWidth(const CPuzzleDoc& doc) { return std::clamp(int(doc.Width), 1, CPuzzleDoc::kMaxSize); }
-int GridHeight(const CPuzzleDoc& doc) { return std::clamp(int(doc.Height), 1, CPuzzleDoc::kMaxSize); }
-int WordCount(const CPuzzleDoc& doc) { return std::min(int(doc.NoWords), CPuzzleDoc::kMaxWords); }
+int GridWidth(const CPuzzleDoc& doc) {
+    return std::clamp(int(doc.Width), 1, CPuzzleDoc::kMaxSize);
+}
+int GridHeight(const CPuzzleDoc& doc) {
+    return std::clamp(int(doc.Height), 1, CPuzzleDoc::kMaxSize);
+}
+int WordCount(const CPuzzleDoc& doc) {
+    return std::min(int(doc.NoWords), CPuzzleDoc::kMaxWords);
+}
 } // namespace
 
 void CPuzzleDrawer::Layout(Surface& surface, const CPuzzleDoc& doc) {
@@ -126,12 +134,12 @@ void CPuzzleDrawer::DrawGrid(Surface& surface, const CPuzzleDoc& doc) const {
 }
 
 void CPuzzleDrawer::DrawAnswers(Surface& surface, const CPuzzleDoc& doc) const {
-    const int words = WordCount(doc);
+    const int words = std::clamp(doc.PlacedWords, 0, WordCount(doc));
     const int64_t cell = CellSize;
     for (int k = 0; k < words; ++k) {
         const int64_t dx = doc.WordDX[size_t(k)];
         const int64_t dy = doc.WordDY[size_t(k)];
-        // A word with no step was never placed (a failed layout stopped before it).
+        // A file may hold a word with no step: one that was never placed when it was written.
         if (dx == 0 && dy == 0)
             continue;
         const int64_t len = doc.Word(k).size();

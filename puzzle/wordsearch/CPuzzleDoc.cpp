@@ -13,14 +13,20 @@ WordListRunner& WordListHook() {
     return runner;
 }
 
-uint8_t UpperCase(uint8_t c) { return (c >= 'a' && c <= 'z') ? uint8_t(c - 'a' + 'A') : c; }
+uint8_t UpperCase(uint8_t c) {
+    return (c >= 'a' && c <= 'z') ? uint8_t(c - 'a' + 'A') : c;
+}
 
 constexpr int kPropertiesDifficultyPage = 4;
 } // namespace
 
-void SetWordListRunner(WordListRunner runner) { WordListHook() = std::move(runner); }
+void SetWordListRunner(WordListRunner runner) {
+    WordListHook() = std::move(runner);
+}
 
-bool HasWordListRunner() { return bool(WordListHook()); }
+bool HasWordListRunner() {
+    return bool(WordListHook());
+}
 
 CPuzzleDoc::CPuzzleDoc(QObject* parent) : CPageDocument(parent) {
     PropertiesPage = 0;
@@ -109,18 +115,21 @@ void CPuzzleDoc::ChooseDirection(int32_t& dx, int32_t& dy) {
 
 void CPuzzleDoc::PlaceWords() {
     ClearGrid();
+    PlacedWords = 0;
     // The size is kept within the arrays by every writer; clamp once more so no index can pass them.
     const int width = std::clamp(int(Width), 1, kMaxSize);
     const int height = std::clamp(int(Height), 1, kMaxSize);
     const int words = std::min(int(NoWords), kMaxWords);
     for (int k = 0; k < words; ++k) {
-        const QByteArray word = Word(k);
-        const int len = int(word.size());
+        // The word in its buffer: no copy, the loop below runs up to 4000 tries.
+        const char* word = WordStrings[size_t(k)].data();
+        const int len = int(strnlen(word, kWordCapacity));
         if (width < len || height < len) {
-            prompter().Message(QStringLiteral("The word [%1] is too long to fit. Make the puzzle at least %2 in size")
-                                   .arg(QString::fromLatin1(word))
-                                   .arg(len),
-                               MsgButtons::Ok, MsgIcon::None);
+            prompter().Message(
+                QStringLiteral("The word [%1] is too long to fit. Make the puzzle at least %2 in size")
+                    .arg(QString::fromLatin1(word, len))
+                    .arg(len),
+                MsgButtons::Ok, MsgIcon::None);
             return;
         }
         bool placed = false;
@@ -148,12 +157,13 @@ void CPuzzleDoc::PlaceWords() {
             WordY[size_t(k)] = y;
             WordDX[size_t(k)] = dx;
             WordDY[size_t(k)] = dy;
+            PlacedWords = k + 1;
             placed = true;
         }
         if (!placed) {
-            prompter().Message(
-                QStringLiteral("Failed to fit this puzzle into the grid Try Redo a few times, or make the puzzle larger"),
-                MsgButtons::Ok, MsgIcon::None);
+            prompter().Message(QStringLiteral("Failed to fit this puzzle into the grid Try Redo a few times, "
+                                              "or make the puzzle larger"),
+                               MsgButtons::Ok, MsgIcon::None);
             return;
         }
     }
@@ -176,13 +186,16 @@ bool CPuzzleDoc::ToggleShape(int column, int row, QObject* sender) {
 
 void CPuzzleDoc::AddCommands() {
     AddPageCommands();
-    AddCommand(Cmd::WordList, [this] { OnWordList(); }, [](CommandState& s) { s.enabled = HasWordListRunner(); });
+    AddCommand(
+        Cmd::WordList, [this] { OnWordList(); }, [](CommandState& s) { s.enabled = HasWordListRunner(); });
     AddCommand(Cmd::Redo, [this] { OnRedo(); });
     // The Difficulty command opens the difficulty page itself, not the page before it.
-    AddCommand(Cmd::DifficultyProps, [this] { OpenProperties(kPropertiesDifficultyPage); },
-               [](CommandState& s) { s.enabled = HasPropertiesRunner(); });
-    AddCommand(Cmd::ShowBorder, [this] { ToggleShowFlag(&PageSettings::ShowBorder); },
-               [this](CommandState& s) { s.checked = page_.ShowBorder != 0; });
+    AddCommand(
+        Cmd::DifficultyProps, [this] { OpenProperties(kPropertiesDifficultyPage); },
+        [](CommandState& s) { s.enabled = HasPropertiesRunner(); });
+    AddCommand(
+        Cmd::ShowBorder, [this] { ToggleShowFlag(&PageSettings::ShowBorder); },
+        [this](CommandState& s) { s.checked = page_.ShowBorder != 0; });
 }
 
 void CPuzzleDoc::OnWordList() {
@@ -240,9 +253,13 @@ void CPuzzleDoc::ApplySheetValues(const SheetValues& v) {
     Refresh();
 }
 
-void CPuzzleDoc::LayoutPage(Surface& surface) { drawer_.Layout(surface, *this); }
+void CPuzzleDoc::LayoutPage(Surface& surface) {
+    drawer_.Layout(surface, *this);
+}
 
-void CPuzzleDoc::DrawPage(Surface& surface) { drawer_.Draw(surface, *this); }
+void CPuzzleDoc::DrawPage(Surface& surface) {
+    drawer_.Draw(surface, *this);
+}
 
 bool CPuzzleDoc::OnNewDocument(bool runWizard) {
     SetModifiedFlag(false);
@@ -270,9 +287,10 @@ void CPuzzleDoc::Read(ArchiveReader& ar) {
     if (version > kVersion || version < 4)
         RefuseFile(QStringLiteral("The file is not compatible with this version of the program"));
     if (version < kVersion) {
-        prompter().Message(QStringLiteral("The file was created with an older version of the program. It will be "
-                                          "automatically updated to the latest version."),
-                           MsgButtons::Ok, MsgIcon::Information);
+        prompter().Message(
+            QStringLiteral("The file was created with an older version of the program. It will be "
+                           "automatically updated to the latest version."),
+            MsgButtons::Ok, MsgIcon::Information);
         ResetDocument();
     } else {
         // A current file is read as it stands, without a layout, so the generator is left where the
@@ -363,6 +381,8 @@ void CPuzzleDoc::Read(ArchiveReader& ar) {
             RefuseFile(QStringLiteral("This is not a valid word search file (bad tag)"));
         }
     }
+    // The stored placements are the layout the file shows.
+    PlacedWords = NoWords;
 }
 
 void CPuzzleDoc::Write(ArchiveWriter& ar) const {

@@ -13,14 +13,14 @@
 class CPuzzleDoc : public CPageDocument {
     Q_OBJECT
 public:
-    static constexpr int kMaxSize = 30;     // columns and rows
+    static constexpr int kMaxSize = 30; // columns and rows
     static constexpr int kMaxWords = 40;
-    static constexpr int kWordCapacity = 30; // characters of one word
-    static constexpr int kTries = 100;       // placement tries per word
+    static constexpr int kWordCapacity = 30;      // characters of one word
+    static constexpr int kTries = 100;            // placement tries per word
     static constexpr int32_t kMagic = 0x7A7A7550; // "Puzz"
     static constexpr int32_t kVersion = 6;
 
-    using WordBuffer = std::array<char, kWordCapacity + 1>; // NUL-terminated
+    using WordBuffer = std::array<char, kWordCapacity + 1>;                        // NUL-terminated
     template <class T> using Grid = std::array<std::array<T, kMaxSize>, kMaxSize>; // [column][row]
 
     // Reseeds the program-wide generator with 0, so the first layout of a new document, and the
@@ -41,6 +41,10 @@ public:
     int32_t DownWords = 1;
     int32_t DiagWords = 1;
     int32_t ReverseWords = 1;
+    // How many words, from the first, the current grid holds: all of them unless the last layout
+    // stopped at a word it could not fit. Not stored; the page draws answer lines only for these, so
+    // a stale placement of a word never reached is not shown over letters that are not its own.
+    int PlacedWords = 0;
 
     // Word k as stored (the bytes before its terminator).
     QByteArray Word(int k) const;

@@ -4,14 +4,18 @@ namespace {
 uint32_t state = 0;
 }
 
-void RunTimeRandom::Seed(uint32_t seed) { state = seed; }
+void RunTimeRandom::Seed(uint32_t seed) {
+    state = seed;
+}
 
 int RunTimeRandom::Draw() {
     state = state * 214013u + 2531011u;
     return int((state >> 16) & 0x7FFF);
 }
 
-uint32_t RunTimeRandom::State() { return state; }
+uint32_t RunTimeRandom::State() {
+    return state;
+}
 
 int32_t RandomInt(int32_t low, int32_t high) {
     if (low == high)

@@ -4,4 +4,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   wordsearch/RunTimeRandom.cpp wordsearch/RunTimeRandom.h
 )
 list(APPEND PUZZLE_UI_SOURCES
+  wordsearch/CPuzzleView.cpp wordsearch/CPuzzleView.h
+  wordsearch/CWordListDlg.cpp wordsearch/CWordListDlg.h
+  wordsearch/WordSearchTemplate.cpp wordsearch/WordSearchTemplate.h
 )

@@ -144,7 +144,8 @@ TEST(CPuzzleDoc, ShowCommandsAskWhenLockedAndLeaveModifiedAlone) {
         EXPECT_EQ(doc.Page().*c.flag, 1);
         EXPECT_EQ(doc.Page().Locked, 0);
         EXPECT_EQ(prompts.Messages(),
-                  QStringList(2, "The layout is currently LOCKED to prevent changes. Would you like to unlock it?"));
+                  QStringList(
+                      2, "The layout is currently LOCKED to prevent changes. Would you like to unlock it?"));
         EXPECT_FALSE(doc.IsModified());
     }
 }
@@ -190,8 +191,8 @@ TEST(CPuzzleDoc, PropertiesCommandsOpenTheirPages) {
         int page;
     };
     // Difficulty opens the difficulty page (index 4).
-    const Case cases[] = {{Cmd::PageLayoutProps, 0}, {Cmd::SizeProps, 1}, {Cmd::FontProps, 2},
-                          {Cmd::DifficultyProps, 4}};
+    const Case cases[] = {
+        {Cmd::PageLayoutProps, 0}, {Cmd::SizeProps, 1}, {Cmd::FontProps, 2}, {Cmd::DifficultyProps, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_TRUE(Enabled(doc, c.id));

@@ -167,7 +167,8 @@ TEST(PlaceWords, ShapeWithoutRoomFailsAfterAHundredTries) {
     doc.SetWords({"WORD"});
     doc.PlaceWords();
     ASSERT_EQ(prompts.Messages(),
-              QStringList{"Failed to fit this puzzle into the grid Try Redo a few times, or make the puzzle larger"});
+              QStringList{
+                  "Failed to fit this puzzle into the grid Try Redo a few times, or make the puzzle larger"});
     EXPECT_EQ(prompts.AskedList().first().icon, MsgIcon::None);
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(Column(doc, c), "    ");

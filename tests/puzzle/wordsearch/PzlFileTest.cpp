@@ -23,7 +23,8 @@ QByteArray DefaultStream() {
 }
 
 // A hand-built stream: magic, version, then whatever body() writes.
-QByteArray Stream(int32_t version, const std::function<void(ArchiveWriter&)>& body, int32_t magic = CPuzzleDoc::kMagic) {
+QByteArray Stream(int32_t version, const std::function<void(ArchiveWriter&)>& body,
+                  int32_t magic = CPuzzleDoc::kMagic) {
     ArchiveWriter ar;
     ar.WriteInt32(magic);
     ar.WriteInt32(version);
@@ -31,7 +32,9 @@ QByteArray Stream(int32_t version, const std::function<void(ArchiveWriter&)>& bo
     return ar.Data();
 }
 
-void Tag(ArchiveWriter& ar, const char* name) { ar.WriteString(name); }
+void Tag(ArchiveWriter& ar, const char* name) {
+    ar.WriteString(name);
+}
 
 CPuzzleDoc* Sample(CPuzzleDoc& doc) {
     doc.OnNewDocument(false);
@@ -205,8 +208,9 @@ TEST(PzlFile, OlderVersionIsUpdatedOverTheDefaults) {
             Tag(ar, "end");
         });
         ASSERT_TRUE(doc.ReadContents(s));
-        ASSERT_EQ(prompts.Messages(), QStringList{"The file was created with an older version of the program. It will "
-                                                  "be automatically updated to the latest version."});
+        ASSERT_EQ(prompts.Messages(),
+                  QStringList{"The file was created with an older version of the program. It will "
+                              "be automatically updated to the latest version."});
         EXPECT_EQ(prompts.AskedList()[0].icon, MsgIcon::Information);
         EXPECT_EQ(doc.Width, 3);
         EXPECT_EQ(doc.Height, 2);
@@ -250,12 +254,17 @@ TEST(PzlFile, BadStreamsAreRefused) {
     QByteArray afterTitle = DefaultStream();
     afterTitle.truncate(146); // magic, version and every tag up to and including "Title"
     const Case cases[] = {
-        {"magic", Stream(6, [](ArchiveWriter& ar) { Tag(ar, "end"); }, 0x4452575A), {kNotWordSearch, kUnexpected}},
-        {"bad tag", Stream(6, [](ArchiveWriter& ar) {
-             Tag(ar, "width");
-             ar.WriteUInt16(10);
-             Tag(ar, "end");
-         }),
+        {"magic",
+         Stream(
+             6, [](ArchiveWriter& ar) { Tag(ar, "end"); }, 0x4452575A),
+         {kNotWordSearch, kUnexpected}},
+        {"bad tag",
+         Stream(6,
+                [](ArchiveWriter& ar) {
+                    Tag(ar, "width");
+                    ar.WriteUInt16(10);
+                    Tag(ar, "end");
+                }),
          {"This is not a valid word search file (bad tag)", kUnexpected}},
         {"truncated after Title", afterTitle, {kUnexpected}},
         {"no end", Stream(6, [](ArchiveWriter& ar) { Tag(ar, "Centre"); }), {kUnexpected}},
@@ -316,4 +325,31 @@ TEST(PzlFile, PlainStreamFileOpensAndSavesAsCompoundFile) {
     const auto r = CompoundFile::ReadContents(path);
     EXPECT_TRUE(r.compound);
     EXPECT_EQ(r.contents, DefaultStream());
+}
+
+TEST(PzlFile, StoredFileOpensAsItWasSaved) {
+    // A file this program saved earlier: its grid, words and settings come back unchanged, and saving
+    // it again writes the same stream.
+    const QString path = TEST_FIXTURES_DIR "/wordsearch/pond.pzl";
+    ScriptedPrompter prompts;
+    CPuzzleDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(prompts.AskedList().isEmpty());
+    EXPECT_EQ(doc.Width, 12);
+    EXPECT_EQ(doc.Height, 8);
+    EXPECT_EQ(doc.Page().Title, "Pond Life");
+    EXPECT_EQ(doc.Page().ShowGrid, 0);
+    EXPECT_EQ(doc.DownWords, 2);
+    EXPECT_EQ(doc.DiagWords, 0);
+    EXPECT_EQ(doc.ShapeMask[0][0], 0);
+    EXPECT_EQ(doc.ShapeMask[11][7], 0);
+    ASSERT_EQ(doc.NoWords, 4);
+    const QByteArray words[] = {"Frog", "NEWT", "POND", "TADPOLE"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(doc.Word(k), words[k]);
+        EXPECT_EQ(LettersAlong(doc, k), words[k].toUpper());
+    }
+    EXPECT_EQ(Column(doc, 11), "EXTFROGH");
+    EXPECT_EQ(doc.WriteContents(), CompoundFile::ReadContents(path).contents);
 }

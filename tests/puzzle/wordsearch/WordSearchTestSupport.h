@@ -6,6 +6,12 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <ostream>
+
+// Readable failure output for texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // The generator state after n more draws from s.
 inline uint32_t AdvanceState(uint32_t s, int n) {

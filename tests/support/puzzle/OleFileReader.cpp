@@ -20,8 +20,9 @@ std::optional<QByteArray> ReadStreamWithOlefile(const QString& path, const QStri
         return std::nullopt;
     }
     QProcess p;
-    p.start(python, {"-c", "import olefile,sys;o=olefile.OleFileIO(sys.argv[1]);"
-                           "sys.stdout.buffer.write(o.openstream(sys.argv[2]).read())",
+    p.start(python, {"-c",
+                     "import olefile,sys;o=olefile.OleFileIO(sys.argv[1]);"
+                     "sys.stdout.buffer.write(o.openstream(sys.argv[2]).read())",
                      path, stream});
     if (!p.waitForFinished() || p.exitCode() != 0) {
         *whyNot = QString::fromLocal8Bit(p.readAllStandardError());

@@ -1,0 +1,30 @@
+#include "wordsearch/WordSearchTemplate.h"
+
+#include "wordsearch/CPuzzleDoc.h"
+#include "wordsearch/CPuzzleView.h"
+#include "wordsearch/CWordListDlg.h"
+
+#include <QApplication>
+
+CDocTemplate WordSearchTemplate() {
+    CDocTemplate t;
+    t.resourceId = 129;
+    t.docStrings = QStringLiteral("Word Search\nSearch\nWord Search\nWord Search Puzzles (*.pzl)\n.pzl\n"
+                                  "BramblyWordSearch\nBrambly Word Search Puzzle");
+    t.createDocument = [] { return new CPuzzleDoc; };
+    t.createView = [](CPageDocument* document, QWidget* parent) -> CView* {
+        auto* puzzle = qobject_cast<CPuzzleDoc*>(document);
+        return puzzle ? new CPuzzleView(puzzle, parent) : nullptr;
+    };
+    return t;
+}
+
+void InstallWordListDialog() {
+    SetWordListRunner([](CPuzzleDoc& doc, uint16_t& count) {
+        CWordListDlg dialog(doc.WordStrings, doc.NoWords, QApplication::activeWindow());
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        count = dialog.WordCount();
+        return true;
+    });
+}
