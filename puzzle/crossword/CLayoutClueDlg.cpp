@@ -19,7 +19,8 @@ QLineEdit* NumberField(QWidget* parent, const DialogUnits& du, const QString& la
     auto* text = new QLabel(label, parent);
     text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     text->setBuddy(edit);
-    du.Place(text, 8, y + 2, 24, 8);
+    // The labels keep their right edge but may grow to the left, so no font clips them.
+    du.Place(text, 2, y + 2, 30, 8);
     return edit;
 }
 

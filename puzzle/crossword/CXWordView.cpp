@@ -111,6 +111,8 @@ void CXWordView::CachePage() {
 }
 
 void CXWordView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        return; // the context menu follows the button's release
     if (event->button() != Qt::LeftButton) {
         CView::mousePressEvent(event);
         return;

@@ -4,7 +4,10 @@
 #include <QWidget>
 
 QFont DialogUnits::DialogFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font;
+    // Where the old dialog face is missing, its metric-compatible neighbours keep the layout's
+    // proportions better than the desktop's default sans serif.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
