@@ -3,6 +3,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/CPageDocument.cpp page/CPageDocument.h
   page/CPageDrawer.cpp page/CPageDrawer.h
   page/CXWordDrawer.cpp page/CXWordDrawer.h
+  page/FontConversion.cpp page/FontConversion.h
   page/FontRecord.cpp page/FontRecord.h
   page/PageGeometry.h
   page/PageSettings.cpp page/PageSettings.h
@@ -11,4 +12,18 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/Surface.cpp page/Surface.h
 )
 list(APPEND PUZZLE_UI_SOURCES
+  page/CDifficultyPage.cpp page/CDifficultyPage.h
+  page/CFontPage.cpp page/CFontPage.h
+  page/CNextPage.cpp page/CNextPage.h
+  page/CPagablePropertySheet.cpp page/CPagablePropertySheet.h
+  page/CPageLayoutPage.cpp page/CPageLayoutPage.h
+  page/CPropertyPage.cpp page/CPropertyPage.h
+  page/CPuzzleColourDlg.cpp page/CPuzzleColourDlg.h
+  page/CPuzzleFontDlg.cpp page/CPuzzleFontDlg.h
+  page/CPuzzleNextDlg.cpp page/CPuzzleNextDlg.h
+  page/CSizePage.cpp page/CSizePage.h
+  page/CUpDownControl.cpp page/CUpDownControl.h
+  page/CXWordFontDlg.cpp page/CXWordFontDlg.h
+  page/CXWordNextDlg.cpp page/CXWordNextDlg.h
+  page/PropertiesSheet.cpp page/PropertiesSheet.h
 )

@@ -1,0 +1,73 @@
+#include "page/CFontPage.h"
+
+#include "framework/Prompter.h"
+#include "page/FontConversion.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CFontPage::CFontPage(int dialogId, const CPageDocument::SheetValues& values, const QList<Entry>& entries,
+                     QWidget* parent)
+    : CPropertyPage(dialogId, tr("Fonts"), parent), entries_(entries) {
+    auto* layout = new QVBoxLayout(this);
+    for (int i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        fonts_.append(values.page.*(e.font));
+
+        auto* group = new QGroupBox(e.frame, this);
+        auto* face = new QLabel(group);
+        face->setObjectName(QString::number(e.labelId));
+        face->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        face->setMinimumWidth(DialogUnits(face->font(), 90, 0).width());
+        face->setTextFormat(Qt::PlainText);
+        auto* button = new QPushButton(e.button, group);
+        button->setObjectName(QString::number(e.buttonId));
+        auto* help = new QLabel(e.help, group);
+        help->setWordWrap(true);
+
+        auto* grid = new QGridLayout(group);
+        grid->setContentsMargins(8, 4, 8, 4);
+        grid->addWidget(face, 0, 0);
+        grid->addWidget(button, 0, 1);
+        grid->addWidget(help, 0, 2);
+        grid->setColumnStretch(2, 1);
+        layout->addWidget(group);
+
+        labels_.append(face);
+        buttons_.append(button);
+        connect(button, &QPushButton::clicked, this, [this, i] { ChangeFont(i); });
+        // Groups take the focus for their mnemonic; hand it to the button.
+        group->setFocusProxy(button);
+    }
+    layout->addStretch(1);
+    RefreshLabels();
+}
+
+void CFontPage::OnSetActive() {
+    RefreshLabels();
+}
+
+bool CFontPage::ChangeFont(int index) {
+    if (index < 0 || index >= fonts_.size())
+        return false;
+    const int dpi = ScreenDpiY();
+    QFont font = ChooserFontFromRecord(fonts_[index], dpi);
+    if (!prompter().ChooseFont(font))
+        return false;
+    fonts_[index] = RecordFromChosenFont(font, dpi, fonts_[index]);
+    RefreshLabels();
+    return true;
+}
+
+void CFontPage::RefreshLabels() {
+    for (int i = 0; i < labels_.size(); ++i)
+        labels_[i]->setText(QString::fromLatin1(fonts_[i].FaceName()));
+}
+
+void CFontPage::StoreValues(CPageDocument::SheetValues& values) const {
+    for (int i = 0; i < entries_.size(); ++i)
+        values.page.*(entries_[i].font) = fonts_[i];
+}
