@@ -16,6 +16,7 @@ public:
 
     CPageDrawer& Drawer() override { return drawer_; }
     CXWordDrawer& XWordDrawer() { return drawer_; }
+    const CXWordDrawer& XWordDrawer() const { return drawer_; }
     void LayoutPage(Surface& surface) override;
     void DrawPage(Surface& surface) override;
 

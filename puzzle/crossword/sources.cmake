@@ -7,4 +7,13 @@ list(APPEND PUZZLE_CORE_SOURCES
   crossword/XWordFile.cpp crossword/XWordFile.h
 )
 list(APPEND PUZZLE_UI_SOURCES
+  crossword/CCluesDlg.cpp crossword/CCluesDlg.h
+  crossword/CEditClueDlg.cpp crossword/CEditClueDlg.h
+  crossword/CLayoutClueDlg.cpp crossword/CLayoutClueDlg.h
+  crossword/CLayoutDlg.cpp crossword/CLayoutDlg.h
+  crossword/ClueListView.cpp crossword/ClueListView.h
+  crossword/CrosswordTemplate.cpp crossword/CrosswordTemplate.h
+  crossword/CXWordView.cpp crossword/CXWordView.h
+  crossword/DialogUnits.cpp crossword/DialogUnits.h
+  crossword/ModalDialogRunner.cpp crossword/ModalDialogRunner.h
 )
