@@ -18,8 +18,7 @@ constexpr int MaxFirstWordLength = 28;
 
 } // namespace
 
-template <typename Step>
-bool CrosswordBuilder::Guarded(Step step) {
+template <typename Step> bool CrosswordBuilder::Guarded(Step step) {
     try {
         step();
     } catch (const std::exception&) {
@@ -73,7 +72,8 @@ bool CrosswordBuilder::SummarizePuzzle() {
 void CrosswordBuilder::Fail() {
     GeneratorHost& host = s_.Host();
     host.Beep();
-    host.MessageBox(QString::fromLatin1(FailureText), QString::fromLatin1(FailureTitle), HostIcon::Exclamation);
+    host.MessageBox(QString::fromLatin1(FailureText), QString::fromLatin1(FailureTitle),
+                    HostIcon::Exclamation);
     host.SetPointer(HostPointer::Arrow);
     s_.PuzzleBuilt = 0;
 
@@ -92,7 +92,9 @@ void CrosswordBuilder::Fail() {
     host.SetEventLabel(QStringLiteral(" Event:  Idle"));
 }
 
-const QString& CrosswordBuilder::CurrentText() const { return s_.Words[s_.CurrentWord]; }
+const QString& CrosswordBuilder::CurrentText() const {
+    return s_.Words[s_.CurrentWord];
+}
 
 void CrosswordBuilder::PlaceFirstWord() {
     const QString& word = s_.Words[1];
@@ -156,7 +158,9 @@ void CrosswordBuilder::TryCrossingsAt() {
 
 // Kinds of crossing: First when p = 1, else Last when p = n, else Middle. Last and Middle have
 // letters before the crossing, First and Middle letters after it (a one-letter word is First).
-bool CrosswordBuilder::LettersBefore() const { return s_.CrossPosition != 1; }
+bool CrosswordBuilder::LettersBefore() const {
+    return s_.CrossPosition != 1;
+}
 bool CrosswordBuilder::LettersAfter() const {
     return s_.CrossPosition == 1 || s_.CrossPosition != s_.CurrentLength;
 }

@@ -51,8 +51,7 @@ private:
     void RetryPassOnce();
     void Summarize();
     void RetryUntilNoProgress();
-    template <typename Step>
-    bool Guarded(Step step);
+    template <typename Step> bool Guarded(Step step);
     void Fail();
 
     GeneratorState& s_;

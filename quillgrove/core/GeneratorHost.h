@@ -14,23 +14,23 @@ enum class HostIcon { None, Exclamation, Information, Critical, Question };
 // The generator's small fixed message forms (each with its own buttons and their effects, which
 // belong to the window that shows them).
 enum class MessageForm {
-    Build,            // bldmesg: no words entered yet
-    Words,            // wrdmesg: descriptions before a build
-    Print,            // prtckfm: print or preview before a build
-    Save,             // sav2ckfm: save before a build
-    NewPuzzle,        // newckfm: build while a puzzle exists
-    SavePuzzle,       // savckfm: unsaved puzzle (from New Puzzle)
-    SavePuzzleNew,    // nwckfm: unsaved puzzle before New
-    SavePuzzleOpen,   // getckfm: unsaved puzzle before Open
-    SavePuzzleQuit,   // qtckfm: unsaved puzzle before Quit
+    Build,          // bldmesg: no words entered yet
+    Words,          // wrdmesg: descriptions before a build
+    Print,          // prtckfm: print or preview before a build
+    Save,           // sav2ckfm: save before a build
+    NewPuzzle,      // newckfm: build while a puzzle exists
+    SavePuzzle,     // savckfm: unsaved puzzle (from New Puzzle)
+    SavePuzzleNew,  // nwckfm: unsaved puzzle before New
+    SavePuzzleOpen, // getckfm: unsaved puzzle before Open
+    SavePuzzleQuit, // qtckfm: unsaved puzzle before Quit
 };
 
 struct HostFileRequest {
-    bool save = false;            // a save dialog, else an open dialog
-    QString title;                // "Save As..." or "Open File..."
-    QStringList filters;          // "Quillgrove 3.x Files (*.qg3)", "All Files (*.*)"
-    int initialFilter = 0;        // index into filters
-    QString defaultExtension;     // without the dot, added to a name typed without one
+    bool save = false;        // a save dialog, else an open dialog
+    QString title;            // "Save As..." or "Open File..."
+    QStringList filters;      // "Quillgrove 3.x Files (*.qg3)", "All Files (*.*)"
+    int initialFilter = 0;    // index into filters
+    QString defaultExtension; // without the dot, added to a name typed without one
 };
 
 // The main window's size and position in twips.

@@ -52,6 +52,11 @@ void GeneratorState::PlayClick() {
         Host().PlaySound(QDir::current().absoluteFilePath(QStringLiteral("click1.wav")), false);
 }
 
+void GeneratorState::PlayStartupSound() {
+    if (SoundOn == 1)
+        Host().PlaySound(QDir::current().absoluteFilePath(QStringLiteral("applause.wav")), true);
+}
+
 void GeneratorState::SetStartupDefaults() {
     PressDelaySteps = 900;
     StatusDelaySteps = 600;

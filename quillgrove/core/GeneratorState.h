@@ -114,6 +114,8 @@ public:
     void StatusPause(int n);
     // Starts "click1.wav" from the working directory without waiting, when SoundOn = 1.
     void PlayClick();
+    // Plays "applause.wav" from the working directory and waits for its end, when SoundOn = 1.
+    void PlayStartupSound();
 
     // The start-up defaults, set before the settings file is read over them.
     void SetStartupDefaults();

@@ -26,12 +26,24 @@ const LetterGrid::Cell& LetterGrid::At(int row, int column) const {
     return cells_[static_cast<std::size_t>((row - 1) * MaxColumns + (column - 1))];
 }
 
-int16_t& LetterGrid::Occupied(int row, int column) { return At(row, column).occupied; }
-int16_t LetterGrid::Occupied(int row, int column) const { return At(row, column).occupied; }
-int16_t& LetterGrid::Crossed(int row, int column) { return At(row, column).crossed; }
-int16_t LetterGrid::Crossed(int row, int column) const { return At(row, column).crossed; }
-QString& LetterGrid::Letter(int row, int column) { return At(row, column).letter; }
-const QString& LetterGrid::Letter(int row, int column) const { return At(row, column).letter; }
+int16_t& LetterGrid::Occupied(int row, int column) {
+    return At(row, column).occupied;
+}
+int16_t LetterGrid::Occupied(int row, int column) const {
+    return At(row, column).occupied;
+}
+int16_t& LetterGrid::Crossed(int row, int column) {
+    return At(row, column).crossed;
+}
+int16_t LetterGrid::Crossed(int row, int column) const {
+    return At(row, column).crossed;
+}
+QString& LetterGrid::Letter(int row, int column) {
+    return At(row, column).letter;
+}
+const QString& LetterGrid::Letter(int row, int column) const {
+    return At(row, column).letter;
+}
 
 QString LetterGrid::Picture() const {
     QString out;

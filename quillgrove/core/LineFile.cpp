@@ -54,8 +54,8 @@ std::optional<int16_t> LineFile::ReadNumber() {
 }
 
 QString LineFile::NumberText(int value) {
-    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(value < 0 ? -value : value) +
-           QLatin1Char(' ');
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           QString::number(value < 0 ? -value : value) + QLatin1Char(' ');
 }
 
 std::optional<int16_t> LineFile::ParseNumber(const QString& text) {

@@ -5,8 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-template <typename T, int N>
-class OneBasedArray {
+template <typename T, int N> class OneBasedArray {
 public:
     static constexpr int Capacity = N;
 

@@ -18,7 +18,9 @@ int16_t ToTwips(double value) {
 
 } // namespace
 
-QString SettingsFile::SettingsPath() { return QDir::current().absoluteFilePath(QString::fromLatin1(FileName)); }
+QString SettingsFile::SettingsPath() {
+    return QDir::current().absoluteFilePath(QString::fromLatin1(FileName));
+}
 
 QString SettingsFile::OldSettingsPath() {
     return QDir::current().absoluteFilePath(QString::fromLatin1(OldFileName));
@@ -47,7 +49,8 @@ bool SettingsFile::LoadSettings() {
         return true;
     GeneratorHost& host = s_.Host();
     host.Beep();
-    host.MessageBox(QString::fromLatin1(MissingText), QString::fromLatin1(MissingTitle), HostIcon::Exclamation);
+    host.MessageBox(QString::fromLatin1(MissingText), QString::fromLatin1(MissingTitle),
+                    HostIcon::Exclamation);
     SaveSettings();
     return false;
 }

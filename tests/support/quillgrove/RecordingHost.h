@@ -16,13 +16,13 @@ public:
         HostIcon icon;
     };
 
-    QStringList log;                 // every call, in order
-    QString actionLabel;             // Label1 as last set
-    QString eventLabel;              // Label17 as last set
-    QStringList actionLabels;        // every text Label1 got
-    QStringList eventLabels;         // every text Label17 got
+    QStringList log;          // every call, in order
+    QString actionLabel;      // Label1 as last set
+    QString eventLabel;       // Label17 as last set
+    QStringList actionLabels; // every text Label1 got
+    QStringList eventLabels;  // every text Label17 got
     HostPointer pointer = HostPointer::Arrow;
-    int yields = 0;                  // event-loop yields asked for, added up
+    int yields = 0; // event-loop yields asked for, added up
     int beeps = 0;
     int wordChangesOpened = 0;
     int drawings = 0;
@@ -32,8 +32,8 @@ public:
     QList<Box> boxes;
     QList<MessageForm> forms;
     QList<HostFileRequest> fileRequests;
-    QStringList fileAnswers;         // answers to file dialogs, first first; empty: cancel
-    QStringList sounds;              // "path" or "path (wait)"
+    QStringList fileAnswers; // answers to file dialogs, first first; empty: cancel
+    QStringList sounds;      // "path" or "path (wait)"
     std::optional<HostWindowTwips> window;
 
     void SetActionLabel(const QString& text) override {
