@@ -5,6 +5,7 @@
 #include "framework/CompoundFile.h"
 
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 // The "Contents" of a fresh document made by the tool, for tests to damage.
@@ -189,4 +190,40 @@ TEST_F(ToolTest, InfoEscapesTexts) {
     EXPECT_EQ(j["page"].toObject()["title"].toString(), "Quote \" and \\");
     EXPECT_EQ(StringsOf(j["clueLines"]),
               QStringList({"Across", "", "Down", QStringLiteral("1. %1 (2)").arg(clue)}));
+}
+
+TEST_F(ToolTest, InfoKeysComeInTheDocumentedOrder) {
+    ASSERT_EQ(Run({"wordsearch", "-o", "a.pzl", "cat"}).exitCode, 0);
+    ASSERT_EQ(Run({"crossword", "-o", "a.xwd"}).exitCode, 0);
+    WriteFile("w.txt", "CAT\n");
+    ASSERT_EQ(Run({"generate", "w.txt", "-o", "a.qg3"}).exitCode, 0);
+    struct Case {
+        const char* file;
+        QStringList keys;
+    } cases[] = {
+        {"a.pzl", {"type", "width", "height", "levels", "page", "grid", "shape", "words"}},
+        {"a.xwd", {"type", "width", "height", "page", "boxes", "grid", "states", "shape", "clueLines"}},
+        {"a.qg3",
+         {"type", "title", "titleFont", "words", "descriptions", "across", "down", "unplaced", "usedArea",
+          "grid"}},
+    };
+    const QRegularExpression topKey(QStringLiteral("^  \"(\\w+)\":"), QRegularExpression::MultilineOption);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ToolRun run = Run({"info", c.file});
+        ASSERT_EQ(run.exitCode, 0);
+        QStringList keys;
+        for (const QRegularExpressionMatch& m : topKey.globalMatch(run.Out()))
+            keys.append(m.captured(1));
+        EXPECT_EQ(keys, c.keys);
+    }
+}
+
+TEST_F(ToolTest, InfoReadsAPlainStream) {
+    // A file holding only the "Contents" bytes opens as well as a compound file.
+    ASSERT_EQ(Run({"wordsearch", "-o", "a.pzl", "cat"}).exitCode, 0);
+    WriteFile("plain.pzl", PlainStream(Path("a.pzl")));
+    const ToolRun plain = Run({"info", "plain.pzl"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    EXPECT_EQ(plain.out, Run({"info", "a.pzl"}).out);
 }
