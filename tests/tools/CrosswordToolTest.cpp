@@ -69,6 +69,15 @@ TEST_F(ToolTest, CrossingAnswersAgreeOrClash) {
     }
 }
 
+TEST_F(ToolTest, TwoAcrossBoxesOnOneSquareClash) {
+    ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--box", "2,2,3,across,One", "--box", "2,2,4,across,Two"}).exitCode, 0);
+    const QJsonObject j = JsonOf(Run({"info", "a.xwd"}));
+    EXPECT_EQ(j["boxes"].toArray().at(0).toObject()["number"].toInt(), 1);
+    EXPECT_EQ(j["boxes"].toArray().at(1).toObject()["number"].toInt(), 2);
+    EXPECT_EQ(StringsOf(j["states"]).at(1), ".!!!#.....");
+    EXPECT_EQ(StringsOf(j["clueLines"]), QStringList({"Across", "1. One (3)", "2. Two (4)", "", "Down"}));
+}
+
 TEST_F(ToolTest, CrosswordFileReadsBackInTheEditor) {
     ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--size", "15x12", "--title", "Garden", "--box",
                    "6,1,10,across,Pollinator,BUMBLEBEES", "--box", "15,1,12,down,Long clue, with,"})

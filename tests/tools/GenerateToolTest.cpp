@@ -69,6 +69,7 @@ TEST_P(GenerateBuildTest, PrintsTheGridAndWritesAFileThatBuildsTheSame) {
 INSTANTIATE_TEST_SUITE_P(
     Tool, GenerateBuildTest,
     ::testing::Values(BuildCase{"Cat", "CAT\n", "CAT\n", {{13, 15, 1, 1}}, {}},
+                      BuildCase{"OneLetterWord", "CAT\nA\n", "CAT\n", {{13, 15, 1, 1}}, {{14, 15, 2, 2}}},
                       BuildCase{"HelloWorld",
                                 "hello\nworld\n",
                                 "..W..\n..O..\n..R..\nHELLO\n..D..\n",

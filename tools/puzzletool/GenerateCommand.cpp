@@ -117,8 +117,8 @@ int Generate(const QStringList& argv) {
 
     // The state as the main window starts it, then the words as Done in the Words window takes
     // them, and the descriptions as they are stored.
-    GeneratorState state;
     ToolHost host;
+    GeneratorState state;
     state.SetHost(&host);
     state.ResetGrid();
     state.ClearWords();
@@ -137,7 +137,6 @@ int Generate(const QStringList& argv) {
     CrosswordBuilder builder(state);
     if (!builder.BuildPuzzle()) {
         const QStringList messages = host.TakeMessages();
-        state.SetHost(nullptr);
         throw BadInput(messages.isEmpty() ? QString::fromLatin1(CrosswordBuilder::FailureText)
                                           : messages.first());
     }
@@ -159,11 +158,8 @@ int Generate(const QStringList& argv) {
     for (const QString& m : host.TakeMessages())
         Console::Error(QStringLiteral("generate: %1").arg(m));
 
-    if (!PuzzleFile(state).WriteTo(out)) {
-        state.SetHost(nullptr);
+    if (!PuzzleFile(state).WriteTo(out))
         throw BadInput(QStringLiteral("%1: cannot be written").arg(out));
-    }
-    state.SetHost(nullptr);
     Console::Out(text);
     if (!unplaced.isEmpty() && !drop) {
         Console::Error(QStringLiteral("generate: %1 of %2 words did not fit and stay in %3: %4")

@@ -99,11 +99,10 @@ void Write(JsonWriter& j, const GeneratorState& s) {
 }
 
 void Describe(JsonWriter& j, const QString& command, const QString& path) {
-    GeneratorState state;
     ToolHost host;
+    GeneratorState state;
     Open(command, path, state, host);
     Write(j, state);
-    state.SetHost(nullptr);
 }
 
 QString UsedAreaPicture(const GeneratorState& s) {
