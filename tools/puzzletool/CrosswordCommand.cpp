@@ -15,7 +15,7 @@
 
 namespace {
 
-struct BoxSpec {
+struct BoxArgument {
     QString spelled; // as given, for messages
     int column = 0;  // from 1
     int row = 0;     // from 1
@@ -45,8 +45,8 @@ QStringList SplitFields(const QString& text) {
     return fields;
 }
 
-BoxSpec ParseBox(const QString& text) {
-    BoxSpec box;
+BoxArgument ParseBox(const QString& text) {
+    BoxArgument box;
     box.spelled = text;
     const QStringList f = SplitFields(text);
     if (f.size() < 4)
@@ -110,7 +110,7 @@ int Crossword(const QStringList& argv) {
             throw BadInput(
                 QStringLiteral("the title holds at most %1 characters").arg(PageSettings::kTitleTypedLimit));
     }
-    QList<BoxSpec> boxes;
+    QList<BoxArgument> boxes;
     for (const QString& b : args.Values(QStringLiteral("box")))
         boxes.append(ParseBox(b));
 
@@ -129,7 +129,7 @@ int Crossword(const QStringList& argv) {
     }
 
     CXWordGrid& grid = doc.Grid();
-    for (const BoxSpec& b : boxes) {
+    for (const BoxArgument& b : boxes) {
         // The Layout dialog's New button: a full grid first, then the Layout Clue checks.
         if (grid.NoClues >= CXWordGrid::kMaxClues)
             throw BadInput(
