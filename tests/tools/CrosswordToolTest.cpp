@@ -70,7 +70,9 @@ TEST_F(ToolTest, CrossingAnswersAgreeOrClash) {
 }
 
 TEST_F(ToolTest, TwoAcrossBoxesOnOneSquareClash) {
-    ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--box", "2,2,3,across,One", "--box", "2,2,4,across,Two"}).exitCode, 0);
+    ASSERT_EQ(
+        Run({"crossword", "-o", "a.xwd", "--box", "2,2,3,across,One", "--box", "2,2,4,across,Two"}).exitCode,
+        0);
     const QJsonObject j = JsonOf(Run({"info", "a.xwd"}));
     EXPECT_EQ(j["boxes"].toArray().at(0).toObject()["number"].toInt(), 1);
     EXPECT_EQ(j["boxes"].toArray().at(1).toObject()["number"].toInt(), 2);
@@ -154,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxRefusal{"TooShort", {"--box", "1,1,1,across"}, "The clue length must be at least 2 letters"},
         BoxRefusal{
             "AnswerLength", {"--box", "1,1,5,across,Clue,ABCD"}, "This clue needs an answer with 5 letters"},
+        BoxRefusal{
+            "LineBreakInClue", {"--box", "1,1,2,across,Two\nlines"}, "holds a control character (U+000a)"},
         BoxRefusal{"NotAnInteger", {"--box", "one,1,5,across"}, "Please enter an integer."},
         BoxRefusal{"Full", BoxArgs(101), "The crossword is full, you cannot add more clues"},
         BoxRefusal{"SizeRange", {"--size", "10x0"}, "Please enter an integer between 1 and 30."}),

@@ -181,7 +181,7 @@ TEST_F(ToolTest, OlderWordSearchOpensWithTheUpdateNote) {
 }
 
 TEST_F(ToolTest, InfoEscapesTexts) {
-    const QString clue = QStringLiteral("Say \"hi\"\\ or caf\u00e9\ttab");
+    const QString clue = QStringLiteral("Say \"hi\"\\ or caf\u00e9 {}/");
     ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--title", "Quote \" and \\", "--box",
                    QStringLiteral("1,1,2,down,%1,AB").arg(QString(clue).replace("\\", "\\\\"))})
                   .exitCode,

@@ -48,10 +48,16 @@ int ParseLevel(const QString& option, const QString& value) {
 }
 
 QByteArray ToLatin1(const QString& what, const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF || c.unicode() == 0)
+    for (const QChar c : text) {
+        // The editor's one-line fields take no line breaks, tabs or other control characters.
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            throw BadInput(QStringLiteral("%1 \"%2\": holds a control character (U+%3)")
+                               .arg(what, text)
+                               .arg(c.unicode(), 4, 16, QLatin1Char('0')));
+        if (c.unicode() > 0xFF)
             throw BadInput(QStringLiteral("%1 \"%2\": the character %3 cannot be stored in the file")
                                .arg(what, text, QString(c)));
+    }
     return text.toLatin1();
 }
 

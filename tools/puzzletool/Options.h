@@ -16,7 +16,8 @@ Size ParseSize(const QString& value);
 int ParseLevel(const QString& option, const QString& value);
 // A whole number within [low, high]; option names the option in the message.
 int ParseInt(const QString& option, const QString& value, int low, int high);
-// Text for the editor's 8-bit files: refused when a character has no 8-bit form.
+// Text for the editor's 8-bit files: refused when a character has no 8-bit form or is a control
+// character that its one-line fields cannot hold.
 QByteArray ToLatin1(const QString& what, const QString& text);
 // The output path of -o / --output; refused when missing.
 QString RequireOutput(const ArgParser& args, const QString& command);
