@@ -104,12 +104,8 @@ int Crossword(const QStringList& argv) {
     if (args.IsSet(QStringLiteral("size")))
         size = Options::ParseSize(args.Value(QStringLiteral("size")));
     QByteArray title;
-    if (args.IsSet(QStringLiteral("title"))) {
-        title = Options::ToLatin1(QStringLiteral("title"), args.Value(QStringLiteral("title")));
-        if (title.size() > PageSettings::kTitleTypedLimit)
-            throw BadInput(
-                QStringLiteral("the title holds at most %1 characters").arg(PageSettings::kTitleTypedLimit));
-    }
+    if (args.IsSet(QStringLiteral("title")))
+        title = Options::PageTitle(args.Value(QStringLiteral("title")));
     QList<BoxArgument> boxes;
     for (const QString& b : args.Values(QStringLiteral("box")))
         boxes.append(ParseBox(b));

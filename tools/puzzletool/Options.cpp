@@ -3,6 +3,8 @@
 #include "ArgParser.h"
 #include "ToolError.h"
 
+#include "page/PageSettings.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -59,6 +61,14 @@ QByteArray ToLatin1(const QString& what, const QString& text) {
                                .arg(what, text, QString(c)));
     }
     return text.toLatin1();
+}
+
+QByteArray PageTitle(const QString& value) {
+    const QByteArray title = ToLatin1(QStringLiteral("title"), value);
+    if (title.size() > PageSettings::kTitleTypedLimit)
+        throw BadInput(
+            QStringLiteral("the title holds at most %1 characters").arg(PageSettings::kTitleTypedLimit));
+    return title;
 }
 
 QString RequireOutput(const ArgParser& args, const QString& command) {

@@ -19,6 +19,8 @@ int ParseInt(const QString& option, const QString& value, int low, int high);
 // Text for the editor's 8-bit files: refused when a character has no 8-bit form or is a control
 // character that its one-line fields cannot hold.
 QByteArray ToLatin1(const QString& what, const QString& text);
+// The page title of --title as the page layout page takes it: at most 32 characters.
+QByteArray PageTitle(const QString& value);
 // The output path of -o / --output; refused when missing.
 QString RequireOutput(const ArgParser& args, const QString& command);
 // The lower-case extension of path, without the dot.

@@ -97,12 +97,8 @@ int WordSearch(const QStringList& argv) {
     if (args.IsSet(QStringLiteral("reverse")))
         reverse = Options::ParseLevel(QStringLiteral("--reverse"), args.Value(QStringLiteral("reverse")));
     QByteArray title;
-    if (args.IsSet(QStringLiteral("title"))) {
-        title = Options::ToLatin1(QStringLiteral("title"), args.Value(QStringLiteral("title")));
-        if (title.size() > PageSettings::kTitleTypedLimit)
-            throw BadInput(
-                QStringLiteral("the title holds at most %1 characters").arg(PageSettings::kTitleTypedLimit));
-    }
+    if (args.IsSet(QStringLiteral("title")))
+        title = Options::PageTitle(args.Value(QStringLiteral("title")));
     const int redo =
         args.IsSet(QStringLiteral("redo"))
             ? Options::ParseInt(QStringLiteral("--redo"), args.Value(QStringLiteral("redo")), 0, 100000)
