@@ -91,7 +91,11 @@ bool LineFile::WriteLines(const QString& path, const QStringList& lines) {
         data += OneLine(line).toUtf8();
         data += "\r\n";
     }
-    if (file.write(data) != data.size())
+    // A write cut short (a full disk, a file size limit) can still be reported as complete by the
+    // buffered device, so the size on disk is checked before the file replaces the old one.
+    if (file.write(data) != data.size() || !file.flush() || file.size() != data.size()) {
+        file.cancelWriting();
         return false;
+    }
     return file.commit();
 }

@@ -5,6 +5,7 @@
 #include "core/EventPacer.h"
 
 #include <QDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -150,6 +151,13 @@ TEST(GeneratorState, EventPacerSpreadsPausesOverAVisibleMoment) {
         EXPECT_LE(EventPacer::Milliseconds(steps), EventPacer::MaxMilliseconds);
     }
     EXPECT_LE(EventPacer::Milliseconds(30000), EventPacer::MaxMilliseconds);
+}
+
+TEST(GeneratorState, EventPacerRunsPendingEvents) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EventPacer::Run(1);
+    EXPECT_TRUE(ran);
 }
 
 TEST(GeneratorState, LargerSpanOfOneAcrossWordIsItsLengthLessOne) {

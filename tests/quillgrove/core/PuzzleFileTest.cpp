@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 class PuzzleFileTest : public FileTestFolder {
@@ -75,6 +78,35 @@ TEST_F(PuzzleFileTest, CancelledOrFailedSaveClearsTheSavedFlag) {
     }
 }
 
+// A save that fails part way (here: the process may not write more than a few bytes to any file)
+// leaves the file that was there before untouched.
+TEST_F(PuzzleFileTest, FailedWriteLeavesTheOldFileWhole) {
+    const QByteArray old("Quillgrove 3.x data file\r\nOld\r\nArial\r\n 1 \r\nCAT\r\nMeow\r\n");
+    WriteFile("keep.qg3", old);
+    HostedState h;
+    Build(h, {"MATHEMATICS", "SCIENCE", "HISTORY", "GEOGRAPHY", "MUSIC", "ART", "READING", "WRITING"});
+    for (int i = 1; i <= 8; ++i)
+        h.state->Descriptions[i] = QStringLiteral("A subject taught at school, number %1").arg(i);
+    h.state->PuzzleSaved = 1;
+    h.host->fileAnswers << PathOf("keep.qg3");
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const bool ok = PuzzleFile(*h.state).SavePuzzle();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(h.state->PuzzleSaved, 0);
+    EXPECT_EQ(ReadFile("keep.qg3"), old);
+    EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList({"keep.qg3"}))
+        << "no temporary file is left";
+}
+
 TEST_F(PuzzleFileTest, SaveThenOpenGivesTheSamePuzzle) {
     HostedState saved;
     Build(saved, {"ELEPHANT", "TIGER", "GIRAFFE", "ZEBRA", "MONKEY", "RABBIT", "TURTLE", "PENGUIN", "DOLPHIN",
@@ -137,10 +169,11 @@ TEST_F(PuzzleFileTest, LineBreaksInADescriptionBecomeBlanks) {
 // Files edited by hand or written on another system: bare line feeds, a header between blanks,
 // text in the Windows code page, no line end after the last line.
 TEST_F(PuzzleFileTest, OpenAcceptsOtherLineEndsAndOlderText) {
-    WriteFile("old.qg3", QByteArray("  Quillgrove 3.x data file \nCaf\xe9 quiz\nArial\n2\nCAT\nDOG\n\nWoof"));
+    WriteFile("old.qg3",
+              QByteArray("  Quillgrove 3.x data file \nCaf\xe9 \x93quiz\x94\nArial\n2\nCAT\nDOG\n\nWoof"));
     HostedState h;
     ASSERT_TRUE(PuzzleFile(*h.state).ReadFrom(PathOf("old.qg3")));
-    EXPECT_EQ(h.state->PuzzleTitle, QString::fromUtf8("Café quiz"));
+    EXPECT_EQ(h.state->PuzzleTitle, QString::fromUtf8("Café “quiz”"));
     EXPECT_EQ(h.state->TitleFontName, "Arial");
     EXPECT_EQ(h.state->WordCount, 2);
     EXPECT_EQ(h.state->Words[2], "DOG");
@@ -264,6 +297,34 @@ TEST_F(PuzzleFileTest, OpenAfterTheWarningBuildsTheFile) {
     EXPECT_EQ(h.host->actionLabels.count("One Moment Please..."), 50);
     EXPECT_EQ(h.host->actionLabel, " ");
     EXPECT_FALSE(h.host->log.join('\n').contains("status window"));
+}
+
+} // namespace
+
+namespace {
+
+// Stored files read back and write out byte for byte the same.
+TEST(PuzzleFileFixtures, StoredFilesReadAndWriteTheSameBytes) {
+    for (const char* name : {"pets.qg3", "zoo.qg3"}) {
+        SCOPED_TRACE(name);
+        const QString path = QStringLiteral(TEST_FIXTURES_DIR "/quillgrove/") + QLatin1String(name);
+        QFile original(path);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray bytes = original.readAll();
+
+        HostedState h;
+        h.host->fileAnswers << path;
+        PuzzleFile(*h.state).OpenAndBuild();
+        ASSERT_EQ(h.state->OpenSucceeded, 1);
+        EXPECT_EQ(h.state->PuzzleBuilt, 1);
+
+        QTemporaryDir out;
+        const QString copy = QDir(out.path()).filePath(name);
+        ASSERT_TRUE(PuzzleFile(*h.state).WriteTo(copy));
+        QFile written(copy);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), bytes);
+    }
 }
 
 } // namespace
