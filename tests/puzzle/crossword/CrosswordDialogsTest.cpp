@@ -169,14 +169,15 @@ TEST(LayoutClueDialog, NonIntegerKeepsTheDialogOpenWithFocusOnTheField) {
     CLayoutClueDlg d;
     d.SetValues({2, 3, 4, 1});
     d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.RowEdit()->setText("3x");
     d.LengthEdit()->setText("");
     d.OkButton()->click();
     EXPECT_EQ(prompts.Messages(), QStringList{"Please enter an integer."});
     EXPECT_EQ(d.result(), 0);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(QApplication::focusWidget() == d.RowEdit() || d.RowEdit()->hasFocus() || !d.isActiveWindow(),
-              true);
+    EXPECT_TRUE(d.RowEdit()->hasFocus());
     EXPECT_EQ(d.RowEdit()->selectedText(), "3x");
     d.RowEdit()->setText("8");
     d.OkButton()->click();
