@@ -104,13 +104,13 @@ TEST(EditClueDialog, EmptyAnswerIsFineAndCancelStoresNothing) {
     }
     DialogScript script;
     script.Then<CEditClueDlg>([](CEditClueDlg& d) {
-        d.ClueEdit()->setText("No answer yet");
+        d.ClueEdit()->setText(QString(40000, QLatin1Char('c'))); // no length limit
         d.AnswerEdit()->clear();
         d.OkButton()->click();
     });
     EXPECT_TRUE(CEditClueDlg::EditClue(g, 0));
     EXPECT_TRUE(g.Items[0].Answer.isEmpty());
-    EXPECT_EQ(g.Items[0].Clue, "No answer yet");
+    EXPECT_EQ(g.Items[0].Clue, QByteArray(40000, 'c'));
 }
 
 TEST(LayoutClueDialog, ChecksRunInOrderAndKeepTheTypedValues) {
