@@ -45,12 +45,15 @@ void CCluesDlg::Fill() {
     list_->clear();
     for (int i = 0; i < grid_.NoClues; ++i) {
         const ClueItem& item = grid_.Items[i];
-        list_->AddRow({grid_.ItemLabel(i), QString::fromLatin1(item.Answer), QString::fromLatin1(item.Clue)}, i);
+        list_->AddRow({grid_.ItemLabel(i), QString::fromLatin1(item.Answer), QString::fromLatin1(item.Clue)},
+                      i);
     }
     list_->SortRows();
 }
 
-void CCluesDlg::SelectRow(int position) { list_->SelectPosition(position); }
+void CCluesDlg::SelectRow(int position) {
+    list_->SelectPosition(position);
+}
 
 void CCluesDlg::OnEdit() {
     const int position = list_->SelectedPosition();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 CEditClueDlg::CEditClueDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Edit Clue"));
@@ -20,12 +21,14 @@ CEditClueDlg::CEditClueDlg(QWidget* parent) : QDialog(parent) {
     du.Place(clueGroup, 8, 4, 260, 32);
     clue_ = new QLineEdit(clueGroup);
     clue_->setObjectName(QStringLiteral("1025"));
+    clue_->setMaxLength(std::numeric_limits<int>::max());
     du.Place(clue_, 12, 16, 252, 12, 8, 4);
 
     auto* answerGroup = new QGroupBox(QStringLiteral("&Answer"), this);
     du.Place(answerGroup, 8, 40, 260, 28);
     answer_ = new QLineEdit(answerGroup);
     answer_->setObjectName(QStringLiteral("1026"));
+    answer_->setMaxLength(std::numeric_limits<int>::max());
     du.Place(answer_, 12, 52, 252, 12, 8, 40);
 
     pattern_ = new QLabel(this);
@@ -49,16 +52,21 @@ void CEditClueDlg::SetValues(const QString& clue, const QString& answer, const Q
     clue_->selectAll();
 }
 
-QString CEditClueDlg::ClueText() const { return clue_->text(); }
+QString CEditClueDlg::ClueText() const {
+    return clue_->text();
+}
 
-QString CEditClueDlg::AnswerText() const { return answer_->text(); }
+QString CEditClueDlg::AnswerText() const {
+    return answer_->text();
+}
 
 bool CEditClueDlg::EditClue(CXWordGrid& grid, int index, QWidget* parent) {
     if (index < 0 || index >= grid.NoClues)
         return false;
     ClueItem& item = grid.Items[index];
     CEditClueDlg dlg(parent);
-    dlg.SetValues(QString::fromLatin1(item.Clue), QString::fromLatin1(item.Answer), grid.AnswerPattern(index));
+    dlg.SetValues(QString::fromLatin1(item.Clue), QString::fromLatin1(item.Answer),
+                  grid.AnswerPattern(index));
     for (;;) {
         if (ModalDialogRunner::Run(dlg) != QDialog::Accepted)
             return false;

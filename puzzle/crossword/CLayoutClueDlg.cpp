@@ -82,10 +82,11 @@ void CLayoutClueDlg::SetValues(const Values& values) {
 
 void CLayoutClueDlg::accept() {
     Values v = values_;
-    for (auto [edit, field] : {std::pair{column_, &v.column}, std::pair{row_, &v.row},
-                               std::pair{length_, &v.length}}) {
+    for (auto [edit, field] :
+         {std::pair{column_, &v.column}, std::pair{row_, &v.row}, std::pair{length_, &v.length}}) {
         if (!ReadInteger(edit, *field)) {
-            prompter().Message(QStringLiteral("Please enter an integer."), MsgButtons::Ok, MsgIcon::Exclamation);
+            prompter().Message(QStringLiteral("Please enter an integer."), MsgButtons::Ok,
+                               MsgIcon::Exclamation);
             edit->setFocus();
             edit->selectAll();
             return;

@@ -31,8 +31,8 @@ CLayoutDlg::CLayoutDlg(CXWordGrid& grid, QWidget* parent) : QDialog(parent), gri
     }
 
     const int width = list_->TextWidth(QStringLiteral("10000 across")) + 20;
-    list_->setHeaderLabels(
-        {QStringLiteral("Number"), QStringLiteral("Column"), QStringLiteral("Row"), QStringLiteral("Length")});
+    list_->setHeaderLabels({QStringLiteral("Number"), QStringLiteral("Column"), QStringLiteral("Row"),
+                            QStringLiteral("Length")});
     for (int c = 0; c < 4; ++c)
         list_->setColumnWidth(c, width);
 
@@ -59,7 +59,9 @@ void CLayoutDlg::Fill() {
     list_->clearSelection();
 }
 
-void CLayoutDlg::SelectRow(int position) { list_->SelectPosition(position); }
+void CLayoutDlg::SelectRow(int position) {
+    list_->SelectPosition(position);
+}
 
 void CLayoutDlg::OnNew() {
     const int index = CLayoutClueDlg::NewItem(grid_, this);

@@ -15,12 +15,15 @@ CXWordDoc::CXWordDoc(QObject* parent) : CPageDocument(parent) {
     PropertiesPage = 0;
 
     AddPageCommands();
-    AddCommand(Cmd::WordList, [this] { OnClueList(); },
-               [](CommandState& s) { s.enabled = CrosswordDialogs::HasClueListRunner(); });
-    AddCommand(Cmd::Layout, [this] { OnLayout(); },
-               [](CommandState& s) { s.enabled = CrosswordDialogs::HasLayoutRunner(); });
-    AddCommand(Cmd::FillBackground, [this] { OnFillBackground(); },
-               [this](CommandState& s) { s.checked = page_.FillBackGround != 0; });
+    AddCommand(
+        Cmd::WordList, [this] { OnClueList(); },
+        [](CommandState& s) { s.enabled = CrosswordDialogs::HasClueListRunner(); });
+    AddCommand(
+        Cmd::Layout, [this] { OnLayout(); },
+        [](CommandState& s) { s.enabled = CrosswordDialogs::HasLayoutRunner(); });
+    AddCommand(
+        Cmd::FillBackground, [this] { OnFillBackground(); },
+        [this](CommandState& s) { s.checked = page_.FillBackGround != 0; });
 }
 
 void CXWordDoc::ResetDocument() {
@@ -60,9 +63,13 @@ void CXWordDoc::ApplySheetValues(const SheetValues& values) {
     NotifyChanged(true);
 }
 
-void CXWordDoc::LayoutPage(Surface& surface) { drawer_.Layout(surface, grid_, page_); }
+void CXWordDoc::LayoutPage(Surface& surface) {
+    drawer_.Layout(surface, grid_, page_);
+}
 
-void CXWordDoc::DrawPage(Surface& surface) { drawer_.Draw(surface, grid_, page_); }
+void CXWordDoc::DrawPage(Surface& surface) {
+    drawer_.Draw(surface, grid_, page_);
+}
 
 void CXWordDoc::NotifyChanged(bool setModified, QObject* sender) {
     if (setModified)
@@ -94,7 +101,9 @@ void CXWordDoc::OnFillBackground() {
 }
 
 namespace {
-FontRecord ReadFont(ArchiveReader& ar) { return FontRecord::FromBytes(ar.ReadBytes(FontRecord::kSize)); }
+FontRecord ReadFont(ArchiveReader& ar) {
+    return FontRecord::FromBytes(ar.ReadBytes(FontRecord::kSize));
+}
 
 void WriteFont(ArchiveWriter& ar, const FontRecord& font) {
     const QByteArray bytes = font.ToBytes();
@@ -112,9 +121,10 @@ void CXWordDoc::Read(ArchiveReader& ar) {
         throw ArchiveFormatError();
     }
     if (version < XWordFile::kVersion) {
-        prompter().Message(QStringLiteral("The file was created with an older version of the program. It will "
-                                          "be automatically updated to the latest version."),
-                           MsgButtons::Ok, MsgIcon::Information);
+        prompter().Message(
+            QStringLiteral("The file was created with an older version of the program. It will "
+                           "be automatically updated to the latest version."),
+            MsgButtons::Ok, MsgIcon::Information);
         ResetDocument();
     }
     PageSettings& p = page_;

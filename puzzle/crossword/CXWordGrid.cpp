@@ -192,8 +192,9 @@ void CXWordGrid::DeleteItem(int index) {
 
 QString CXWordGrid::ItemLabel(int index) const {
     const ClueItem& item = Items[index];
-    return QStringLiteral("%1 %2").arg(item.Number).arg(item.Across != 0 ? QStringLiteral("across")
-                                                                          : QStringLiteral("down"));
+    return QStringLiteral("%1 %2")
+        .arg(item.Number)
+        .arg(item.Across != 0 ? QStringLiteral("across") : QStringLiteral("down"));
 }
 
 QString CXWordGrid::AnswerPattern(int index) const {

@@ -16,8 +16,8 @@
 class CXWordGrid {
 public:
     static constexpr int kMaxClues = 100;
-    static constexpr int kSquares = 40;    // side of the square arrays
-    static constexpr int kMaxSize = 30;    // largest grid the editors make
+    static constexpr int kSquares = 40; // side of the square arrays
+    static constexpr int kMaxSize = 30; // largest grid the editors make
     static constexpr int kMaxClueLines = 105;
 
     template <class T> using Squares = std::array<std::array<T, kSquares>, kSquares>;
@@ -33,11 +33,11 @@ public:
     int32_t XSize = 10;
     int32_t YSize = 10;
     std::array<ClueItem, kMaxClues> Items{};
-    Squares<int8_t> Shape{};      // 1 the square belongs to the crossword, 0 cut out
+    Squares<int8_t> Shape{};                       // 1 the square belongs to the crossword, 0 cut out
     std::array<NumberRow, kMaxClues> NumberRows{}; // pair k carries number k + 1
-    Squares<char> Letters{};      // derived: answer letter, ' ' when none
-    Squares<int8_t> CellState{};  // derived: 0 no box, 1 covered and agreeing, -1 conflict
-    Squares<int8_t> DownOwner{};  // derived: item index or -1
+    Squares<char> Letters{};                       // derived: answer letter, ' ' when none
+    Squares<int8_t> CellState{};                   // derived: 0 no box, 1 covered and agreeing, -1 conflict
+    Squares<int8_t> DownOwner{};                   // derived: item index or -1
     Squares<int8_t> AcrossOwner{};
     std::array<QByteArray, kMaxClueLines> ClueLines{};
     int32_t ClueLineCount = 0;
@@ -84,6 +84,6 @@ private:
     void FillSquares();
     void BuildClueLines();
     void AppendClueLine(const QByteArray& line);
-    bool Before(int a, int b) const;     // box a comes before box b in reading order
+    bool Before(int a, int b) const; // box a comes before box b in reading order
     bool SameStart(int a, int b) const;
 };

@@ -30,12 +30,15 @@ int PopupFor(PageRegion region) {
 
 CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(MakeDesignCursor()) {
-    AddCommand(Cmd::DesignMode, [this] { ToggleDesignMode(); },
-               [this](CommandState& s) { s.checked = designMode_; });
+    AddCommand(
+        Cmd::DesignMode, [this] { ToggleDesignMode(); },
+        [this](CommandState& s) { s.checked = designMode_; });
     viewport()->setCursor(arrowCursor_);
 }
 
-CXWordDoc* CXWordView::GetDocument() const { return static_cast<CXWordDoc*>(CView::GetDocument()); }
+CXWordDoc* CXWordView::GetDocument() const {
+    return static_cast<CXWordDoc*>(CView::GetDocument());
+}
 
 QCursor CXWordView::MakeDesignCursor() {
     QPixmap image(32, 32);
@@ -88,7 +91,9 @@ void CXWordView::ToggleDesignMode() {
     UpdateCursor();
 }
 
-void CXWordView::UpdateCursor() { viewport()->setCursor(designMode_ ? designCursor_ : arrowCursor_); }
+void CXWordView::UpdateCursor() {
+    viewport()->setCursor(designMode_ ? designCursor_ : arrowCursor_);
+}
 
 QPoint CXWordView::SquareAt(QPoint page) const {
     const CXWordDrawer& d = GetDocument()->XWordDrawer();
@@ -141,9 +146,9 @@ void CXWordView::mousePressEvent(QMouseEvent* event) {
         const ClueItem& item = grid.Items[owner];
         const PageRect first = SquareRect(QPoint(item.XPos, item.YPos));
         const int32_t cell = doc->XWordDrawer().CellSize;
-        dragRect_ = PageRect{first.left, first.top,
-                             first.left + (item.Across != 0 ? item.Length * cell : cell),
-                             first.top + (item.Across != 0 ? cell : item.Length * cell)};
+        dragRect_ =
+            PageRect{first.left, first.top, first.left + (item.Across != 0 ? item.Length * cell : cell),
+                     first.top + (item.Across != 0 ? cell : item.Length * cell)};
     }
     CachePage();
     dragging_ = true;
@@ -157,8 +162,8 @@ void CXWordView::mouseMoveEvent(QMouseEvent* event) {
             const int32_t cell = GetDocument()->XWordDrawer().CellSize;
             if (moving_) {
                 const QPoint step = (square - lastSquare_) * cell;
-                dragRect_ = PageRect{dragRect_.left + step.x(), dragRect_.top + step.y(), dragRect_.right + step.x(),
-                                     dragRect_.bottom + step.y()};
+                dragRect_ = PageRect{dragRect_.left + step.x(), dragRect_.top + step.y(),
+                                     dragRect_.right + step.x(), dragRect_.bottom + step.y()};
             } else {
                 int dx = square.x() - dragStart_.x();
                 int dy = square.y() - dragStart_.y();
@@ -172,7 +177,8 @@ void CXWordView::mouseMoveEvent(QMouseEvent* event) {
                         height = dy + 1;
                 }
                 const PageRect start = SquareRect(dragStart_);
-                dragRect_ = PageRect{start.left, start.top, start.left + width * cell, start.top + height * cell};
+                dragRect_ =
+                    PageRect{start.left, start.top, start.left + width * cell, start.top + height * cell};
             }
             lastSquare_ = square;
             viewport()->update();
@@ -185,7 +191,8 @@ void CXWordView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         LayoutOnScreen();
         const PageHit hit = GetDocument()->XWordDrawer().HitTest(ClientToPage(event->position().toPoint()));
-        TrackPopupMenu(kContextMenu, PopupFor(hit.region), viewport()->mapToGlobal(event->position().toPoint()));
+        TrackPopupMenu(kContextMenu, PopupFor(hit.region),
+                       viewport()->mapToGlobal(event->position().toPoint()));
         return;
     }
     if (event->button() != Qt::LeftButton) {

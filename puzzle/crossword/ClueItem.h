@@ -7,8 +7,8 @@
 struct ClueItem {
     int32_t XPos = 0;
     int32_t YPos = 0;
-    int32_t Length = 6; // what a slot that was never used holds
-    int32_t Across = 0; // non-zero: runs to the right; 0: runs down
+    int32_t Length = 6;  // what a slot that was never used holds
+    int32_t Across = 0;  // non-zero: runs to the right; 0: runs down
     int32_t Number = -1; // given by the numbering; -1 until the next recompute
     QByteArray Clue;     // 8-bit characters, as the file keeps them
     QByteArray Answer;   // empty, or Length characters as typed

@@ -18,7 +18,9 @@ ClueListView::ClueListView(QWidget* parent) : QTreeWidget(parent) {
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-int ClueListView::TextWidth(const QString& text) const { return QFontMetrics(font()).horizontalAdvance(text); }
+int ClueListView::TextWidth(const QString& text) const {
+    return QFontMetrics(font()).horizontalAdvance(text);
+}
 
 void ClueListView::AddRow(const QStringList& texts, int itemIndex) {
     auto* row = new QTreeWidgetItem(this);

@@ -11,15 +11,23 @@ CrosswordDialogs::Runner& Layout() {
 }
 } // namespace
 
-void CrosswordDialogs::SetClueListRunner(Runner runner) { ClueList() = std::move(runner); }
-bool CrosswordDialogs::HasClueListRunner() { return bool(ClueList()); }
+void CrosswordDialogs::SetClueListRunner(Runner runner) {
+    ClueList() = std::move(runner);
+}
+bool CrosswordDialogs::HasClueListRunner() {
+    return bool(ClueList());
+}
 void CrosswordDialogs::RunClueList(CXWordDoc& doc) {
     if (ClueList())
         ClueList()(doc);
 }
 
-void CrosswordDialogs::SetLayoutRunner(Runner runner) { Layout() = std::move(runner); }
-bool CrosswordDialogs::HasLayoutRunner() { return bool(Layout()); }
+void CrosswordDialogs::SetLayoutRunner(Runner runner) {
+    Layout() = std::move(runner);
+}
+bool CrosswordDialogs::HasLayoutRunner() {
+    return bool(Layout());
+}
 void CrosswordDialogs::RunLayout(CXWordDoc& doc) {
     if (Layout())
         Layout()(doc);

@@ -12,8 +12,9 @@
 CDocTemplate CrosswordTemplate() {
     CDocTemplate t;
     t.resourceId = 130;
-    t.docStrings = QStringLiteral("CrossWord\nXWord\nCrossword\nCrosswords (*.xwd)\n.xwd\nBramblyCrossword\nBrambly "
-                                  "Crossword");
+    t.docStrings =
+        QStringLiteral("CrossWord\nXWord\nCrossword\nCrosswords (*.xwd)\n.xwd\nBramblyCrossword\nBrambly "
+                       "Crossword");
     t.createDocument = [] { return new CXWordDoc(); };
     t.createView = [](CPageDocument* document, QWidget* parent) -> CView* {
         return new CXWordView(static_cast<CXWordDoc*>(document), parent);

@@ -7,7 +7,8 @@ QFont DialogUnits::DialogFont() {
     QFont font;
     // Where the old dialog face is missing, its metric-compatible neighbours keep the layout's
     // proportions better than the desktop's default sans serif.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
@@ -32,7 +33,8 @@ void DialogUnits::SetupDialog(QWidget* dialog, int width, int height) const {
     dialog->setFixedSize(Size(width, height));
 }
 
-void DialogUnits::Place(QWidget* widget, int x, int y, int width, int height, int parentX, int parentY) const {
+void DialogUnits::Place(QWidget* widget, int x, int y, int width, int height, int parentX,
+                        int parentY) const {
     const QRect r = Rect(x, y, width, height);
     const QRect origin = Rect(parentX, parentY, 0, 0);
     widget->setGeometry(r.translated(-origin.topLeft()));

@@ -2,7 +2,9 @@
 
 #include "framework/Prompter.h"
 
-void XWordFile::WriteTag(ArchiveWriter& ar, const char* tag) { ar.WriteString(QByteArray(tag)); }
+void XWordFile::WriteTag(ArchiveWriter& ar, const char* tag) {
+    ar.WriteString(QByteArray(tag));
+}
 
 void XWordFile::BadTag() {
     prompter().Message(QStringLiteral("This is not a valid crossword file (bad tag)"), MsgButtons::Ok,

@@ -125,10 +125,10 @@ TEST_F(DocCommands, LockedQuestionGuardsLayoutChanges) {
     struct Case {
         int id;
         bool asks;
-    } cases[] = {{Cmd::WordList, false},     {Cmd::Layout, true},          {Cmd::FillBackground, true},
-                 {Cmd::ShowAnswers, true},   {Cmd::ShowClues, true},       {Cmd::ShowGrid, true},
-                 {Cmd::Properties, true},    {Cmd::PageLayoutProps, true}, {Cmd::SizeProps, true},
-                 {Cmd::FontProps, true},     {Cmd::LockLayout, false}};
+    } cases[] = {{Cmd::WordList, false},   {Cmd::Layout, true},          {Cmd::FillBackground, true},
+                 {Cmd::ShowAnswers, true}, {Cmd::ShowClues, true},       {Cmd::ShowGrid, true},
+                 {Cmd::Properties, true},  {Cmd::PageLayoutProps, true}, {Cmd::SizeProps, true},
+                 {Cmd::FontProps, true},   {Cmd::LockLayout, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         // No: nothing changes and nothing opens (beyond the sheet, which asks for itself).

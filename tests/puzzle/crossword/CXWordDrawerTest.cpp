@@ -140,7 +140,8 @@ TEST(CXWordDrawerPaint, FillBackgroundOffPutsGridLinesUnderAndSkipsEmptySquares)
     EXPECT_EQ(s.CallsStartingWith("FillRect"),
               (QStringList{"FillRect 1 1 23 23 000000ff", "FillRect 1 23 23 45 00c0ffff",
                            "FillRect 23 1 45 23 00c0ffff"}));
-    EXPECT_EQ(s.CallsStartingWith("TextOut"), (QStringList{"TextOut 8 28 Y", "TextOut 30 6 Q", "TextOut 2 2 1"}));
+    EXPECT_EQ(s.CallsStartingWith("TextOut"),
+              (QStringList{"TextOut 8 28 Y", "TextOut 30 6 Q", "TextOut 2 2 1"}));
     EXPECT_EQ(s.CallsStartingWith("MoveTo 23 23").size(), 0);
 
     p.doc.Page().ShowAnswers = 0;
@@ -165,7 +166,8 @@ TEST(CXWordDrawerPaint, NumbersGoOnTheDownBoxOrElseTheAcrossBox) {
     const int at = int(calls.indexOf("SelectFont Arial -7"));
     ASSERT_GE(at, 0);
     // 1 at (2, 0), 2 shared at (0, 3); number 3's box starts outside the smaller grid.
-    EXPECT_EQ(calls.mid(at + 1, 3), (QStringList{"TextOut 46 2 1", "TextOut 2 68 2", "SelectPen 00c0c0c0 1"}));
+    EXPECT_EQ(calls.mid(at + 1, 3),
+              (QStringList{"TextOut 46 2 1", "TextOut 2 68 2", "SelectPen 00c0c0c0 1"}));
 }
 
 TEST(CXWordDrawerPaint, RendersOnAnImage) {
@@ -185,6 +187,7 @@ TEST(CXWordDrawerPaint, RendersOnAnImage) {
     // The middle of square (4, 0) is the pale yellow answer fill; a block square is black.
     const QPoint answer(d.GridRect.left + 4 * d.CellSize + d.CellSize / 3, d.GridRect.top + d.CellSize / 3);
     EXPECT_EQ(image.pixelColor(answer), QColor(0xFF, 0xFF, 0xC0));
-    const QPoint block(d.GridRect.left + 3 * d.CellSize + d.CellSize / 2, d.GridRect.top + 3 * d.CellSize + 5);
+    const QPoint block(d.GridRect.left + 3 * d.CellSize + d.CellSize / 2,
+                       d.GridRect.top + 3 * d.CellSize + 5);
     EXPECT_EQ(image.pixelColor(block), QColor(Qt::black));
 }

@@ -50,10 +50,12 @@ TEST(CXWordGridNumbering, WorkedExamples) {
     } cases[] = {
         {"row first, then column", {{5, 0, 3, true}, {0, 1, 4, true}, {3, 0, 4, false}}, {2, 3, 1}},
         {"across and down share a start", {{0, 0, 4, true}, {0, 0, 4, false}, {2, 0, 3, false}}, {1, 1, 2}},
-        {"down created before across on one start", {{0, 0, 4, false}, {0, 0, 4, true}, {3, 3, 2, true}},
+        {"down created before across on one start",
+         {{0, 0, 4, false}, {0, 0, 4, true}, {3, 3, 2, true}},
          {1, 1, 2}},
         {"two across boxes on one start stay apart", {{0, 0, 4, true}, {0, 0, 3, true}}, {1, 2}},
-        {"reading order across rows", {{0, 5, 3, true}, {4, 2, 3, false}, {1, 2, 2, true}, {0, 0, 2, false}},
+        {"reading order across rows",
+         {{0, 5, 3, true}, {4, 2, 3, false}, {1, 2, 2, true}, {0, 0, 2, false}},
          {4, 3, 2, 1}},
     };
     for (const Case& c : cases) {

@@ -48,8 +48,8 @@ protected:
     // The middle of square (c, r) in the viewport; squares outside the grid work too.
     QPoint At(CXWordView& v, int c, int r) const {
         const int cell = Drawer().CellSize;
-        return v.PageToClient(
-            QPoint(Drawer().GridRect.left + c * cell + cell / 2, Drawer().GridRect.top + r * cell + cell / 2));
+        return v.PageToClient(QPoint(Drawer().GridRect.left + c * cell + cell / 2,
+                                     Drawer().GridRect.top + r * cell + cell / 2));
     }
     QPoint At(int c, int r) const { return At(*view, c, r); }
     QPoint Page(const PageRect& r) const { return view->PageToClient(QPoint(r.left + 2, r.top + 2)); }
@@ -89,14 +89,10 @@ TEST_F(ViewTest, DragMakesBoxesByShape) {
         int length;      // 0: nothing made
         bool across;
     } cases[] = {
-        {"two right and one down", {1, 1}, {3, 2}, 3, true},
-        {"exactly diagonal", {1, 1}, {3, 3}, 3, false},
-        {"straight down", {4, 2}, {4, 8}, 7, false},
-        {"up and to the left", {5, 5}, {3, 3}, 0, false},
-        {"left but down", {5, 5}, {2, 7}, 3, false},
-        {"a plain click", {2, 2}, {2, 2}, 0, false},
-        {"past the right edge", {7, 0}, {11, 0}, 0, false},
-        {"to the last column", {7, 0}, {9, 0}, 3, true},
+        {"two right and one down", {1, 1}, {3, 2}, 3, true}, {"exactly diagonal", {1, 1}, {3, 3}, 3, false},
+        {"straight down", {4, 2}, {4, 8}, 7, false},         {"up and to the left", {5, 5}, {3, 3}, 0, false},
+        {"left but down", {5, 5}, {2, 7}, 3, false},         {"a plain click", {2, 2}, {2, 2}, 0, false},
+        {"past the right edge", {7, 0}, {11, 0}, 0, false},  {"to the last column", {7, 0}, {9, 0}, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +198,8 @@ TEST_F(ViewTest, DragFeedbackReusesOnePictureOfThePage) {
 
 TEST_F(ViewTest, EditNotificationOrder) {
     QStringList events;
-    QObject::connect(&doc, &CDocument::ModifiedChanged, [&](bool m) { events << (m ? "modified" : "saved"); });
+    QObject::connect(&doc, &CDocument::ModifiedChanged,
+                     [&](bool m) { events << (m ? "modified" : "saved"); });
     QObject::connect(&doc, &CDocument::ViewsNeedUpdate, [&](QObject* sender) {
         events << (sender == view.get() ? "views from this view" : "views");
     });

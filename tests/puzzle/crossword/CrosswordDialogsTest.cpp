@@ -104,13 +104,13 @@ TEST(EditClueDialog, EmptyAnswerIsFineAndCancelStoresNothing) {
     }
     DialogScript script;
     script.Then<CEditClueDlg>([](CEditClueDlg& d) {
-        d.ClueEdit()->setText("No answer yet");
+        d.ClueEdit()->setText(QString(40000, QLatin1Char('c'))); // no length limit
         d.AnswerEdit()->clear();
         d.OkButton()->click();
     });
     EXPECT_TRUE(CEditClueDlg::EditClue(g, 0));
     EXPECT_TRUE(g.Items[0].Answer.isEmpty());
-    EXPECT_EQ(g.Items[0].Clue, "No answer yet");
+    EXPECT_EQ(g.Items[0].Clue, QByteArray(40000, 'c'));
 }
 
 TEST(LayoutClueDialog, ChecksRunInOrderAndKeepTheTypedValues) {
@@ -169,14 +169,15 @@ TEST(LayoutClueDialog, NonIntegerKeepsTheDialogOpenWithFocusOnTheField) {
     CLayoutClueDlg d;
     d.SetValues({2, 3, 4, 1});
     d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.RowEdit()->setText("3x");
     d.LengthEdit()->setText("");
     d.OkButton()->click();
     EXPECT_EQ(prompts.Messages(), QStringList{"Please enter an integer."});
     EXPECT_EQ(d.result(), 0);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(QApplication::focusWidget() == d.RowEdit() || d.RowEdit()->hasFocus() || !d.isActiveWindow(),
-              true);
+    EXPECT_TRUE(d.RowEdit()->hasFocus());
     EXPECT_EQ(d.RowEdit()->selectedText(), "3x");
     d.RowEdit()->setText("8");
     d.OkButton()->click();

@@ -139,8 +139,8 @@ TEST(XWordFile, CountedStringPrefixes) {
     struct Case {
         int length;
         QByteArray prefix;
-    } cases[] = {{0, "00"}, {254, "fe"}, {255, "ff ff 00"}, {300, "ff 2c 01"}, {65533, "ff fd ff"},
-                 {65534, "ff ff ff fe ff 00 00"}};
+    } cases[] = {{0, "00"},         {254, "fe"},         {255, "ff ff 00"},
+                 {300, "ff 2c 01"}, {65533, "ff fd ff"}, {65534, "ff ff ff fe ff 00 00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         CXWordDoc doc;
@@ -283,7 +283,8 @@ TEST(XWordFile, BadFilesAreRefusedWithTheirMessages) {
     auto box = [&](int32_t x, int32_t y, int32_t len, int32_t across) {
         return grid([=](StreamBuilder& b) {
             b.Tag("NoClues").Int(1).Tag("items");
-            b.Tag("XPos").Int(x).Tag("YPos").Int(y).Tag("Length").Int(len).Tag("Across").Int(across).Tag("end");
+            b.Tag("XPos").Int(x).Tag("YPos").Int(y).Tag("Length").Int(len).Tag("Across").Int(across).Tag(
+                "end");
         });
     };
     StreamBuilder fresh = FreshHead();
@@ -300,14 +301,18 @@ TEST(XWordFile, BadFilesAreRefusedWithTheirMessages) {
         {"newer version", FreshHead(3).Bytes() + good.mid(FreshHead().Bytes().size()), {newer, unexpected}},
         {"capital X in xword", QByteArray(good).replace("\x05xword", "\x05Xword"), {badTag, unexpected}},
         {"END in capitals", good.left(good.size() - 3) + "END", {badTag, unexpected}},
-        {"unknown tag in the grid", grid([](StreamBuilder& b) { b.Tag("width").Int(3); }), {badTag, unexpected}},
+        {"unknown tag in the grid",
+         grid([](StreamBuilder& b) { b.Tag("width").Int(3); }),
+         {badTag, unexpected}},
         {"unknown tag in a clue block",
          grid([](StreamBuilder& b) { b.Tag("NoClues").Int(1).Tag("clues").Tag("Hint").Text("x"); }),
          {badTag, unexpected}},
         {"unknown tag in an item block",
          grid([](StreamBuilder& b) { b.Tag("NoClues").Int(1).Tag("items").Tag("Down").Int(1); }),
          {badTag, unexpected}},
-        {"NoClues above 100", grid([](StreamBuilder& b) { b.Tag("NoClues").Int(101); }), {notValid, unexpected}},
+        {"NoClues above 100",
+         grid([](StreamBuilder& b) { b.Tag("NoClues").Int(101); }),
+         {notValid, unexpected}},
         {"NoClues below 0", grid([](StreamBuilder& b) { b.Tag("NoClues").Int(-1); }), {notValid, unexpected}},
         {"XSize 0", grid([](StreamBuilder& b) { b.Tag("XSize").Int(0); }), {notValid, unexpected}},
         {"XSize 41", grid([](StreamBuilder& b) { b.Tag("XSize").Int(41); }), {notValid, unexpected}},
