@@ -11,7 +11,6 @@
 #include "ToolPrompter.h"
 
 #include "crossword/CXWordDoc.h"
-#include "framework/CompoundFile.h"
 
 namespace {
 
@@ -149,7 +148,7 @@ int Crossword(const QStringList& argv) {
     const QStringList messages = prompter.Take();
     if (!messages.isEmpty())
         throw BadInput(messages.first());
-    OutputFile::Write(out, CompoundFile::BuildFile(doc.WriteContents()));
+    OutputFile::WriteDocument(out, doc.WriteContents());
     return ExitOk;
 }
 

@@ -9,4 +9,7 @@ public:
     // Throws a bad-input ToolError naming path when the file cannot be written; an existing file
     // of that name is then left as it was.
     static void Write(const QString& path, const QByteArray& bytes);
+    // An editor document: a new compound file whose "Contents" stream holds contents, saved the
+    // way the editor saves under a new name.
+    static void WriteDocument(const QString& path, const QByteArray& contents);
 };

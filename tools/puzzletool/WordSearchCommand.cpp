@@ -10,7 +10,6 @@
 #include "ToolPrompter.h"
 
 #include "framework/CommandIds.h"
-#include "framework/CompoundFile.h"
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <algorithm>
@@ -143,7 +142,7 @@ int WordSearch(const QStringList& argv) {
         RefuseOnMessage(prompter);
     }
 
-    OutputFile::Write(out, CompoundFile::BuildFile(doc.WriteContents()));
+    OutputFile::WriteDocument(out, doc.WriteContents());
     return ExitOk;
 }
 
