@@ -6,6 +6,7 @@
 #include "crossword/CLayoutClueDlg.h"
 #include "crossword/CLayoutDlg.h"
 #include "crossword/CXWordDoc.h"
+#include "crossword/CXWordView.h"
 #include "crossword/ClueListView.h"
 #include "crossword/CrosswordDialogs.h"
 #include "crossword/CrosswordTemplate.h"
@@ -353,4 +354,21 @@ TEST(CrosswordDialogsInstalled, CommandsRunTheRealDialogs) {
     EXPECT_TRUE(doc.IsModified());
     CrosswordDialogs::SetClueListRunner({});
     CrosswordDialogs::SetLayoutRunner({});
+}
+
+TEST(CrosswordTemplateRecord, StringsAndFactories) {
+    const CDocTemplate t = CrosswordTemplate();
+    EXPECT_EQ(t.resourceId, 130);
+    EXPECT_EQ(t.WindowTitle(), "CrossWord");
+    EXPECT_EQ(t.BaseName(), "XWord");
+    EXPECT_EQ(t.NewName(), "Crossword");
+    EXPECT_EQ(t.Filter(), "Crosswords (*.xwd)");
+    EXPECT_EQ(t.Extension(), ".xwd");
+    EXPECT_EQ(t.TypeId(), "BramblyCrossword");
+    EXPECT_EQ(t.TypeName(), "Brambly Crossword");
+    std::unique_ptr<CPageDocument> doc(t.createDocument());
+    ASSERT_NE(dynamic_cast<CXWordDoc*>(doc.get()), nullptr);
+    EXPECT_EQ(doc->DocKind(), CPageDocument::Kind::Crossword);
+    std::unique_ptr<CView> view(t.createView(doc.get(), nullptr));
+    EXPECT_NE(dynamic_cast<CXWordView*>(view.get()), nullptr);
 }
