@@ -1,3 +1,14 @@
 # Files of quillgrove/core.
 list(APPEND QUILLGROVE_CORE_SOURCES
+  core/CrosswordBuilder.cpp core/CrosswordBuilder.h
+  core/EventPacer.cpp core/EventPacer.h
+  core/GeneratorHost.h
+  core/GeneratorState.cpp core/GeneratorState.h
+  core/LetterGrid.cpp core/LetterGrid.h
+  core/LineFile.cpp core/LineFile.h
+  core/OneBasedArray.h
+  core/PuzzleFile.cpp core/PuzzleFile.h
+  core/SettingsFile.cpp core/SettingsFile.h
+  core/SilentHost.h
+  core/WordPlacement.h
 )

@@ -1,0 +1,40 @@
+#pragma once
+// The generator's text files: lines ended by CR LF, numbers written as " 5 " (a blank in the place
+// of the sign and one behind). Reading accepts CR LF, LF or a lone CR as the end of a line, and
+// text in UTF-8 or, for older files written in the Windows code page, in Windows-1252.
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+class LineFile {
+public:
+    // No line of the generator's files comes near this; a longer one is no such file.
+    static constexpr qint64 MaxLineBytes = 1 << 20;
+
+    // Opens path for reading; false when it cannot be opened.
+    bool Open(const QString& path);
+    // The next line without its end, or nothing at the end of the file, on a read error or for a
+    // line longer than MaxLineBytes.
+    std::optional<QString> ReadLine();
+    // The next line as a 16-bit number (blanks around it ignored), or nothing.
+    std::optional<int16_t> ReadNumber();
+    void Close() { file_.close(); }
+
+    // " 5 " for 5, "-5 " for -5.
+    static QString NumberText(int value);
+    // A number between blanks, or nothing when the text is no whole number that fits 16 bits.
+    static std::optional<int16_t> ParseNumber(const QString& text);
+    // Text that must stay on one line: every line break (CR LF, CR, LF, Unicode separators)
+    // becomes a blank.
+    static QString OneLine(const QString& text);
+    // Writes the lines, each ended by CR LF, in UTF-8, through a temporary file renamed over
+    // path, so that a failed write leaves the old file whole. False on any failure.
+    static bool WriteLines(const QString& path, const QStringList& lines);
+
+private:
+    QFile file_;
+    bool pendingCr_ = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The generator's data file (".qg3"): the title, the title font, the words and their
+// descriptions, one a line. The grid is not stored: opening a file builds it again, which gives
+// the same crossword for the same list.
+#include <QString>
+
+class GeneratorState;
+
+class PuzzleFile {
+public:
+    static constexpr const char* Header = "Quillgrove 3.x data file";
+    static constexpr const char* NotDataFileText =
+        "Error.  Quillgrove could not open this file.  It is not a Quillgrove 2.x data file.  ";
+    static constexpr const char* NotDataFileTitle = "Open";
+    static constexpr const char* SeventeenBlanks = "                 ";
+
+    explicit PuzzleFile(GeneratorState& state) : s_(state) {}
+
+    // Save As: asks for a file name and writes the data file. PuzzleSaved = 1 on success, 0 on a
+    // failure or a cancel (nothing is shown then). A failed write leaves an existing file whole.
+    bool SavePuzzle();
+    // Writes the data file to path without asking; false when it cannot be written.
+    bool WriteTo(const QString& path) const;
+
+    // Asks for a file name and reads it (the grid is reset first). OpenSucceeded = 1 when a data
+    // file was read; the caller builds it then.
+    bool OpenPuzzle();
+    // Reads path as OpenPuzzle does after its dialog.
+    bool ReadFrom(const QString& path);
+
+    // The Open command after its unsaved-work check: OpenPuzzle, then the build with the status
+    // window, or the "Build" message form when the file held no word.
+    void OpenAndBuild();
+    // Continue in the "Save Puzzle?" warning before Open: the same, by a shorter way.
+    void OpenAfterWarning();
+
+private:
+    GeneratorState& s_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The generator's settings file "Quillgrove ini.ini" in the working directory: page layout, clue
+// font, sound and the main window's size and position, one a line. At exit the older "qg25.ini",
+// when there is one, receives the window's size and position.
+#include <QString>
+
+class GeneratorState;
+
+class SettingsFile {
+public:
+    static constexpr const char* FileName = "Quillgrove ini.ini";
+    static constexpr const char* Header = "Quillgrove 3_0 ini file";
+    static constexpr const char* OldFileName = "qg25.ini";
+    static constexpr const char* OldHeader = "Quillgrove 2_5 ini file";
+    static constexpr const char* SavedText = "Quillgrove Settings have been saved.  Press OK to continue.";
+    static constexpr const char* SavedTitle = "Save Settings";
+    static constexpr const char* MissingText =
+        "Could not find Quillgrove .ini file.  Press OK to restore default settings and continue.";
+    static constexpr const char* MissingTitle = "Settings Error";
+
+    explicit SettingsFile(GeneratorState& state) : s_(state) {}
+
+    // Rewrites the settings file from the state and confirms it; only beeps when it cannot.
+    bool SaveSettings();
+    // Reads the settings over the defaults; when the file is missing or malformed, says so and
+    // rewrites it from what the state holds then. True when the file was read.
+    bool LoadSettings();
+    // Copies the main window's size and position into the state, brings "qg25.ini" up to date
+    // when it exists, and ends the program.
+    void ExitProgram();
+
+    static QString SettingsPath();
+    static QString OldSettingsPath();
+
+private:
+    bool ReadSettings();
+    bool UpdateOldSettings();
+
+    GeneratorState& s_;
+};

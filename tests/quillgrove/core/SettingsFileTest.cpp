@@ -1,0 +1,171 @@
+// The settings file "Quillgrove ini.ini": its exact lines, loading over the defaults, the error
+// and rewrite of a missing or malformed file, and the older "qg25.ini" at exit.
+#include "core/SettingsFile.h"
+#include "FileTestFolder.h"
+#include "GeneratorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const IniName = "Quillgrove ini.ini";
+const char* const OldIniName = "qg25.ini";
+const QByteArray DefaultIni(
+    "Quillgrove 3_0 ini file\r\n 1 \r\nTimes New Roman\r\n 1 \r\n 6960 \r\n 9225 \r\n 210 \r\n 0 \r\n");
+
+class SettingsFileTest : public FileTestFolder {};
+
+TEST_F(SettingsFileTest, SaveWritesEightLinesAndConfirms) {
+    HostedState h;
+    GeneratorState& s = *h.state;
+    s.PageLayout = 2;
+    s.CluesFontName = "Liberation Sans";
+    s.SoundOn = 0;
+    s.WindowHeight = 7000;
+    s.WindowWidth = 9000;
+    s.WindowLeft = -120;
+    s.WindowTop = 45;
+
+    EXPECT_TRUE(SettingsFile(s).SaveSettings());
+
+    EXPECT_EQ(ReadFile(IniName),
+              QByteArray("Quillgrove 3_0 ini file\r\n 2 \r\nLiberation Sans\r\n 0 \r\n 7000 \r\n"
+                         " 9000 \r\n-120 \r\n 45 \r\n"));
+    ASSERT_EQ(h.host->boxes.size(), 1);
+    EXPECT_EQ(h.host->boxes[0].text, "Quillgrove Settings have been saved.  Press OK to continue.");
+    EXPECT_EQ(h.host->boxes[0].title, "Save Settings");
+    EXPECT_EQ(h.host->boxes[0].icon, HostIcon::Exclamation);
+    EXPECT_EQ(h.host->beeps, 0);
+}
+
+TEST_F(SettingsFileTest, SaveThatCannotWriteOnlyBeeps) {
+    ASSERT_TRUE(QDir(PathOf("")).mkdir(IniName)); // a folder where the file should be
+    HostedState h;
+    EXPECT_FALSE(SettingsFile(*h.state).SaveSettings());
+    EXPECT_EQ(h.host->beeps, 1);
+    EXPECT_TRUE(h.host->boxes.isEmpty());
+}
+
+TEST_F(SettingsFileTest, LoadReadsEveryLineOverTheDefaults) {
+    WriteFile(IniName, "anything at all\r\n2\r\nArial\r\n 0 \r\n 8000 \r\n 10000 \r\n 300 \r\n 150 \r\n");
+    HostedState h;
+    GeneratorState& s = *h.state;
+    s.SetStartupDefaults();
+
+    EXPECT_TRUE(SettingsFile(s).LoadSettings());
+
+    EXPECT_EQ(s.PageLayout, 2);
+    EXPECT_EQ(s.CluesFontName, "Arial");
+    EXPECT_EQ(s.SoundOn, 0);
+    EXPECT_EQ(s.WindowHeight, 8000);
+    EXPECT_EQ(s.WindowWidth, 10000);
+    EXPECT_EQ(s.WindowLeft, 300);
+    EXPECT_EQ(s.WindowTop, 150);
+    EXPECT_TRUE(h.host->boxes.isEmpty());
+    EXPECT_EQ(h.host->beeps, 0);
+}
+
+struct BadIni {
+    const char* name;
+    const char* bytes; // nullptr: no file
+    const char* rewritten;
+};
+
+class SettingsFileFailures : public FileTestFolder, public testing::WithParamInterface<BadIni> {};
+
+// A missing or malformed file: a beep, the error, then the file is rewritten from what the state
+// holds (the defaults, and the lines read before the bad one) with the saved confirmation.
+TEST_P(SettingsFileFailures, ReportAndRewriteTheFile) {
+    if (GetParam().bytes != nullptr)
+        WriteFile(IniName, GetParam().bytes);
+    HostedState h;
+    h.state->SetStartupDefaults();
+
+    EXPECT_FALSE(SettingsFile(*h.state).LoadSettings());
+
+    EXPECT_EQ(h.host->beeps, 1);
+    ASSERT_EQ(h.host->boxes.size(), 2);
+    EXPECT_EQ(h.host->boxes[0].text,
+              "Could not find Quillgrove .ini file.  Press OK to restore default settings and continue.");
+    EXPECT_EQ(h.host->boxes[0].title, "Settings Error");
+    EXPECT_EQ(h.host->boxes[0].icon, HostIcon::Exclamation);
+    EXPECT_EQ(h.host->boxes[1].title, "Save Settings");
+    EXPECT_EQ(ReadFile(IniName), QByteArray(GetParam().rewritten));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileFailures,
+    testing::Values(
+        BadIni{"NoFile", nullptr, DefaultIni.constData()}, BadIni{"EmptyFile", "", DefaultIni.constData()},
+        BadIni{"TooFewLines", "Quillgrove 3_0 ini file\r\n 2 \r\nArial\r\n 0 \r\n 7000 \r\n",
+               "Quillgrove 3_0 ini file\r\n 2 \r\nArial\r\n 0 \r\n 7000 \r\n 9225 \r\n 210 \r\n 0 \r\n"},
+        BadIni{"SoundNotANumber",
+               "Quillgrove 3_0 ini file\r\n 2 \r\nArial\r\n on \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n",
+               "Quillgrove 3_0 ini file\r\n 2 \r\nArial\r\n 1 \r\n 6960 \r\n 9225 \r\n 210 \r\n 0 \r\n"},
+        BadIni{"LayoutOutOfRange",
+               "Quillgrove 3_0 ini file\r\n 3 \r\nArial\r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n",
+               DefaultIni.constData()},
+        BadIni{"WindowTooLarge",
+               "Quillgrove 3_0 ini file\r\n 1 \r\nArial\r\n 0 \r\n 99999 \r\n 1 \r\n 1 \r\n 1 \r\n",
+               "Quillgrove 3_0 ini file\r\n 1 \r\nArial\r\n 0 \r\n 6960 \r\n 9225 \r\n 210 \r\n 0 \r\n"}),
+    [](const testing::TestParamInfo<BadIni>& info) { return std::string(info.param.name); });
+
+// Exit copies the window into the state and, when "qg25.ini" exists, rewrites it with the window
+// values while keeping its layout, font and sound lines; the newer settings file is not written.
+TEST_F(SettingsFileTest, ExitUpdatesTheOlderSettingsFile) {
+    WriteFile(OldIniName,
+              "Quillgrove 2_5 ini file\r\n 2 \r\nCourier New\r\n 0 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
+    HostedState h;
+    h.host->window = HostWindowTwips{7215.4, 9630.6, 1200.0, 2399.5};
+
+    SettingsFile(*h.state).ExitProgram();
+
+    EXPECT_EQ(ReadFile(OldIniName),
+              QByteArray("Quillgrove 2_5 ini file\r\n 2 \r\nCourier New\r\n 0 \r\n 7215 \r\n"
+                         " 9631 \r\n 2400 \r\n 1200 \r\n"));
+    EXPECT_EQ(h.state->WindowHeight, 7215);
+    EXPECT_EQ(h.state->WindowWidth, 9631);
+    EXPECT_EQ(h.state->WindowTop, 1200);
+    EXPECT_EQ(h.state->WindowLeft, 2400);
+    EXPECT_FALSE(Exists(IniName));
+    EXPECT_EQ(h.host->programEnds, 1);
+    EXPECT_TRUE(h.host->boxes.isEmpty());
+}
+
+TEST_F(SettingsFileTest, ExitEndsTheProgramWhenThereIsNoUsableOlderFile) {
+    for (const char* old :
+         {static_cast<const char*>(nullptr), "Quillgrove 2_5 ini file\r\n 1 \r\nArial\r\n"}) {
+        SCOPED_TRACE(old == nullptr ? "no file" : "short file");
+        if (old != nullptr)
+            WriteFile(OldIniName, old);
+        HostedState h;
+        h.host->window = HostWindowTwips{1e9, -1e9, 0, 0}; // a window far larger than 16 bits hold
+
+        SettingsFile(*h.state).ExitProgram();
+
+        EXPECT_EQ(h.host->programEnds, 1);
+        EXPECT_EQ(h.state->WindowHeight, 32767);
+        EXPECT_EQ(h.state->WindowWidth, -32768);
+        EXPECT_EQ(Exists(OldIniName), old != nullptr);
+        if (old != nullptr) {
+            EXPECT_EQ(ReadFile(OldIniName), QByteArray(old)) << "a short file is left as it was";
+        }
+        EXPECT_FALSE(Exists(IniName));
+    }
+}
+
+// The window values saved are those of start-up, not the current window's.
+TEST_F(SettingsFileTest, SaveWritesTheStartUpWindowNotTheCurrentOne) {
+    WriteFile(IniName,
+              "Quillgrove 3_0 ini file\r\n 1 \r\nArial\r\n 1 \r\n 5000 \r\n 6000 \r\n 70 \r\n 80 \r\n");
+    HostedState h;
+    h.host->window = HostWindowTwips{100, 200, 300, 400};
+    SettingsFile file(*h.state);
+    ASSERT_TRUE(file.LoadSettings());
+    ASSERT_TRUE(file.SaveSettings());
+    EXPECT_EQ(
+        ReadFile(IniName),
+        QByteArray("Quillgrove 3_0 ini file\r\n 1 \r\nArial\r\n 1 \r\n 5000 \r\n 6000 \r\n 70 \r\n 80 \r\n"));
+}
+
+} // namespace
