@@ -151,8 +151,22 @@ bool CompoundFile::WriteContents(const QString& path, const QByteArray& contents
             keep = old.readAll();
     }
     const QByteArray file = BuildFile(contents, keep);
+    // Unbuffered, and the temporary file's size checked before it replaces the target: a write cut
+    // short (a full disk, a file size limit) must never be reported as saved.
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    if (out.write(file) != file.size() || out.size() != file.size()) {
+        if (error)
+            *error = out.error() != QFileDevice::NoError ? out.errorString()
+                                                          : QStringLiteral("The file could not be written in full.");
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
         if (error)
             *error = out.errorString();
         return false;

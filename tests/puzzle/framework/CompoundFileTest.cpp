@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 QByteArray Sample() {
     QByteArray b;
@@ -64,6 +67,29 @@ TEST(CompoundFile, FailedSaveLeavesTheOldFile) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+TEST(CompoundFile, WriteCutShortIsAFailureAndKeepsTheOldFile) {
+    const QString dir = QDir::current().filePath("limited");
+    QDir().mkpath(dir);
+    const QString path = dir + "/keep.pzl";
+    WriteFile(path, "old");
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit tight = saved;
+    tight.rlim_cur = 1024; // smaller than any compound file
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    QString error;
+    const bool wrote = CompoundFile::WriteContents(path, Sample(), false, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList({"keep.pzl"})) << "no temporary file is left";
 }
 
 TEST(CompoundFile, KeepsOtherStreamsOfTheSameFile) {
