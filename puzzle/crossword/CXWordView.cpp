@@ -38,6 +38,9 @@ CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
         Cmd::DesignMode, [this] { ToggleDesignMode(); },
         [this](CommandState& s) { s.checked = designMode_; });
     viewport()->setCursor(arrowCursor_);
+    // The context menu comes from the right button's release; no parent shows one of its own.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 CXWordDoc* CXWordView::GetDocument() const {
