@@ -4,6 +4,7 @@
 #include "crossword/CXWordDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/Prompter.h"
+#include "page/CPageOutput.h"
 
 #include <QBitmap>
 #include <QMouseEvent>
@@ -30,10 +31,16 @@ int PopupFor(PageRegion region) {
 
 CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(MakeDesignCursor()) {
+    // Print, print preview and the three exports, as every page view has them.
+    for (const auto& c : CPageOutput::Commands(*this, false))
+        AddCommand(c.id, c.handler, c.update);
     AddCommand(
         Cmd::DesignMode, [this] { ToggleDesignMode(); },
         [this](CommandState& s) { s.checked = designMode_; });
     viewport()->setCursor(arrowCursor_);
+    // The context menu comes from the right button's release; no parent shows one of its own.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 CXWordDoc* CXWordView::GetDocument() const {

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -354,4 +356,25 @@ TEST_F(ViewTest, EachViewHasItsOwnDesignModeAndBothRepaint) {
     QApplication::processEvents();
     EXPECT_GT(view->PagePaintCount(), firstBefore);
     EXPECT_GT(second.PagePaintCount(), secondBefore);
+}
+
+TEST_F(ViewTest, ExportsThePageAsAMetafile) {
+    AddBox(0, 0, 4, true);
+    doc.Grid().Items[0].Clue = "Exported";
+    doc.Grid().Recompute();
+    for (int id : {Cmd::FilePrint, Cmd::FilePrintPreview, Cmd::ExportMetafile, Cmd::ExportEnhMetafile,
+                   Cmd::ExportBitmap})
+        EXPECT_TRUE(view->Handles(id)) << id;
+    const QString path = QDir::current().filePath("crossword.wmf");
+    prompts.AnswerFile(path);
+    view->RouteCommand(Cmd::ExportMetafile);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_GT(bytes.size(), 100);
+    EXPECT_TRUE(bytes.contains("Exported"));
+    // The drawer's rectangles are the screen's again for the next click.
+    const PageRect grid = Drawer().GridRect;
+    view->LayoutOnScreen();
+    EXPECT_EQ(Drawer().GridRect, grid);
 }
