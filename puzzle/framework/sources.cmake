@@ -10,5 +10,6 @@ list(APPEND PUZZLE_CORE_SOURCES
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS)
 list(APPEND PUZZLE_UI_SOURCES
   framework/CDocTemplate.h
+  framework/CPrintJob.cpp framework/CPrintJob.h
   framework/CView.cpp framework/CView.h
 )

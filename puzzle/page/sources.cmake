@@ -4,18 +4,22 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/CPageDrawer.cpp page/CPageDrawer.h
   page/CPuzzleDrawer.cpp page/CPuzzleDrawer.h
   page/FontConversion.cpp page/FontConversion.h
+  page/EmfSurface.cpp page/EmfSurface.h
   page/FontRecord.cpp page/FontRecord.h
+  page/MetafileSurface.cpp page/MetafileSurface.h
   page/PageGeometry.h
   page/PageSettings.cpp page/PageSettings.h
   page/PainterSurface.cpp page/PainterSurface.h
   page/RunProperties.cpp page/RunProperties.h
   page/Surface.cpp page/Surface.h
+  page/WmfSurface.cpp page/WmfSurface.h
 )
 list(APPEND PUZZLE_UI_SOURCES
   page/CDifficultyPage.cpp page/CDifficultyPage.h
   page/CFontPage.cpp page/CFontPage.h
   page/CNextPage.cpp page/CNextPage.h
   page/CPagablePropertySheet.cpp page/CPagablePropertySheet.h
+  page/CPageOutput.cpp page/CPageOutput.h
   page/CPageLayoutPage.cpp page/CPageLayoutPage.h
   page/CPropertyPage.cpp page/CPropertyPage.h
   page/CPuzzleColourDlg.cpp page/CPuzzleColourDlg.h

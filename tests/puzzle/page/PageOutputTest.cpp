@@ -1,0 +1,339 @@
+// Printing, print preview and the export commands of the page views, driven through a view's
+// command table with a scripted prompter and a PDF printer; the printed pages are read back with
+// poppler's tools.
+#include "DrawingFakeDocument.h"
+#include "framework/CPrintJob.h"
+#include "framework/CView.h"
+#include "framework/CommandIds.h"
+#include "page/CPageOutput.h"
+#include "page/PainterSurface.h"
+#include "puzzle/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+// A view that takes the output commands the way the two page views do.
+class OutputView : public CView {
+public:
+    OutputView(CPageDocument* doc, bool wordSearch) : CView(doc) {
+        for (const auto& c : CPageOutput::Commands(*this, wordSearch))
+            AddCommand(c.id, c.handler, c.update);
+    }
+};
+
+uint16_t U16(const QByteArray& b, qsizetype at) {
+    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
+}
+uint32_t U32(const QByteArray& b, qsizetype at) {
+    return uint32_t(U16(b, at)) | uint32_t(U16(b, at + 2)) << 16;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The window extent a metafile sets (0 when none).
+int WmfWindowExtent(const QByteArray& file) {
+    for (qsizetype at = 18; at + 6 <= file.size();) {
+        const uint32_t words = U32(file, at);
+        if (words < 3)
+            break;
+        if (U16(file, at + 4) == 0x020C)
+            return int16_t(U16(file, at + 6));
+        at += qsizetype(words) * 2;
+    }
+    return 0;
+}
+
+class PageOutputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        CPageOutput::ForgetNames();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    ScriptedPrompter prompt;
+    DrawingFakeDocument doc;
+};
+} // namespace
+
+TEST_F(PageOutputTest, ExportRequestsWriteFilesAndRememberTheirNames) {
+    struct Case {
+        int command;
+        const char* title;
+        QStringList filters;
+        const char* suffix;
+        QByteArray magic;
+    };
+    const Case cases[] = {
+        {Cmd::ExportMetafile,
+         "Export Windows Metafile",
+         {"Windows Metafiles (*.wmf)", "All Files (*.*)"},
+         "wmf",
+         QByteArray("\x01\x00\x09\x00\x00\x03", 6)},
+        {Cmd::ExportEnhMetafile,
+         "Export Windows Enhanced Metafile",
+         {"Windows Enhanced Metafiles (*.emf)", "All Files (*.*)"},
+         "emf",
+         QByteArray("\x01\x00\x00\x00", 4)},
+        {Cmd::ExportBitmap,
+         "Export Windows Bitmap",
+         {"Windows Bitmaps (*.bmp)", "All Files (*.*)"},
+         "bmp",
+         QByteArray("BM")},
+    };
+    OutputView view(&doc, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        // A name without an extension gets the default one.
+        const QString first = Path(QStringLiteral("first-%1").arg(c.suffix));
+        const QString written = first + "." + c.suffix;
+        prompt.Clear();
+        prompt.AnswerFile(first);
+        ASSERT_TRUE(view.OnCommand(c.command));
+        ASSERT_EQ(prompt.AskedList().size(), 1);
+        const FileRequest& r = prompt.AskedList()[0].request;
+        EXPECT_EQ(prompt.AskedList()[0].kind, ScriptedPrompter::Asked::Kind::SaveFile);
+        EXPECT_EQ(r.title, c.title);
+        EXPECT_EQ(r.filters, c.filters);
+        EXPECT_EQ(r.defaultSuffix, c.suffix);
+        EXPECT_EQ(r.initialPath, QString()) << "nothing exported yet in this kind";
+        EXPECT_TRUE(ReadAll(written).startsWith(c.magic));
+
+        // The second export offers the name of the first; cancelling it writes nothing.
+        prompt.Clear();
+        ASSERT_TRUE(view.OnCommand(c.command));
+        ASSERT_EQ(prompt.AskedList().size(), 1);
+        EXPECT_EQ(prompt.AskedList()[0].request.initialPath, written);
+        EXPECT_TRUE(prompt.Messages().isEmpty());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(CPageOutput::LastMetafileName(), Path("first-wmf.wmf"));
+    EXPECT_EQ(CPageOutput::LastEnhMetafileName(), Path("first-emf.emf"));
+    EXPECT_EQ(CPageOutput::LastBitmapName(), Path("first-bmp.bmp"));
+}
+
+TEST_F(PageOutputTest, MetafileNameIsSharedByBothViewsButNotWithEnhancedMetafiles) {
+    DrawingFakeDocument other;
+    OutputView wordSearch(&doc, true);
+    OutputView crossword(&other, false);
+    prompt.AnswerFile(Path("ws.wmf"));
+    wordSearch.OnCommand(Cmd::ExportMetafile);
+    prompt.AnswerFile(Path("xw.wmf"));
+    crossword.OnCommand(Cmd::ExportMetafile);
+    crossword.OnCommand(Cmd::ExportEnhMetafile); // cancelled
+    const auto& asked = prompt.AskedList();
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_EQ(asked[1].request.initialPath, Path("ws.wmf"));
+    EXPECT_EQ(asked[2].request.initialPath, QString());
+    // The word search records with extents of 1, the crossword with 100.
+    EXPECT_EQ(WmfWindowExtent(ReadAll(Path("ws.wmf"))), 1);
+    EXPECT_EQ(WmfWindowExtent(ReadAll(Path("xw.wmf"))), 100);
+}
+
+TEST_F(PageOutputTest, FailedWritesAreReportedAndLeaveNoFile) {
+    OutputView view(&doc, false);
+    const QString missing = Path("no-such-folder/page.emf");
+    prompt.AnswerFile(missing);
+    view.OnCommand(Cmd::ExportEnhMetafile);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_TRUE(prompt.Messages()[0].startsWith("The picture could not be written to"));
+    EXPECT_FALSE(QFile::exists(missing));
+
+    // A page beyond the metafile's 16-bit coordinates is refused, not written wrongly.
+    prompt.Clear();
+    doc.gridInchesY = 400;
+    prompt.AnswerFile(Path("huge.wmf"));
+    view.OnCommand(Cmd::ExportMetafile);
+    ASSERT_EQ(prompt.Messages().size(), 1);
+    EXPECT_TRUE(prompt.Messages()[0].startsWith("The page is too large for a Windows metafile."));
+    EXPECT_FALSE(QFile::exists(Path("huge.wmf")));
+}
+
+TEST_F(PageOutputTest, BitmapHoldsThePageAtScreenSize) {
+    OutputView view(&doc, true);
+    prompt.AnswerFile(Path("page.bmp"));
+    view.OnCommand(Cmd::ExportBitmap);
+    QImage image;
+    ASSERT_TRUE(image.load(Path("page.bmp"), "BMP"));
+    EXPECT_EQ(image.width(), 288); // three inches at 96 dots per inch
+    EXPECT_EQ(image.size(), QSize(doc.Drawer().PageExtent.cx, doc.Drawer().PageExtent.cy));
+    const PageRect g = doc.Drawer().GridRect;
+    EXPECT_EQ(image.pixelColor(g.left + 10, g.top + 10), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(image.pixelColor(image.width() - 1, 2), QColor(Qt::white));
+}
+
+TEST(CPrintJob, CentringShiftIsHalfTheFreeSpaceTruncatedTowardZero) {
+    struct Case {
+        int area, extent, shift;
+    };
+    for (const Case c : {Case{100, 60, 20}, Case{101, 60, 20}, Case{100, 100, 0}, Case{100, 150, -25},
+                         Case{100, 151, -25}, Case{100, 153, -26}}) {
+        SCOPED_TRACE(testing::Message() << c.area << " " << c.extent);
+        EXPECT_EQ(CPrintJob::CentringShift(c.area, c.extent), c.shift);
+    }
+}
+
+namespace {
+// Prints to a PDF file on A4 with 20 mm margins and reads the pages back.
+class PrintTest : public PageOutputTest {
+protected:
+    void SetUp() override {
+        PageOutputTest::SetUp();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Path("page.pdf"));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        printer.setResolution(600);
+        CPrintJob::SetPrinter(&printer);
+        CPrintJob::SetDialogStep({});
+        CPrintJob::SetPreviewStep({});
+    }
+    void TearDown() override {
+        CPrintJob::SetPrinter(nullptr);
+        CPrintJob::SetDialogStep({});
+        CPrintJob::SetPreviewStep({});
+    }
+    static bool HavePoppler() {
+        return !QStandardPaths::findExecutable("pdftoppm").isEmpty() &&
+               !QStandardPaths::findExecutable("pdfinfo").isEmpty();
+    }
+    int PdfPages() {
+        QProcess p;
+        p.start("pdfinfo", {Path("page.pdf")});
+        p.waitForFinished(30000);
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+            if (line.startsWith("Pages:"))
+                return line.mid(6).trimmed().toInt();
+        return -1;
+    }
+    // The first page at 50 dots per inch.
+    QImage Render(const QString& name) {
+        QProcess p;
+        p.start("pdftoppm", {"-r", "50", "-png", "-singlefile", Path("page.pdf"), Path(name)});
+        p.waitForFinished(30000);
+        return QImage(Path(name + ".png"));
+    }
+    // Box of the dark grid block.
+    static QRect DarkBox(const QImage& img) {
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 0x80)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    QPrinter printer{QPrinter::HighResolution};
+};
+} // namespace
+
+TEST_F(PrintTest, CancelledDialogPrintsNothing) {
+    bool asked = false;
+    CPrintJob::SetDialogStep([&](QPrintDialog& dialog) {
+        asked = true;
+        EXPECT_EQ(dialog.maxPage(), 1);
+        return false;
+    });
+    OutputView view(&doc, true);
+    view.OnCommand(Cmd::FilePrint);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(doc.draws, 0);
+    EXPECT_FALSE(QFile::exists(Path("page.pdf")));
+}
+
+TEST_F(PrintTest, PageSitsTopLeftOrCentredOnOnePage) {
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    doc.Page().Title = "T"; // the grid block is the widest part of the page
+    const double mm20 = 20 / 25.4 * 50;
+    const double pageW = 210 / 25.4 * 50, pageH = 297 / 25.4 * 50;
+    for (int centre : {0, 1}) {
+        SCOPED_TRACE(centre);
+        doc.Page().Centre = centre;
+        QFile::remove(Path("page.pdf"));
+        CPrintJob::SetDialogStep([](QPrintDialog&) { return true; });
+        OutputView view(&doc, true);
+        ASSERT_TRUE(view.OnCommand(Cmd::FilePrint));
+        ASSERT_EQ(PdfPages(), 1);
+        const QImage img = Render(QStringLiteral("centre%1").arg(centre));
+        ASSERT_FALSE(img.isNull());
+        const QRect block = DarkBox(img);
+        EXPECT_NEAR(block.width(), 150, 2); // three inches: no scaling
+        EXPECT_NEAR(block.left(), centre ? (pageW - 150) / 2 : mm20, 2);
+        // The page's extent on the printer; the dark box starts with the black title at the page's top.
+        const PageSize extent = [&] {
+            QImage dummy(1, 1, QImage::Format_RGB32);
+            dummy.setDotsPerMeterX(600 * 10000 / 254);
+            dummy.setDotsPerMeterY(600 * 10000 / 254);
+            QPainter p(&dummy);
+            PainterSurface s(p, &dummy, 600);
+            doc.LayoutPage(s);
+            return doc.Drawer().PageExtent;
+        }();
+        if (!centre) {
+            EXPECT_NEAR(block.left(), mm20, 2);
+            EXPECT_NEAR(block.top(), mm20, 2);
+        } else {
+            const double extentH = extent.cy * 50.0 / 600;
+            EXPECT_NEAR(block.center().x(), pageW / 2, 2);
+            EXPECT_NEAR(block.top(), mm20 + (pageH - 2 * mm20 - extentH) / 2, 2);
+        }
+    }
+}
+
+TEST_F(PrintTest, TallPageIsCutOffOnOnePage) {
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    doc.gridInchesY = 20;
+    OutputView view(&doc, true);
+    for (int centre : {0, 1}) {
+        SCOPED_TRACE(centre);
+        doc.Page().Centre = centre;
+        QFile::remove(Path("page.pdf"));
+        view.OnCommand(Cmd::FilePrintDirect);
+        ASSERT_EQ(PdfPages(), 1);
+        const QRect block = DarkBox(Render(QStringLiteral("tall%1").arg(centre)));
+        if (!centre)
+            EXPECT_GT(block.top(), 20 / 25.4 * 50 - 1) << "printed from the top of the printable area";
+        else
+            EXPECT_LT(block.top(), 20 / 25.4 * 50 - 1) << "shifted up: cut off at the top as well";
+    }
+    // After printing, the drawer holds the screen's rectangles again for hit tests.
+    EXPECT_EQ(doc.Drawer().GridRect.right, 288);
+}
+
+TEST_F(PrintTest, PreviewPaintsThePageOnThePrinter) {
+    QImage shot;
+    int drawsWhileShown = 0;
+    CPrintJob::SetPreviewStep([&](QPrintPreviewDialog& dialog) {
+        dialog.resize(800, 700);
+        dialog.show();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        drawsWhileShown = doc.draws;
+        shot = dialog.grab().toImage();
+        dialog.close();
+    });
+    OutputView view(&doc, false);
+    view.OnCommand(Cmd::FilePrintPreview);
+    EXPECT_GE(drawsWhileShown, 1);
+    EXPECT_FALSE(shot.isNull());
+    if (qEnvironmentVariableIsSet("PUZZLE_SHOT_DIR"))
+        shot.save(QDir(qEnvironmentVariable("PUZZLE_SHOT_DIR")).filePath("preview.png"));
+}
