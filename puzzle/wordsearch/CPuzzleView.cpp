@@ -1,6 +1,7 @@
 #include "wordsearch/CPuzzleView.h"
 
 #include "framework/CommandIds.h"
+#include "page/CPageOutput.h"
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <QMouseEvent>
@@ -50,6 +51,9 @@ CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
     AddCommand(
         Cmd::DesignMode, [this] { OnDesignMode(); },
         [this](CommandState& s) { s.checked = DesignMode != 0; });
+    // Print, print preview and the exports; the word search records its metafile with extents of 1.
+    for (const auto& c : CPageOutput::Commands(*this, true))
+        AddCommand(c.id, c.handler, c.update);
     viewport()->setCursor(arrowCursor_);
 }
 
