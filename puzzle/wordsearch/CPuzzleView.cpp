@@ -4,6 +4,11 @@
 #include "page/CPageOutput.h"
 #include "wordsearch/CPuzzleDoc.h"
 
+#if __has_include("res/Pictures.h")
+#include "res/Pictures.h"
+#define PUZZLE_HAS_PICTURES 1
+#endif
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -15,7 +20,8 @@ std::optional<QCursor>& DesignCursorSlot() {
     return cursor;
 }
 
-// Until the program supplies its own picture: a crosshair round a hollow square (one grid square),
+#ifndef PUZZLE_HAS_PICTURES
+// Without the program's pictures: a crosshair round a hollow square (one grid square),
 // black on a white halo so it shows on the letters and on the page alike; the hot spot is its centre.
 QCursor DrawnDesignCursor() {
     QPixmap pm(32, 32);
@@ -33,6 +39,7 @@ QCursor DrawnDesignCursor() {
     p.end();
     return QCursor(pm, 15, 15);
 }
+#endif
 } // namespace
 
 void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
@@ -40,8 +47,13 @@ void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
 }
 
 QCursor CPuzzleView::DesignCursor() {
-    if (!DesignCursorSlot())
+    if (!DesignCursorSlot()) {
+#ifdef PUZZLE_HAS_PICTURES
+        DesignCursorSlot() = Pictures::DesignCursor(); // cursor resource 155
+#else
         DesignCursorSlot() = DrawnDesignCursor();
+#endif
+    }
     return *DesignCursorSlot();
 }
 
