@@ -1,7 +1,13 @@
 #include "wordsearch/CPuzzleView.h"
 
 #include "framework/CommandIds.h"
+#include "page/CPageOutput.h"
 #include "wordsearch/CPuzzleDoc.h"
+
+#if __has_include("res/Pictures.h")
+#include "res/Pictures.h"
+#define PUZZLE_HAS_PICTURES 1
+#endif
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +20,8 @@ std::optional<QCursor>& DesignCursorSlot() {
     return cursor;
 }
 
-// Until the program supplies its own picture: a crosshair round a hollow square (one grid square),
+#ifndef PUZZLE_HAS_PICTURES
+// Without the program's pictures: a crosshair round a hollow square (one grid square),
 // black on a white halo so it shows on the letters and on the page alike; the hot spot is its centre.
 QCursor DrawnDesignCursor() {
     QPixmap pm(32, 32);
@@ -32,6 +39,7 @@ QCursor DrawnDesignCursor() {
     p.end();
     return QCursor(pm, 15, 15);
 }
+#endif
 } // namespace
 
 void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
@@ -39,8 +47,13 @@ void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
 }
 
 QCursor CPuzzleView::DesignCursor() {
-    if (!DesignCursorSlot())
+    if (!DesignCursorSlot()) {
+#ifdef PUZZLE_HAS_PICTURES
+        DesignCursorSlot() = Pictures::DesignCursor(); // cursor resource 155
+#else
         DesignCursorSlot() = DrawnDesignCursor();
+#endif
+    }
     return *DesignCursorSlot();
 }
 
@@ -50,6 +63,9 @@ CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
     AddCommand(
         Cmd::DesignMode, [this] { OnDesignMode(); },
         [this](CommandState& s) { s.checked = DesignMode != 0; });
+    // Print, print preview and the exports; the word search records its metafile with extents of 1.
+    for (const auto& c : CPageOutput::Commands(*this, true))
+        AddCommand(c.id, c.handler, c.update);
     viewport()->setCursor(arrowCursor_);
 }
 

@@ -35,8 +35,8 @@ public:
     // The command a double click runs in a region.
     static int DoubleClickCommand(PageRegion region);
 
-    // The cursor shown over the page in design mode; the program's own cursor resource when the
-    // start-up code supplies one.
+    // The cursor shown over the page in design mode: the program's cursor resource 155 unless
+    // another is set first.
     static void SetDesignCursor(const QCursor& cursor);
     static QCursor DesignCursor();
 

@@ -4,6 +4,11 @@
 #include "wordsearch/CPuzzleView.h"
 #include "wordsearch/CWordListDlg.h"
 
+#if __has_include("framework/DialogRunner.h")
+#include "framework/DialogRunner.h"
+#define PUZZLE_HAS_DIALOG_RUNNER 1
+#endif
+
 #include <QApplication>
 
 CDocTemplate WordSearchTemplate() {
@@ -22,7 +27,13 @@ CDocTemplate WordSearchTemplate() {
 void InstallWordListDialog() {
     SetWordListRunner([](CPuzzleDoc& doc, uint16_t& count) {
         CWordListDlg dialog(doc.WordStrings, doc.NoWords, QApplication::activeWindow());
-        if (dialog.exec() != QDialog::Accepted)
+#ifdef PUZZLE_HAS_DIALOG_RUNNER
+        // The program's dialog runner: exec() in the windows, a driving step in tests.
+        const int result = ExecDialog(dialog);
+#else
+        const int result = dialog.exec();
+#endif
+        if (result != QDialog::Accepted)
             return false;
         count = dialog.WordCount();
         return true;

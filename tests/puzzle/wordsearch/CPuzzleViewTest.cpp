@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -200,4 +202,21 @@ TEST_F(ViewFixture, RepaintsFollowTheDocument) {
     QCoreApplication::processEvents();
     view->viewport()->repaint();
     EXPECT_NE(view->viewport()->grab().toImage(), before);
+}
+
+TEST_F(ViewFixture, PrintsAndExportsThePage) {
+    for (int id : {Cmd::FilePrint, Cmd::FilePrintDirect, Cmd::FilePrintPreview, Cmd::ExportMetafile,
+                   Cmd::ExportEnhMetafile, Cmd::ExportBitmap})
+        EXPECT_TRUE(view->Handles(id)) << id;
+    const QString path = QDir::current().filePath("zoo.wmf");
+    prompts.AnswerFile(path);
+    ASSERT_TRUE(view->OnCommand(Cmd::ExportMetafile));
+    ASSERT_EQ(prompts.AskedList().size(), 1);
+    EXPECT_EQ(prompts.AskedList()[0].text, "Export Windows Metafile");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray wmf = f.readAll();
+    EXPECT_GT(wmf.size(), 100);
+    // The word list text is in the recording as 8-bit characters.
+    EXPECT_TRUE(wmf.contains("EMU"));
 }
