@@ -1,0 +1,29 @@
+# The generator's working-directory files. A small Qt program synthesises the sounds and logos; the
+# help pages are written by hand. Both land in build/quillgrove/data, where ./run quillgrove starts
+# the program, and are installed beside the program.
+add_executable(qg_make_assets ${CMAKE_CURRENT_LIST_DIR}/make_assets.cpp)
+target_link_libraries(qg_make_assets PRIVATE Qt6::Gui)
+
+set(QG_DATA_DIR ${CMAKE_CURRENT_BINARY_DIR}/data)
+set(QG_GENERATED_ASSETS
+  ${QG_DATA_DIR}/click1.wav ${QG_DATA_DIR}/applause.wav
+  ${QG_DATA_DIR}/qglogo1.bmp ${QG_DATA_DIR}/qglogo2.bmp
+  ${QG_DATA_DIR}/mflogo3.bmp ${QG_DATA_DIR}/mflogo4.bmp)
+add_custom_command(OUTPUT ${QG_GENERATED_ASSETS}
+  COMMAND qg_make_assets ${QG_DATA_DIR}
+  DEPENDS qg_make_assets
+  COMMENT "Making the generator's sounds and logos")
+
+file(GLOB QG_HELP_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/help/*)
+set(QG_HELP_FILES)
+foreach(src ${QG_HELP_SOURCES})
+  get_filename_component(name ${src} NAME)
+  add_custom_command(OUTPUT ${QG_DATA_DIR}/help/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${QG_DATA_DIR}/help/${name}
+    DEPENDS ${src})
+  list(APPEND QG_HELP_FILES ${QG_DATA_DIR}/help/${name})
+endforeach()
+
+add_custom_target(quillgrove_assets ALL DEPENDS ${QG_GENERATED_ASSETS} ${QG_HELP_FILES})
+install(FILES ${QG_GENERATED_ASSETS} DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${QG_HELP_SOURCES} DESTINATION ${CMAKE_INSTALL_BINDIR}/help)

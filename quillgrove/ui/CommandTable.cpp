@@ -1,0 +1,232 @@
+#include "ui/CommandTable.h"
+
+#include "core/CrosswordBuilder.h"
+#include "core/GeneratorState.h"
+#include "core/PuzzleFile.h"
+#include "core/SettingsFile.h"
+#include "ui/Form3.h"
+#include "ui/Form4.h"
+#include "ui/PictureButton.h"
+
+CommandTable::CommandTable(Form3& window) : w_(window), s_(window.State()) {}
+
+void CommandTable::PressEffect(Command command) {
+    PictureButton* button = w_.ToolbarButton(command);
+    s_.PlayClick();
+    if (button != nullptr)
+        button->ShowPressed(true);
+    s_.StatusPause(s_.PressDelaySteps);
+    if (button != nullptr)
+        button->ShowPressed(false);
+    s_.StatusPause(s_.PressDelaySteps);
+}
+
+void CommandTable::Run(Command command, CommandOrigin origin) {
+    if (origin == CommandOrigin::Toolbar)
+        PressEffect(command);
+    switch (command) {
+    case Command::Words:
+        Words();
+        break;
+    case Command::Build:
+        Build();
+        break;
+    case Command::New:
+        New();
+        break;
+    case Command::Descriptions:
+        Descriptions();
+        break;
+    case Command::Title:
+        Title();
+        break;
+    case Command::Print:
+        Print();
+        break;
+    case Command::SaveAs:
+        SaveAs(origin);
+        break;
+    case Command::Open:
+        Open();
+        break;
+    case Command::Preview:
+        Preview();
+        break;
+    case Command::Settings:
+        Settings();
+        break;
+    case Command::Sound:
+        Sound();
+        break;
+    case Command::Help:
+        Help();
+        break;
+    case Command::About:
+        About();
+        break;
+    case Command::Quit:
+        Quit();
+        break;
+    }
+}
+
+void CommandTable::Refuse(MessageForm form) {
+    w_.Beep();
+    w_.ShowMessageForm(form);
+}
+
+void CommandTable::ClearPuzzle() {
+    s_.ResetGrid();
+    s_.ClearUnplaced();
+    w_.ClearPicture();
+    w_.SetPointer(HostPointer::Arrow);
+}
+
+void CommandTable::Words() {
+    w_.OpenWordsWindow();
+}
+
+void CommandTable::Descriptions() {
+    if (s_.PuzzleBuilt != 1) {
+        Refuse(MessageForm::Words);
+        return;
+    }
+    s_.DescriptionFirstPick = 1;
+    w_.OpenDescriptionsWindow();
+}
+
+void CommandTable::Title() {
+    w_.OpenTitleWindow();
+}
+
+void CommandTable::Build() {
+    if (s_.WordsEntered != 1) {
+        Refuse(MessageForm::Build);
+        return;
+    }
+    if (s_.PuzzleBuilt != 0) {
+        Refuse(MessageForm::NewPuzzle);
+        return;
+    }
+    w_.ShowStatusWindow(QStringLiteral("Task:  Build Puzzle"));
+    s_.StatusPause(s_.StatusDelaySteps);
+    for (int k = 0; k < 50; ++k) {
+        w_.ProcessEvents(1);
+        w_.SetActionLabel(QStringLiteral(" Action:  Building Crossword..."));
+    }
+    CrosswordBuilder(s_).BuildPuzzle();
+    w_.CloseStatusWindow();
+}
+
+void CommandTable::New() {
+    if (s_.HasUnsavedWork()) {
+        Refuse(MessageForm::SavePuzzleNew);
+        return;
+    }
+    w_.ShowStatusWindow(QStringLiteral("Task:  New Puzzle"));
+    s_.StatusPause(s_.StatusDelaySteps);
+    w_.SetActionLabel(QStringLiteral(" Action:  Initializing..."));
+    s_.ResetGrid();
+    s_.ClearUnplaced();
+    w_.ClearPicture();
+    w_.SetActionLabel(QStringLiteral(" Action:  Idle"));
+    w_.SetPointer(HostPointer::Arrow);
+    w_.CloseStatusWindow();
+}
+
+void CommandTable::Open() {
+    if (s_.HasUnsavedWork()) {
+        Refuse(MessageForm::SavePuzzleOpen);
+        return;
+    }
+    PuzzleFile(s_).OpenAndBuild();
+}
+
+void CommandTable::SaveAs(CommandOrigin origin) {
+    if (s_.PuzzleBuilt != 1) {
+        Refuse(MessageForm::Save);
+        return;
+    }
+    if (origin == CommandOrigin::Toolbar) {
+        w_.ShowStatusWindow(QStringLiteral("Task:  Save puzzle to disk"));
+        s_.StatusPause(s_.StatusDelaySteps);
+        PuzzleFile(s_).SavePuzzle();
+        w_.CloseStatusWindow();
+    } else {
+        PuzzleFile(s_).SavePuzzle();
+    }
+}
+
+void CommandTable::Print() {
+    if (s_.PuzzleBuilt != 1) {
+        Refuse(MessageForm::Print);
+        return;
+    }
+    w_.SetActionLabel(QStringLiteral(" Action:  Print Puzzle"));
+    if (w_.openPrint_)
+        w_.openPrint_();
+}
+
+void CommandTable::Preview() {
+    if (s_.PuzzleBuilt != 1) {
+        Refuse(MessageForm::Print);
+        return;
+    }
+    w_.SetActionLabel(QStringLiteral(" Action:  Preparing Print Preview"));
+    if (w_.openPreview_)
+        w_.openPreview_();
+}
+
+void CommandTable::Settings() {
+    w_.OpenSettingsWindow();
+}
+
+void CommandTable::Sound() {
+    w_.OpenSoundWindow();
+}
+
+void CommandTable::Help() {
+    w_.OpenHelp();
+}
+
+void CommandTable::About() {
+    w_.OpenAboutBox();
+}
+
+void CommandTable::Quit() {
+    if (s_.HasUnsavedWork()) {
+        Refuse(MessageForm::SavePuzzleQuit);
+        return;
+    }
+    w_.ending_ = true;
+    SettingsFile(s_).ExitProgram();
+}
+
+void CommandTable::AfterMessageForm(MessageForm form, int button) {
+    if (button != 0)
+        return; // Ok of the plain forms and every Cancel only close the form
+    switch (form) {
+    case MessageForm::Build:
+    case MessageForm::Words:
+    case MessageForm::Print:
+    case MessageForm::Save:
+        break;
+    case MessageForm::NewPuzzle:
+        if (s_.HasUnsavedWork()) {
+            Refuse(MessageForm::SavePuzzle);
+            return;
+        }
+        ClearPuzzle();
+        break;
+    case MessageForm::SavePuzzle:
+    case MessageForm::SavePuzzleNew:
+        ClearPuzzle();
+        break;
+    case MessageForm::SavePuzzleOpen:
+        PuzzleFile(s_).OpenAfterWarning();
+        break;
+    case MessageForm::SavePuzzleQuit:
+        w_.EndProgram(); // at once, without touching the older settings file
+        break;
+    }
+}

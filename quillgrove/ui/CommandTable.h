@@ -1,0 +1,43 @@
+#pragma once
+// The main window's commands with their checks: a command that does not fit the state of the
+// puzzle beeps and shows its message form instead. The toolbar runs the press effect first; the
+// message forms' buttons do their work here once the form has closed.
+#include "core/GeneratorHost.h"
+#include "ui/Command.h"
+
+class Form3;
+class GeneratorState;
+
+class CommandTable {
+public:
+    explicit CommandTable(Form3& window);
+
+    void Run(Command command, CommandOrigin origin);
+    // The toolbar press effect: click, pressed image, pause, up image, pause.
+    void PressEffect(Command command);
+    // What the button pressed in a message form does (0 is the first button).
+    void AfterMessageForm(MessageForm form, int button);
+
+private:
+    void Words();
+    void Descriptions();
+    void Title();
+    void Build();
+    void New();
+    void Open();
+    void SaveAs(CommandOrigin origin);
+    void Print();
+    void Preview();
+    void Settings();
+    void Sound();
+    void Help();
+    void About();
+    void Quit();
+    // Refuses: beep and the message form.
+    void Refuse(MessageForm form);
+    // ResetGrid, ClearUnplaced, a clear picture and the arrow: what the warnings' Continue does.
+    void ClearPuzzle();
+
+    Form3& w_;
+    GeneratorState& s_;
+};

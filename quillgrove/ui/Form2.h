@@ -1,0 +1,44 @@
+#pragma once
+// The start-up window: the program's name and its two logos. Opening it sets the defaults, reads
+// the settings and plays the applause; closing it, however that happens, opens the main window.
+#include <QDialog>
+#include <QImage>
+
+class GeneratorState;
+class QLabel;
+class QPushButton;
+
+class Form2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form2(GeneratorState& state, QWidget* parent = nullptr);
+
+    // The start-up steps: centre and show, defaults, logos, settings, applause, layout values.
+    void Start();
+
+    QPushButton* OkButton() const { return ok_; }
+    const QImage& Picture1() const { return picture1_; }
+    const QImage& Picture2() const { return picture2_; }
+
+    // Combines a picture file into 'target' from its top-left corner: a bitwise AND of the pixels
+    // (useXor false) or an exclusive OR. A missing or unreadable file changes nothing.
+    static void Combine(QImage& target, const QString& fileName, bool useXor);
+
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void DrawLogos();
+
+    GeneratorState& state_;
+    QLabel* logo1_ = nullptr;
+    QLabel* logo2_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QImage picture1_;
+    QImage picture2_;
+    bool closedOnce_ = false;
+};

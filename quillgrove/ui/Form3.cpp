@@ -1,0 +1,441 @@
+#include "ui/Form3.h"
+
+#include "core/EventPacer.h"
+#include "core/GeneratorState.h"
+#include "core/SettingsFile.h"
+#include "print/Crset.h"
+#include "print/FontDialog.h"
+#include "ui/AboutBox.h"
+#include "ui/CommandTable.h"
+#include "ui/Form1.h"
+#include "ui/Form10.h"
+#include "ui/Form3Background.h"
+#include "ui/Form4.h"
+#include "ui/Form5.h"
+#include "ui/HelpWindow.h"
+#include "ui/HostDialogs.h"
+#include "ui/PictureButton.h"
+#include "ui/PuzzlePicture.h"
+#include "ui/SoundForm.h"
+#include "ui/StatusWindow.h"
+#include "ui/ToolbarArt.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+struct ToolbarCell {
+    int row;
+    int column;
+    Command command;
+    const char* caption;
+};
+
+constexpr ToolbarCell kToolbar[] = {
+    {0, 0, Command::Words, "Words"},     {0, 1, Command::Build, "Build"},
+    {0, 2, Command::New, "New"},         {1, 0, Command::Descriptions, "Descriptions"},
+    {1, 1, Command::Title, "Title"},     {1, 2, Command::Print, "Print"},
+    {2, 0, Command::SaveAs, "Save As"},  {2, 1, Command::Open, "Open"},
+    {2, 2, Command::Preview, "Preview"}, {3, 0, Command::Settings, "Settings"},
+    {3, 1, Command::Sound, "Sound"},     {3, 2, Command::Help, "Help"},
+    {4, 0, Command::About, "About"},     {4, 2, Command::Quit, "Quit"},
+};
+
+// A window frame's title bar and borders, in twips, for turning the stored outer size into the
+// inside size before the window system has told us its own.
+constexpr int kFrameWidthTwips = 120;
+constexpr int kFrameHeightTwips = 405;
+
+} // namespace
+
+Form3::Form3(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), state_(state), dialogs_(dialogs), today_(QDate::currentDate()) {
+    setWindowTitle(QStringLiteral("Quillgrove 3.0"));
+    setFont(Twips::FormFont());
+    // The classic button face, on which the toolbar frames' grey and cream lines read as raised.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(212, 208, 200));
+    setPalette(pal);
+
+    commands_ = new CommandTable(*this);
+    auto* central = new Form3Background(this);
+    setCentralWidget(central);
+    picture1_ = new PuzzlePicture(central);
+    Twips::Place(picture1_, 3600, 240, 5175, 5175);
+    BuildToolbar(central);
+    BuildLabels(central);
+    BuildMenus();
+    status_ = new StatusWindow(this);
+}
+
+Form3::~Form3() {
+    delete commands_;
+}
+
+void Form3::BuildToolbar(QWidget* central) {
+    for (const ToolbarCell& cell : kToolbar) {
+        auto* button = new PictureButton(central);
+        button->setObjectName(QString::fromLatin1(cell.caption));
+        button->setToolTip(QString::fromLatin1(cell.caption));
+        button->setAccessibleName(QString::fromLatin1(cell.caption));
+        Twips::Place(button, 480 + 1080 * cell.column, 560 + 960 * cell.row, 495, 495);
+        const Command command = cell.command;
+        connect(button, &PictureButton::clicked, this,
+                [this, command] { Run(command, CommandOrigin::Toolbar); });
+        buttons_.insert(command, button);
+
+        auto* caption = new QLabel(QString::fromLatin1(cell.caption), central);
+        caption->setAlignment(Qt::AlignCenter);
+        const bool wide = command == Command::Descriptions;
+        const int width = wide ? 975 : 735;
+        Twips::Place(caption, 480 + 1080 * cell.column + 247 - width / 2, 285 + 960 * cell.row, width, 255);
+        captions_.insert(command, caption);
+    }
+}
+
+void Form3::BuildLabels(QWidget* central) {
+    auto framed = [central](int x, int y, int w, const QString& text) {
+        auto* label = new QLabel(text, central);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        Twips::Place(label, x, y, w, 255);
+        return label;
+    };
+    label1_ = framed(240, 5040, 3135, QStringLiteral(" Action: Idle"));
+    label17_ = framed(240, 5400, 3135, QStringLiteral(" Event: Idle"));
+    label18_ = framed(240, 5760, 1455, QString());
+    label19_ = framed(1920, 5760, 1455, QString());
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label17_->setObjectName(QStringLiteral("Label17"));
+    label18_->setObjectName(QStringLiteral("Label18"));
+    label19_->setObjectName(QStringLiteral("Label19"));
+}
+
+void Form3::BuildMenus() {
+    auto add = [this](QMenu* menu, const QString& text, Command command) {
+        QAction* action = menu->addAction(text);
+        connect(action, &QAction::triggered, this, [this, command] { Run(command, CommandOrigin::Menu); });
+        actions_.insert(command, action);
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    add(file, QStringLiteral("&New"), Command::New);
+    file->addSeparator();
+    add(file, QStringLiteral("&Open..."), Command::Open);
+    add(file, QStringLiteral("&Save As..."), Command::SaveAs);
+    file->addSeparator();
+    add(file, QStringLiteral("&Quit"), Command::Quit);
+
+    QMenu* crossword = menuBar()->addMenu(QStringLiteral("&Crossword"));
+    add(crossword, QStringLiteral("&Words"), Command::Words);
+    add(crossword, QStringLiteral("&Descriptions"), Command::Descriptions);
+    add(crossword, QStringLiteral("&Title"), Command::Title);
+    crossword->addSeparator();
+    add(crossword, QStringLiteral("&Build"), Command::Build);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
+    add(options, QStringLiteral("&Print Crossword"), Command::Print);
+    add(options, QStringLiteral("Print P&review"), Command::Preview);
+    options->addSeparator();
+    add(options, QStringLiteral("&Settings"), Command::Settings);
+    add(options, QStringLiteral("So&und"), Command::Sound);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    // Contents shows the help pages, like the toolbar's Help button (without its press effect).
+    contents_ = help->addAction(QStringLiteral("&Contents"));
+    connect(contents_, &QAction::triggered, this, [this] { OpenHelp(); });
+    help->addSeparator();
+    add(help, QStringLiteral("&About..."), Command::About);
+}
+
+QString Form3::DateText(const QDate& day) {
+    return QStringLiteral(" Date:  ") + day.toString(QStringLiteral("MM/dd/yy"));
+}
+
+void Form3::SetToday(const QDate& day) {
+    today_ = day;
+    label19_->setText(DateText(today_));
+}
+
+void Form3::ShowSoundLabel() {
+    label18_->setText(state_.SoundOn == 1 ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
+}
+
+void Form3::Open() {
+    // 1. Size and position (twips; the stored size is the outer one, frame included).
+    const qreal dpi = Twips::ScreenDpi();
+    QPoint place(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi));
+    const QSize outer(Twips::ToPixels(state_.WindowWidth, dpi), Twips::ToPixels(state_.WindowHeight, dpi));
+    // A place stored on a screen that is no longer there would leave the window out of sight.
+    if (QGuiApplication::screenAt(place + QPoint(outer.width() / 2, 10)) == nullptr) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            place = screen->availableGeometry().topLeft();
+    }
+    move(place);
+    resize(Twips::ToPixels(state_.WindowWidth - kFrameWidthTwips, dpi),
+           Twips::ToPixels(state_.WindowHeight - kFrameHeightTwips, dpi));
+    // 2. Status texts.
+    label19_->setText(DateText(today_));
+    SetActionLabel(QStringLiteral(" Action:  Loading Quillgrove "));
+    SetEventLabel(QStringLiteral(" Event:  Initializing..."));
+    ShowSoundLabel();
+    // 3. Show, frames, pauses.
+    show();
+    static_cast<Form3Background*>(centralWidget())->SetFramesShown(true);
+    state_.StatusPause(state_.StatusDelaySteps);
+    state_.StatusPause(state_.StatusDelaySteps);
+    // The window system now knows its frame: make the outer size the stored one.
+    const QSize frameExtra = frameGeometry().size() - size();
+    if (frameExtra.width() > 0 || frameExtra.height() > 0)
+        resize(Twips::ToPixels(state_.WindowWidth, dpi) - frameExtra.width(),
+               Twips::ToPixels(state_.WindowHeight, dpi) - frameExtra.height());
+    // 4. Up images.
+    for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
+        const QSize size = it.value()->size();
+        const qreal ratio = devicePixelRatioF();
+        it.value()->SetPictures(ToolbarArt::Picture(it.key(), false, size, ratio),
+                                ToolbarArt::Picture(it.key(), true, size, ratio));
+        it.value()->ShowPressed(false);
+    }
+    // 5. A fresh puzzle.
+    state_.ResetGrid();
+    state_.ClearWords();
+    state_.ResetTitle();
+    // 6. Idle.
+    SetActionLabel(QStringLiteral(" Action:  Idle "));
+    SetEventLabel(QStringLiteral(" Event:  Idle"));
+    setWindowTitle(QStringLiteral("Quillgrove 3.0"));
+}
+
+Form1* Form3::WordsWindow() const {
+    return form1_;
+}
+
+Form4* Form3::DescriptionsWindow() const {
+    return form4_;
+}
+
+Form5* Form3::WordChangesWindow() const {
+    return form5_;
+}
+
+Form10* Form3::TitleWindow() const {
+    return form10_;
+}
+
+Crset* Form3::SettingsWindow() const {
+    return settings_;
+}
+
+SoundForm* Form3::SoundWindow() const {
+    return sound_;
+}
+
+AboutBox* Form3::About() const {
+    return about_;
+}
+
+HelpWindow* Form3::Help() const {
+    return help_;
+}
+
+FontDialog* Form3::FontWindow() const {
+    return fontWindow_;
+}
+
+void Form3::Run(Command command, CommandOrigin origin) {
+    commands_->Run(command, origin);
+}
+
+Form1* Form3::OpenWordsWindow() {
+    form1_ = new Form1(state_, dialogs_, this);
+    form1_->show();
+    form1_->activateWindow();
+    return form1_;
+}
+
+Form4* Form3::OpenDescriptionsWindow() {
+    form4_ = new Form4(state_, this);
+    form4_->show();
+    form4_->activateWindow();
+    return form4_;
+}
+
+Form10* Form3::OpenTitleWindow() {
+    form10_ = new Form10(
+        state_, [this] { OpenFontWindow(); }, this);
+    form10_->show();
+    form10_->activateWindow();
+    return form10_;
+}
+
+SoundForm* Form3::OpenSoundWindow() {
+    sound_ = new SoundForm(
+        state_, [this] { ShowSoundLabel(); }, this);
+    sound_->show();
+    sound_->activateWindow();
+    return sound_;
+}
+
+Crset* Form3::OpenSettingsWindow() {
+    settings_ = new Crset(
+        state_, [this] { OpenFontWindow(); }, this);
+    settings_->show();
+    settings_->activateWindow();
+    return settings_;
+}
+
+AboutBox* Form3::OpenAboutBox() {
+    about_ = new AboutBox(state_, this);
+    about_->show();
+    about_->activateWindow();
+    return about_;
+}
+
+HelpWindow* Form3::OpenHelp() {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->ShowContents();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+    return help_;
+}
+
+FontDialog* Form3::OpenFontWindow() {
+    if (fontWindow_ == nullptr) {
+        fontWindow_ = new FontDialog(state_, this);
+        connect(fontWindow_, &FontDialog::FontChosen, this, [this](FontTarget target) {
+            if (target == FontTarget::Title && form10_ != nullptr)
+                form10_->ShowTitleFont();
+            if (target == FontTarget::Clues && settings_ != nullptr)
+                settings_->ShowCluesFont();
+        });
+    }
+    FontDialog* window = fontWindow_;
+    if (!window->OpenWindow()) {
+        // The check was cancelled: the next opening starts it again.
+        window->deleteLater();
+        fontWindow_ = nullptr;
+        return nullptr;
+    }
+    return window;
+}
+
+void Form3::SetActionLabel(const QString& text) {
+    label1_->setText(text);
+}
+
+void Form3::SetEventLabel(const QString& text) {
+    label17_->setText(text);
+}
+
+void Form3::SetPointer(HostPointer pointer) {
+    if (pointer == HostPointer::Hourglass)
+        setCursor(Qt::WaitCursor);
+    else
+        setCursor(Qt::ArrowCursor);
+}
+
+void Form3::ProcessEvents(int times) {
+    if (times <= 0)
+        return;
+    if (visiblePauses_)
+        EventPacer::Run(times);
+    else
+        QCoreApplication::processEvents();
+}
+
+void Form3::ShowStatusWindow(const QString& task) {
+    status_->SetTask(task);
+    status_->show();
+    status_->raise();
+}
+
+void Form3::CloseStatusWindow() {
+    status_->hide();
+}
+
+void Form3::OpenWordChanges() {
+    form5_ = new Form5(state_, this);
+    form5_->show();
+    form5_->activateWindow();
+}
+
+void Form3::DrawPuzzle() {
+    SetEventLabel(QStringLiteral(" Event:  Drawing"));
+    state_.StatusPause(state_.StatusDelaySteps);
+    picture1_->DrawLines(PuzzleDisplay::Boxes(state_));
+    SetEventLabel(QStringLiteral(" Event:  Preparing to display letters"));
+    state_.StatusPause(state_.StatusDelaySteps);
+    picture1_->DrawLetters(PuzzleDisplay::Letters(state_));
+}
+
+void Form3::ClearPicture() {
+    picture1_->Clear();
+}
+
+void Form3::Beep() {
+    dialogs_.Beep();
+}
+
+QWidget* Form3::DialogParent() {
+    return isVisible() ? this : nullptr;
+}
+
+void Form3::MessageBox(const QString& text, const QString& title, HostIcon icon) {
+    dialogs_.MessageBox(DialogParent(), text, title, icon);
+}
+
+void Form3::ShowMessageForm(MessageForm form) {
+    const int button = dialogs_.RunMessageForm(DialogParent(), MessageFormSpec::For(form));
+    state_.PlayClick();
+    commands_->AfterMessageForm(form, button);
+}
+
+QString Form3::ChooseFile(const HostFileRequest& request) {
+    return dialogs_.ChooseFile(DialogParent(), request);
+}
+
+void Form3::PlaySound(const QString& path, bool wait) {
+    dialogs_.PlaySound(path, wait);
+}
+
+std::optional<HostWindowTwips> Form3::MainWindowTwips() {
+    const qreal dpi = Twips::ScreenDpi();
+    const QRect outer = frameGeometry();
+    QSize size = outer.size();
+    // Without a window manager there is no frame; count the usual one so that the stored outer size
+    // does not shrink from run to run.
+    if (size == this->size())
+        size += QSize(Twips::ToPixels(kFrameWidthTwips, dpi), Twips::ToPixels(kFrameHeightTwips, dpi));
+    HostWindowTwips twips;
+    twips.height = std::round(size.height() * Twips::PerInch / dpi);
+    twips.width = std::round(size.width() * Twips::PerInch / dpi);
+    twips.top = std::round(outer.top() * Twips::PerInch / dpi);
+    twips.left = std::round(outer.left() * Twips::PerInch / dpi);
+    return twips;
+}
+
+void Form3::EndProgram() {
+    ending_ = true;
+    dialogs_.EndProgram();
+}
+
+void Form3::closeEvent(QCloseEvent* event) {
+    if (!ending_) {
+        // Closing by the frame ends the program without any warning.
+        ending_ = true;
+        SettingsFile(state_).ExitProgram();
+    }
+    event->accept();
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The generator's main window: the puzzle picture, the toolbar of picture buttons in their raised
+// frames, the menus, the four status labels. It is the core's host: status texts, pointer, pauses,
+// the status window, Word Changes, the drawing; what blocks or leaves the program (message boxes,
+// message forms, file dialogs, sounds, the end) goes through HostDialogs.
+#include "core/GeneratorHost.h"
+#include "ui/Command.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+
+#include <functional>
+
+class AboutBox;
+class CommandTable;
+class Crset;
+class FontDialog;
+class Form1;
+class Form10;
+class Form4;
+class Form5;
+class GeneratorState;
+class HelpWindow;
+class HostDialogs;
+class PictureButton;
+class PuzzlePicture;
+class QAction;
+class QLabel;
+class SoundForm;
+class StatusWindow;
+
+class Form3 : public QMainWindow, public GeneratorHost {
+    Q_OBJECT
+public:
+    Form3(GeneratorState& state, HostDialogs& dialogs, QWidget* parent = nullptr);
+    ~Form3() override;
+
+    // The opening steps: size and place, status texts, show, frames, up images, fresh state.
+    void Open();
+
+    // Runs a command as its menu entry or its toolbar button does.
+    void Run(Command command, CommandOrigin origin);
+
+    // Pauses spread over a visible moment (the default); tests turn that off.
+    void SetVisiblePauses(bool visible) { visiblePauses_ = visible; }
+    // The day shown in Label19 (today unless set).
+    void SetToday(const QDate& day);
+    static QString DateText(const QDate& day);
+
+    // The print options and preview options windows come from the print layer; until one is set
+    // the command stops after its checks and status text.
+    void SetPrintWindowOpener(std::function<void()> open) { openPrint_ = std::move(open); }
+    void SetPreviewWindowOpener(std::function<void()> open) { openPreview_ = std::move(open); }
+
+    // The windows it opens.
+    Form1* OpenWordsWindow();
+    Form4* OpenDescriptionsWindow();
+    Form10* OpenTitleWindow();
+    SoundForm* OpenSoundWindow();
+    Crset* OpenSettingsWindow();
+    AboutBox* OpenAboutBox();
+    HelpWindow* OpenHelp();
+    // The shared font window (title or clues font as FontTarget says).
+    FontDialog* OpenFontWindow();
+    // Shows Label18 for the current sound setting.
+    void ShowSoundLabel();
+
+    // Parts, for the windows and for tests.
+    GeneratorState& State() const { return state_; }
+    HostDialogs& Dialogs() const { return dialogs_; }
+    QLabel* Label1() const { return label1_; }
+    QLabel* Label17() const { return label17_; }
+    QLabel* Label18() const { return label18_; }
+    QLabel* Label19() const { return label19_; }
+    PuzzlePicture* Picture1() const { return picture1_; }
+    PictureButton* ToolbarButton(Command command) const { return buttons_.value(command); }
+    QLabel* ToolbarCaption(Command command) const { return captions_.value(command); }
+    QAction* MenuAction(Command command) const { return actions_.value(command); }
+    QAction* HelpContentsAction() const { return contents_; }
+    StatusWindow* Status() const { return status_; }
+    Form1* WordsWindow() const;
+    Form4* DescriptionsWindow() const;
+    Form5* WordChangesWindow() const;
+    Form10* TitleWindow() const;
+    SoundForm* SoundWindow() const;
+    Crset* SettingsWindow() const;
+    AboutBox* About() const;
+    HelpWindow* Help() const;
+    FontDialog* FontWindow() const;
+    CommandTable& Commands() const { return *commands_; }
+
+    // GeneratorHost.
+    void SetActionLabel(const QString& text) override;
+    void SetEventLabel(const QString& text) override;
+    void SetPointer(HostPointer pointer) override;
+    void ProcessEvents(int times) override;
+    void ShowStatusWindow(const QString& task) override;
+    void CloseStatusWindow() override;
+    void OpenWordChanges() override;
+    void DrawPuzzle() override;
+    void ClearPicture() override;
+    void Beep() override;
+    void MessageBox(const QString& text, const QString& title, HostIcon icon) override;
+    void ShowMessageForm(MessageForm form) override;
+    QString ChooseFile(const HostFileRequest& request) override;
+    void PlaySound(const QString& path, bool wait) override;
+    std::optional<HostWindowTwips> MainWindowTwips() override;
+    void EndProgram() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar(QWidget* central);
+    void BuildLabels(QWidget* central);
+    // The parent for message boxes: this window once it is shown, else none.
+    QWidget* DialogParent();
+
+    GeneratorState& state_;
+    HostDialogs& dialogs_;
+    CommandTable* commands_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label17_ = nullptr;
+    QLabel* label18_ = nullptr;
+    QLabel* label19_ = nullptr;
+    PuzzlePicture* picture1_ = nullptr;
+    QMap<Command, PictureButton*> buttons_;
+    QMap<Command, QLabel*> captions_;
+    QMap<Command, QAction*> actions_;
+    QAction* contents_ = nullptr;
+    StatusWindow* status_ = nullptr;
+    QPointer<Form1> form1_;
+    QPointer<Form4> form4_;
+    QPointer<Form5> form5_;
+    QPointer<Form10> form10_;
+    QPointer<SoundForm> sound_;
+    QPointer<Crset> settings_;
+    QPointer<AboutBox> about_;
+    QPointer<HelpWindow> help_;
+    QPointer<FontDialog> fontWindow_;
+    std::function<void()> openPrint_;
+    std::function<void()> openPreview_;
+    QDate today_;
+    bool visiblePauses_ = true;
+    bool ending_ = false;
+    friend class CommandTable;
+};

@@ -1,0 +1,118 @@
+#include "ui/Form5.h"
+
+#include "core/CrosswordBuilder.h"
+#include "core/GeneratorState.h"
+#include "ui/LetterFilter.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+const char* const Form5::Explanation =
+    "These words did not fit in the puzzle.  To change them, select the word from the list, and type the new "
+    "word in the change box.";
+
+Form5::Form5(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setWindowTitle(QStringLiteral("Word Changes"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    // The words have to be dealt with: the window closes through its buttons only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(Twips::FormFont());
+
+    auto* explanation = new QLabel(QString::fromLatin1(Explanation), this);
+    explanation->setWordWrap(true);
+    Twips::Place(explanation, 240, 180, 5415, 615);
+
+    auto* listLabel = new QLabel(QStringLiteral("Word List:"), this);
+    Twips::Place(listLabel, 240, 900, 2535, 255);
+    list_ = new QListWidget(this);
+    Twips::Place(list_, 240, 1170, 2535, 2415);
+
+    auto* changeLabel = new QLabel(QStringLiteral("Change Box:"), this);
+    Twips::Place(changeLabel, 3120, 900, 2535, 255);
+    change_ = new QLineEdit(this);
+    change_->setFont(Twips::FormFont(9.75, true));
+    change_->installEventFilter(new LetterFilter([this] { state_.Host().Beep(); }, this));
+    Twips::Place(change_, 3120, 1170, 2535, 345);
+
+    changeButton_ = new QPushButton(QStringLiteral("&Change"), this);
+    noNewWords_ = new QPushButton(QStringLiteral("&No New Words"), this);
+    done_ = new QPushButton(QStringLiteral("&Done"), this);
+    Twips::Place(changeButton_, 3120, 1740, 2535, 375);
+    Twips::Place(noNewWords_, 3120, 2340, 2535, 375);
+    Twips::Place(done_, 3120, 3210, 2535, 375);
+    for (QPushButton* b : {changeButton_, noNewWords_, done_})
+        b->setAutoDefault(false);
+    connect(changeButton_, &QPushButton::clicked, this, [this] { state_.PlayClick(); });
+    connect(noNewWords_, &QPushButton::clicked, this, &Form5::OnNoNewWords);
+    connect(done_, &QPushButton::clicked, this, &Form5::OnDone);
+    setFixedSize(Twips::Size(5895, 3825));
+
+    state_.ChangeFirstPick = 1;
+    for (int k = 1; k <= state_.UnplacedCount; ++k) {
+        const int index = state_.UnplacedWords[k];
+        list_->addItem(index >= 1 && index <= state_.WordCount ? state_.Words[index] : QString());
+    }
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> picked = list_->selectedItems();
+        if (!picked.isEmpty())
+            Picked(picked.front()->text());
+    });
+}
+
+void Form5::Pick(int row) {
+    list_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+void Form5::Picked(const QString& word) {
+    if (state_.ChangeFirstPick == 1) {
+        state_.ChangeWord = word;
+        state_.ChangeFirstPick = 0;
+    } else {
+        ApplyChange();
+        state_.ChangeWord = word;
+    }
+    change_->setText(state_.ChangeWord);
+}
+
+void Form5::ApplyChange() {
+    for (int i = 1; i <= state_.WordCount; ++i) {
+        if (state_.Words[i] == state_.ChangeWord) {
+            state_.Words[i] = change_->text();
+            return;
+        }
+    }
+}
+
+void Form5::OnDone() {
+    state_.PlayClick();
+    if (state_.ChangeFirstPick == 0)
+        ApplyChange();
+    GeneratorState& state = state_;
+    CrosswordBuilder builder(state);
+    builder.RetryAfterChanges();
+    finishing_ = true;
+    close(); // deletes this window later; the summary may open a new one
+    builder.SummarizePuzzle();
+}
+
+void Form5::OnNoNewWords() {
+    state_.PlayClick();
+    GeneratorState& state = state_;
+    finishing_ = true;
+    close();
+    CrosswordBuilder(state).DropUnplacedAndDraw();
+}
+
+void Form5::closeEvent(QCloseEvent* event) {
+    // Closing by the frame would leave the words neither changed nor dropped.
+    if (!finishing_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// "Word Changes": the words that did not fit, a change box for the replacement of the word picked,
+// and Change, No New Words and Done. The builder opens it without waiting for it.
+#include <QDialog>
+
+class GeneratorState;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class Form5 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form5(GeneratorState& state, QWidget* parent = nullptr);
+
+    QListWidget* WordList() const { return list_; }
+    QLineEdit* ChangeBox() const { return change_; }
+    QPushButton* ChangeButton() const { return changeButton_; }
+    QPushButton* NoNewWordsButton() const { return noNewWords_; }
+    QPushButton* DoneButton() const { return done_; }
+
+    // Picks the word in row 'row' of the list, as a click on it does.
+    void Pick(int row);
+    // Word i (the first that equals ChangeWord) becomes the text of the change box.
+    void ApplyChange();
+
+    static const char* const Explanation;
+
+protected:
+    void reject() override {} // only Done or No New Words finish with the words
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Picked(const QString& word);
+    void OnDone();
+    void OnNoNewWords();
+
+    GeneratorState& state_;
+    QListWidget* list_ = nullptr;
+    QLineEdit* change_ = nullptr;
+    QPushButton* changeButton_ = nullptr;
+    QPushButton* noNewWords_ = nullptr;
+    QPushButton* done_ = nullptr;
+    bool finishing_ = false;
+};

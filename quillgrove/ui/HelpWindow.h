@@ -1,0 +1,23 @@
+#pragma once
+// The generator's help: its own pages, shipped in the "help" folder beside the other working-
+// directory files, shown in a small browser window. Links between the pages work; links that lead
+// elsewhere are shown as their address and never started.
+#include <QWidget>
+
+class QTextBrowser;
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows the contents page (or a short note when the pages are not installed).
+    void ShowContents();
+    QTextBrowser* Browser() const { return browser_; }
+
+    // The contents page, found like the other working-directory files; empty when missing.
+    static QString ContentsPath();
+
+private:
+    QTextBrowser* browser_ = nullptr;
+};

@@ -1,0 +1,72 @@
+#include "ui/QtHostDialogs.h"
+
+#include "ui/MessageFormDialog.h"
+#include "ui/SoundPlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+HostDialogs::~HostDialogs() = default;
+
+QtHostDialogs::QtHostDialogs() : sounds_(new SoundPlayer) {}
+
+QtHostDialogs::~QtHostDialogs() {
+    delete sounds_;
+}
+
+void QtHostDialogs::Beep() {
+    QApplication::beep();
+}
+
+void QtHostDialogs::PlaySound(const QString& fileName, bool wait) {
+    sounds_->Play(fileName, wait);
+}
+
+void QtHostDialogs::MessageBox(QWidget* parent, const QString& text, const QString& title, HostIcon icon) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case HostIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case HostIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case HostIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case HostIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case HostIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+int QtHostDialogs::RunMessageForm(QWidget* parent, const MessageFormSpec& spec) {
+    MessageFormDialog form(spec, parent);
+    return form.exec();
+}
+
+QString QtHostDialogs::ChooseFile(QWidget* parent, const HostFileRequest& request) {
+    QFileDialog dialog(parent, request.title, QDir::currentPath());
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(request.filters);
+    if (request.initialFilter >= 0 && request.initialFilter < request.filters.size())
+        dialog.selectNameFilter(request.filters[request.initialFilter]);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
+void QtHostDialogs::EndProgram() {
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,94 @@
+#include "ui/SoundPlayer.h"
+
+#include "ui/AssetLocator.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+uint32_t Le(const QByteArray& b, int at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(b[at + i]);
+    return v;
+}
+
+// Runs the event loop until done() holds or the time is up.
+template <typename Done> void WaitFor(Done done, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    QEventLoop loop;
+    while (!done() && !deadline.hasExpired()) {
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+} // namespace
+
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+
+int SoundPlayer::WaveMilliseconds(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = f.read(4096);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return 0;
+    uint32_t byteRate = 0;
+    // Walk the chunks: "fmt " gives the byte rate, "data" the length of the sound.
+    for (int at = 12; at + 8 <= head.size();) {
+        const QByteArray id = head.mid(at, 4);
+        const uint32_t size = Le(head, at + 4, 4);
+        if (id == "fmt " && at + 20 <= head.size())
+            byteRate = Le(head, at + 16, 4);
+        if (id == "data")
+            return byteRate > 0 ? static_cast<int>(static_cast<uint64_t>(size) * 1000 / byteRate) : 0;
+        if (size > static_cast<uint32_t>(head.size()))
+            break;
+        at += 8 + static_cast<int>(size + (size & 1));
+    }
+    return 0;
+}
+
+QSoundEffect* SoundPlayer::EffectFor(const QString& path) {
+    if (QSoundEffect* known = effects_.value(path))
+        return known;
+    auto* effect = new QSoundEffect(this);
+    effect->setSource(QUrl::fromLocalFile(path));
+    effects_.insert(path, effect);
+    return effect;
+}
+
+void SoundPlayer::Play(const QString& fileName, bool wait) {
+    // A name in the working directory that is not there is looked for beside the program as well.
+    const QFileInfo asked(fileName);
+    const QString path =
+        asked.isAbsolute() && asked.exists() ? fileName : AssetLocator::Find(asked.fileName());
+    const int length = WaveMilliseconds(path);
+    if (length <= 0)
+        return; // missing or not a wave file: silence
+    QSoundEffect* effect = EffectFor(path);
+    if (effect->isPlaying())
+        effect->stop();
+    if (!wait) {
+        // A sound that is still loading starts once it has loaded; the caller never waits.
+        effect->play();
+        return;
+    }
+    // Loading is asynchronous; give it a moment, and give up quietly on an error.
+    WaitFor(
+        [effect] {
+            return effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null;
+        },
+        2000);
+    if (effect->status() != QSoundEffect::Ready)
+        return;
+    effect->play();
+    WaitFor([effect] { return !effect->isPlaying(); }, length + 1000);
+}

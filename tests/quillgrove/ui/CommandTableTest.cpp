@@ -1,0 +1,361 @@
+// The main window's commands: their checks in every state of the puzzle, from the menus and from
+// the toolbar, and what the message forms' buttons do.
+#include "Form3Fixture.h"
+
+#include "core/LetterGrid.h"
+#include "ui/Form4.h"
+#include "ui/MessageFormSpec.h"
+#include "ui/PictureButton.h"
+#include "ui/PuzzlePicture.h"
+#include "ui/StatusWindow.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace {
+
+enum class Puzzle { NoWords, WordsEntered, BuiltUnsaved, BuiltSaved };
+
+const char* Name(Puzzle p) {
+    switch (p) {
+    case Puzzle::NoWords:
+        return "no words";
+    case Puzzle::WordsEntered:
+        return "words entered";
+    case Puzzle::BuiltUnsaved:
+        return "built, unsaved";
+    case Puzzle::BuiltSaved:
+        return "built and saved";
+    }
+    return "";
+}
+
+struct Check {
+    Command command;
+    Puzzle puzzle;
+    const char* refusal; // caption of the message form, or nullptr when the command may run
+};
+
+// The checks of the command table; every other combination of these commands runs.
+const Check kChecks[] = {
+    {Command::Build, Puzzle::NoWords, "Build"},
+    {Command::Build, Puzzle::WordsEntered, nullptr},
+    {Command::Build, Puzzle::BuiltUnsaved, "New Puzzle?"},
+    {Command::Build, Puzzle::BuiltSaved, "New Puzzle?"},
+    {Command::Descriptions, Puzzle::NoWords, "Words"},
+    {Command::Descriptions, Puzzle::WordsEntered, "Words"},
+    {Command::Descriptions, Puzzle::BuiltUnsaved, nullptr},
+    {Command::Descriptions, Puzzle::BuiltSaved, nullptr},
+    {Command::SaveAs, Puzzle::NoWords, "Save"},
+    {Command::SaveAs, Puzzle::WordsEntered, "Save"},
+    {Command::SaveAs, Puzzle::BuiltUnsaved, nullptr},
+    {Command::Print, Puzzle::NoWords, "Print"},
+    {Command::Print, Puzzle::WordsEntered, "Print"},
+    {Command::Print, Puzzle::BuiltUnsaved, nullptr},
+    {Command::Preview, Puzzle::NoWords, "Print"},
+    {Command::Preview, Puzzle::WordsEntered, "Print"},
+    {Command::Preview, Puzzle::BuiltSaved, nullptr},
+    {Command::New, Puzzle::NoWords, nullptr},
+    {Command::New, Puzzle::BuiltUnsaved, "Save Puzzle?"},
+    {Command::New, Puzzle::BuiltSaved, nullptr},
+    {Command::Open, Puzzle::WordsEntered, nullptr},
+    {Command::Open, Puzzle::BuiltUnsaved, "Save Puzzle?"},
+    {Command::Open, Puzzle::BuiltSaved, nullptr},
+    {Command::Quit, Puzzle::NoWords, nullptr},
+    {Command::Quit, Puzzle::BuiltUnsaved, "Save Puzzle?"},
+    {Command::Quit, Puzzle::BuiltSaved, nullptr},
+    {Command::Words, Puzzle::BuiltUnsaved, nullptr},
+    {Command::Title, Puzzle::NoWords, nullptr},
+};
+
+// Remembers whether the toolbar button of a command was drawn pressed during a pause.
+class ObservedForm3 : public Form3 {
+public:
+    using Form3::Form3;
+    Command watched = Command::Words;
+    bool sawPressed = false;
+    void ProcessEvents(int times) override {
+        if (PictureButton* b = ToolbarButton(watched))
+            sawPressed = sawPressed || b->ShowsPressed();
+        Form3::ProcessEvents(times);
+    }
+};
+
+class CommandChecks : public Form3Fixture {
+protected:
+    void SetUp() override {
+        auto observed = std::make_unique<ObservedForm3>(state, dialogs);
+        observed_ = observed.get();
+        window = std::move(observed);
+        state.SetHost(window.get());
+        window->SetVisiblePauses(false);
+        window->Open();
+    }
+    void Reach(Puzzle p) {
+        if (p == Puzzle::WordsEntered)
+            EnterWords({QStringLiteral("CAT"), QStringLiteral("TEA")});
+        if (p == Puzzle::BuiltUnsaved)
+            MakeBuilt();
+        if (p == Puzzle::BuiltSaved)
+            MakeSaved();
+        ClearRecords();
+    }
+    ObservedForm3* observed_ = nullptr;
+};
+
+TEST_F(CommandChecks, RefuseWithBeepAndFormInEveryStateFromMenuAndToolbar) {
+    for (const Check& check : kChecks) {
+        for (CommandOrigin origin : {CommandOrigin::Menu, CommandOrigin::Toolbar}) {
+            SCOPED_TRACE(QStringLiteral("%1 in state '%2' from the %3")
+                             .arg(window->ToolbarCaption(check.command)->text(), Name(check.puzzle),
+                                  origin == CommandOrigin::Menu ? "menu" : "toolbar")
+                             .toStdString());
+            TearDown();
+            state = GeneratorState();
+            SetUp();
+            Reach(check.puzzle);
+            observed_->watched = check.command;
+            observed_->sawPressed = false;
+            const GeneratorState before = state;
+
+            window->Run(check.command, origin);
+
+            const int pressClicks = origin == CommandOrigin::Toolbar ? 1 : 0;
+            EXPECT_EQ(observed_->sawPressed, origin == CommandOrigin::Toolbar);
+            if (check.refusal != nullptr) {
+                EXPECT_EQ(dialogs.beeps, 1);
+                ASSERT_EQ(dialogs.forms.size(), 1);
+                EXPECT_EQ(dialogs.forms[0].caption, QString::fromLatin1(check.refusal));
+                // The form's button clicks too, whichever way the command came.
+                EXPECT_EQ(dialogs.Clicks(), pressClicks + 1);
+                // Refused (and cancelled) commands leave the puzzle as it was.
+                EXPECT_EQ(state.WordCount, before.WordCount);
+                EXPECT_EQ(state.PuzzleBuilt, before.PuzzleBuilt);
+                EXPECT_EQ(state.PuzzleSaved, before.PuzzleSaved);
+                EXPECT_EQ(state.LetterGrid, before.LetterGrid);
+            } else {
+                EXPECT_EQ(dialogs.beeps, 0);
+                EXPECT_TRUE(dialogs.forms.isEmpty()) << dialogs.FormCaptions().join(", ").toStdString();
+                EXPECT_GE(dialogs.Clicks(), pressClicks);
+            }
+        }
+    }
+}
+
+TEST_F(Form3Fixture, MenuCommandsPlayNoClickAndToolbarOnesDo) {
+    ClearRecords();
+    window->Run(Command::About, CommandOrigin::Menu);
+    EXPECT_EQ(dialogs.Clicks(), 0);
+    window->Run(Command::About, CommandOrigin::Toolbar);
+    EXPECT_EQ(dialogs.Clicks(), 1);
+    state.SoundOn = 0;
+    window->Run(Command::About, CommandOrigin::Toolbar);
+    EXPECT_EQ(dialogs.Clicks(), 1) << "no sound at all when the sound is off";
+}
+
+TEST_F(Form3Fixture, ToolbarButtonsRunTheirCommandsWhenClicked) {
+    ClearRecords();
+    window->ToolbarButton(Command::Build)->click();
+    EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("Build")});
+    EXPECT_FALSE(window->ToolbarButton(Command::Build)->ShowsPressed());
+    window->MenuAction(Command::Descriptions)->trigger();
+    EXPECT_EQ(dialogs.FormCaptions().last(), QStringLiteral("Words"));
+    EXPECT_EQ(dialogs.Clicks(), 3) << "the press effect's click and one for each form's button";
+}
+
+TEST_F(Form3Fixture, BuildShowsTheStatusWindowDrawsThePuzzleAndLeavesIdleTexts) {
+    EnterWords({QStringLiteral("HELLO"), QStringLiteral("WORLD")});
+    window->Run(Command::Build, CommandOrigin::Menu);
+    EXPECT_FALSE(window->Status()->isVisible()) << "closed again at the end";
+    EXPECT_EQ(window->Status()->Task(), QStringLiteral("Task:  Build Puzzle"));
+    EXPECT_EQ(state.PuzzleBuilt, 1);
+    EXPECT_FALSE(window->Picture1()->IsBlank());
+    EXPECT_EQ(window->Label1()->text(), QStringLiteral(" Action:  Idle"));
+    EXPECT_EQ(window->Label17()->text(), QStringLiteral(" Event:  Idle"));
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(Form3Fixture, NewPuzzleOnAnUnsavedPuzzleLeadsToTheSaveWarningAndContinueKeepsTheWords) {
+    MakeBuilt();
+    state.PuzzleTitle = QStringLiteral("Pets");
+    state.Descriptions[1] = QStringLiteral("A pet");
+    ClearRecords();
+    dialogs.formAnswers = {0, 0}; // New Puzzle, then Continue
+    window->Run(Command::Build, CommandOrigin::Menu);
+    EXPECT_EQ(dialogs.FormCaptions(),
+              (QStringList{QStringLiteral("New Puzzle?"), QStringLiteral("Save Puzzle?")}));
+    EXPECT_TRUE(dialogs.forms[1].text.startsWith(QStringLiteral("The current puzzle may have changes")));
+    EXPECT_EQ(dialogs.beeps, 2);
+    EXPECT_EQ(state.PuzzleBuilt, 0);
+    EXPECT_EQ(state.LetterGrid, LetterGrid());
+    EXPECT_TRUE(window->Picture1()->IsBlank());
+    EXPECT_EQ(state.WordCount, 2);
+    EXPECT_EQ(state.WordsEntered, 1);
+    EXPECT_EQ(state.PuzzleTitle, QStringLiteral("Pets"));
+    EXPECT_EQ(state.Descriptions[1], QStringLiteral("A pet"));
+
+    // The same words build again.
+    window->Run(Command::Build, CommandOrigin::Menu);
+    EXPECT_EQ(state.PuzzleBuilt, 1);
+}
+
+TEST_F(Form3Fixture, NewPuzzleOnASavedPuzzleClearsWithoutAsking) {
+    MakeSaved();
+    ClearRecords();
+    dialogs.formAnswers = {0};
+    window->Run(Command::Build, CommandOrigin::Menu);
+    EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("New Puzzle?")});
+    EXPECT_EQ(state.PuzzleBuilt, 0);
+    EXPECT_EQ(state.PuzzleSaved, 0);
+}
+
+TEST_F(Form3Fixture, UnsavedWarningsCancelKeepThePuzzleAndContinueGoesOn) {
+    struct Case {
+        Command command;
+        const char* textStart;
+    };
+    const Case cases[] = {
+        {Command::New, "You have not yet saved the current crossword puzzle."},
+        {Command::Open,
+         "You have not saved the current crossword puzzle.  If you would like to save it before "
+         "retrieving"},
+        {Command::Quit,
+         "The current puzzle may have changes that have not been saved.  If you wish to save it "
+         "before quitting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(window->ToolbarCaption(c.command)->text().toStdString());
+        TearDown();
+        state = GeneratorState();
+        SetUp();
+        MakeBuilt();
+        const LetterGrid built = state.LetterGrid;
+        ClearRecords();
+        window->Run(c.command, CommandOrigin::Menu); // Cancel
+        ASSERT_EQ(dialogs.forms.size(), 1);
+        EXPECT_TRUE(dialogs.forms[0].text.startsWith(QString::fromLatin1(c.textStart)))
+            << dialogs.forms[0].text.toStdString();
+        EXPECT_EQ(dialogs.forms[0].buttons,
+                  (QStringList{QStringLiteral("C&ontinue"), QStringLiteral("&Cancel")}));
+        EXPECT_EQ(state.LetterGrid, built);
+        EXPECT_EQ(state.PuzzleBuilt, 1);
+        EXPECT_EQ(dialogs.programEnds, 0);
+        EXPECT_TRUE(dialogs.fileRequests.isEmpty());
+
+        dialogs.formAnswers = {0};
+        window->Run(c.command, CommandOrigin::Menu); // Continue
+        switch (c.command) {
+        case Command::New:
+            EXPECT_EQ(state.PuzzleBuilt, 0);
+            EXPECT_EQ(state.WordCount, 2);
+            break;
+        case Command::Open:
+            ASSERT_EQ(dialogs.fileRequests.size(), 1);
+            EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Open File..."));
+            break;
+        default:
+            EXPECT_EQ(dialogs.programEnds, 1);
+            break;
+        }
+    }
+}
+
+TEST_F(Form3Fixture, ContinueOnQuitEndsWithoutTouchingTheOlderSettingsFile) {
+    QFile old(QStringLiteral("qg25.ini"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    const QByteArray content(
+        "Quillgrove 2_5 ini file\r\n 2 \r\nArial\r\n 0 \r\n 100 \r\n 200 \r\n 300 \r\n 400 \r\n");
+    old.write(content);
+    old.close();
+    MakeBuilt();
+    dialogs.formAnswers = {0};
+    window->Run(Command::Quit, CommandOrigin::Toolbar);
+    EXPECT_EQ(dialogs.programEnds, 1);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), content);
+}
+
+TEST_F(Form3Fixture, ClosingTheWindowEndsWithoutWarningAndUpdatesTheOlderSettingsFile) {
+    QFile old(QStringLiteral("qg25.ini"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("Quillgrove 2_5 ini file\r\n 2 \r\nArial\r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
+    old.close();
+    MakeBuilt();
+    ClearRecords();
+    window->close();
+    EXPECT_TRUE(dialogs.forms.isEmpty());
+    EXPECT_EQ(dialogs.programEnds, 1);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = old.readAll().split('\n');
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[1].trimmed(), "2");
+    EXPECT_EQ(lines[2].trimmed(), "Arial");
+    EXPECT_NE(lines[4].trimmed(), "1") << "the window's height in twips";
+}
+
+TEST_F(Form3Fixture, OpenFromAnUnbuiltStateGoesStraightToTheFileDialogAndBuildsTheFile) {
+    QFile data(QStringLiteral("pets.qg3"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\nCAT\r\nTEA\r\nMeows\r\n\r\n");
+    data.close();
+    dialogs.fileAnswers << QDir::current().filePath(QStringLiteral("pets.qg3"));
+    window->Run(Command::Open, CommandOrigin::Toolbar);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_TRUE(dialogs.forms.isEmpty());
+    EXPECT_EQ(state.PuzzleBuilt, 1);
+    EXPECT_EQ(state.PuzzleSaved, 0);
+    EXPECT_EQ(state.PuzzleTitle, QStringLiteral("Pets"));
+    EXPECT_FALSE(window->Picture1()->IsBlank());
+    EXPECT_FALSE(window->Status()->isVisible());
+    // Quitting right after an open warns: the opened puzzle is not counted as saved.
+    window->Run(Command::Quit, CommandOrigin::Menu);
+    EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("Save Puzzle?")});
+}
+
+TEST_F(Form3Fixture, SaveAsFromTheToolbarShowsTheStatusWindowAndWritesTheFile) {
+    MakeBuilt();
+    const QString path = QDir::current().filePath(QStringLiteral("mine.qg3"));
+    dialogs.fileAnswers << path;
+    window->Run(Command::SaveAs, CommandOrigin::Toolbar);
+    EXPECT_EQ(window->Status()->Task(), QStringLiteral("Task:  Save puzzle to disk"));
+    EXPECT_FALSE(window->Status()->isVisible());
+    EXPECT_EQ(state.PuzzleSaved, 1);
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Save As..."));
+}
+
+TEST_F(Form3Fixture, PrintAndPreviewSetTheirStatusTextAndOpenTheirWindows) {
+    MakeBuilt();
+    int prints = 0, previews = 0;
+    window->SetPrintWindowOpener([&] { ++prints; });
+    window->SetPreviewWindowOpener([&] { ++previews; });
+    window->Run(Command::Print, CommandOrigin::Menu);
+    EXPECT_EQ(window->Label1()->text(), QStringLiteral(" Action:  Print Puzzle"));
+    window->Run(Command::Preview, CommandOrigin::Toolbar);
+    EXPECT_EQ(window->Label1()->text(), QStringLiteral(" Action:  Preparing Print Preview"));
+    EXPECT_EQ(prints, 1);
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(Form3Fixture, DescriptionsOpensFormFourWithTheFirstPickPending) {
+    MakeBuilt();
+    state.DescriptionFirstPick = 0;
+    window->Run(Command::Descriptions, CommandOrigin::Menu);
+    ASSERT_NE(window->DescriptionsWindow(), nullptr);
+    EXPECT_TRUE(window->DescriptionsWindow()->isVisible());
+    EXPECT_EQ(state.DescriptionFirstPick, 1);
+}
+
+TEST_F(Form3Fixture, BuildingAFirstWordThatIsTooLongShowsTheBuilderMessage) {
+    EnterWords({QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABC")});
+    ClearRecords();
+    window->Run(Command::Build, CommandOrigin::Menu);
+    ASSERT_EQ(dialogs.boxes.size(), 1);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Quillgrove"));
+    EXPECT_EQ(state.PuzzleBuilt, 0);
+    EXPECT_FALSE(window->Status()->isVisible());
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+// The Words, Word Descriptions and Word Changes windows driven with simulated input.
+#include "Form3Fixture.h"
+
+#include "core/CrosswordBuilder.h"
+#include "ui/Form4.h"
+#include "ui/Form5.h"
+#include "ui/LetterFilter.h"
+#include "ui/PuzzlePicture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(LetterFilter, PassesLettersAsCapitalsAndBackspaceOnly) {
+    for (int code = 0; code < 256; ++code) {
+        SCOPED_TRACE(code);
+        int expected = 0;
+        if (code >= 'A' && code <= 'Z')
+            expected = code;
+        else if (code >= 'a' && code <= 'z')
+            expected = code - 32;
+        else if (code == 8)
+            expected = 8;
+        EXPECT_EQ(LetterFilter::Apply(code), expected);
+    }
+}
+
+class WordsWindow : public Form3Fixture {
+protected:
+    Form1* OpenForm1() {
+        window->Run(Command::Words, CommandOrigin::Menu);
+        Form1* f = window->WordsWindow();
+        EXPECT_NE(f, nullptr);
+        ClearRecords();
+        return f;
+    }
+};
+
+TEST_F(WordsWindow, TypedKeysPassTheLetterFilter) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"cat", "CAT", 0}, {"c4t", "CT", 1}, {"Dog", "DOG", 0}, {"a b-c", "ABC", 2}, {"x.y?", "XY", 2},
+    };
+    Form1* form = OpenForm1();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.beeps = 0;
+        QLineEdit* box = form->Box(0);
+        box->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(dialogs.beeps, c.beeps);
+    }
+    // Enter is discarded with a beep; Backspace works.
+    dialogs.beeps = 0;
+    QLineEdit* box = form->Box(0);
+    box->setText(QStringLiteral("AB"));
+    box->setCursorPosition(2);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("A"));
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(form->isVisible()) << "Enter does not press a button";
+}
+
+TEST_F(WordsWindow, DoneTakesTheWordsUpToTheFirstEmptyBox) {
+    Form1* form = OpenForm1();
+    form->Box(0)->setText(QStringLiteral("CAT"));
+    form->Box(1)->setText(QStringLiteral("TEA"));
+    form->Box(3)->setText(QStringLiteral("DOG"));
+    state.Descriptions[1] = QStringLiteral("kept");
+    QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(state.WordCount, 2);
+    EXPECT_EQ(state.Words[1], QStringLiteral("CAT"));
+    EXPECT_EQ(state.Words[2], QStringLiteral("TEA"));
+    EXPECT_EQ(state.WordsEntered, 1);
+    EXPECT_EQ(state.Descriptions[1], QStringLiteral("kept"));
+    EXPECT_EQ(dialogs.Clicks(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->WordsWindow(), nullptr) << "closed and gone";
+
+    // The next opening shows the list; Done with every box emptied leaves no list, and Build refuses.
+    form = OpenForm1();
+    EXPECT_EQ(form->Box(0)->text(), QStringLiteral("CAT"));
+    EXPECT_EQ(form->Box(1)->text(), QStringLiteral("TEA"));
+    EXPECT_TRUE(form->Box(2)->text().isEmpty());
+    form->Box(0)->clear();
+    form->Box(1)->clear();
+    QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(state.WordCount, 0);
+    EXPECT_EQ(state.WordsEntered, 0);
+    window->Run(Command::Build, CommandOrigin::Menu);
+    EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("Build")});
+}
+
+TEST_F(WordsWindow, CancelKeepsTheWordsOnlyWhileNoListExists) {
+    Form1* form = OpenForm1();
+    form->Box(0)->setText(QStringLiteral("CAT"));
+    QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(state.WordCount, 1) << "the very first Cancel keeps what was typed";
+    EXPECT_EQ(state.WordsEntered, 1);
+
+    form = OpenForm1();
+    form->Box(0)->setText(QStringLiteral("DOG"));
+    form->Box(1)->setText(QStringLiteral("GOAT"));
+    QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(state.WordCount, 1);
+    EXPECT_EQ(state.Words[1], QStringLiteral("CAT"));
+
+    // Closing by the frame takes nothing.
+    form = OpenForm1();
+    form->Box(0)->setText(QStringLiteral("DOG"));
+    window->setCursor(Qt::WaitCursor);
+    form->close();
+    EXPECT_EQ(state.Words[1], QStringLiteral("CAT"));
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(WordsWindow, NewWordsAsksAndContinueClearsTheListButNotTheGrid) {
+    MakeBuilt();
+    Form1* form = OpenForm1();
+    QTest::mouseClick(form->NewWordsButton(), Qt::LeftButton); // Cancel
+    ASSERT_EQ(dialogs.forms.size(), 1);
+    EXPECT_EQ(dialogs.forms[0].caption, QStringLiteral("Words"));
+    EXPECT_EQ(dialogs.forms[0].text, QString::fromLatin1(Form1::ConfirmText));
+    EXPECT_TRUE(dialogs.forms[0].text.contains(QStringLiteral("choose \"Continue.\"")));
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_EQ(dialogs.Clicks(), 2);
+    EXPECT_EQ(form->Box(0)->text(), QStringLiteral("CAT"));
+    EXPECT_EQ(state.WordCount, 2);
+
+    dialogs.formAnswers = {0};
+    QTest::mouseClick(form->NewWordsButton(), Qt::LeftButton); // Continue
+    EXPECT_EQ(state.WordCount, 0);
+    EXPECT_EQ(state.WordsEntered, 0);
+    for (int k = 0; k < Form1::BoxCount; ++k)
+        EXPECT_TRUE(form->Box(k)->text().isEmpty()) << k;
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(state.PuzzleBuilt, 1) << "the grid on screen stays the one built";
+}
+
+TEST_F(WordsWindow, TheFirstMouseMoveOverAnEmptyListPutsTheCaretInTheFirstBox) {
+    Form1* form = OpenForm1();
+    form->activateWindow();
+    form->CancelButton()->setFocus();
+    QTest::mouseMove(form, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), form->mapToGlobal(QPointF(6, 6)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &move);
+    EXPECT_GE(form->MouseMoves(), 1);
+    EXPECT_EQ(form->focusWidget(), form->Box(0));
+}
+
+class DescriptionsWindow : public Form3Fixture {
+protected:
+    Form4* OpenForm4(const QStringList& words) {
+        EnterWords(words);
+        Build();
+        EXPECT_EQ(state.PuzzleBuilt, 1);
+        window->Run(Command::Descriptions, CommandOrigin::Menu);
+        ClearRecords();
+        return window->DescriptionsWindow();
+    }
+    int Row(Form4* f, const QString& word, int nth = 0) {
+        for (int r = 0; r < f->WordList()->count(); ++r) {
+            if (f->WordList()->item(r)->text() == word && nth-- == 0)
+                return r;
+        }
+        return -1;
+    }
+};
+
+TEST_F(DescriptionsWindow, ListsTheWordsSortedAndStoresTheTextOfThePreviousPick) {
+    Form4* form = OpenForm4({QStringLiteral("TEA"), QStringLiteral("CAT")});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->WordList()->count(), 2);
+    EXPECT_EQ(form->WordList()->item(0)->text(), QStringLiteral("CAT"));
+    EXPECT_EQ(form->WordList()->item(1)->text(), QStringLiteral("TEA"));
+
+    // Text typed before the first pick stays and becomes the first picked word's description.
+    QTest::keyClicks(form->DescriptionBox(), QStringLiteral("Drink"));
+    form->Pick(Row(form, QStringLiteral("TEA")));
+    EXPECT_EQ(form->DescriptionBox()->toPlainText(), QStringLiteral("Drink"));
+    EXPECT_EQ(state.DescriptionFirstPick, 0);
+    form->Pick(Row(form, QStringLiteral("CAT")));
+    EXPECT_EQ(state.Descriptions[1], QStringLiteral("Drink")) << "TEA is word 1";
+    EXPECT_EQ(state.DescriptionsEntered, 1);
+    EXPECT_TRUE(form->DescriptionBox()->toPlainText().isEmpty());
+    QTest::keyClicks(form->DescriptionBox(), QStringLiteral("Pet"));
+    QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(state.Descriptions[2], QStringLiteral("Pet"));
+    EXPECT_EQ(dialogs.Clicks(), 1);
+
+    // A later opening loads the stored text at the first pick.
+    window->Run(Command::Descriptions, CommandOrigin::Menu);
+    form = window->DescriptionsWindow();
+    form->Pick(Row(form, QStringLiteral("TEA")));
+    EXPECT_EQ(form->DescriptionBox()->toPlainText(), QStringLiteral("Drink"));
+    form->DescriptionBox()->setPlainText(QStringLiteral("Not kept"));
+    QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(state.Descriptions[1], QStringLiteral("Drink"));
+}
+
+TEST_F(DescriptionsWindow, TwoIdenticalWordsBothLeadToTheFirstDescription) {
+    Form4* form = OpenForm4({QStringLiteral("CAT"), QStringLiteral("TEA"), QStringLiteral("CAT")});
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->WordList()->count(), 3);
+    form->Pick(Row(form, QStringLiteral("CAT"), 0));
+    form->DescriptionBox()->setPlainText(QStringLiteral("Meows"));
+    form->Pick(Row(form, QStringLiteral("TEA")));
+    form->Pick(Row(form, QStringLiteral("CAT"), 1));
+    EXPECT_EQ(form->DescriptionBox()->toPlainText(), QStringLiteral("Meows"));
+    QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(state.Descriptions[1], QStringLiteral("Meows"));
+    EXPECT_TRUE(state.Descriptions[3].isEmpty());
+}
+
+TEST_F(DescriptionsWindow, DoneWithoutAPickStoresNothing) {
+    Form4* form = OpenForm4({QStringLiteral("CAT"), QStringLiteral("TEA")});
+    QTest::keyClicks(form->DescriptionBox(), QStringLiteral("Lost"));
+    QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+    EXPECT_TRUE(state.Descriptions[1].isEmpty());
+    EXPECT_TRUE(state.Descriptions[2].isEmpty());
+    EXPECT_EQ(state.DescriptionsEntered, 0);
+}
+
+class WordChanges : public Form3Fixture {
+protected:
+    Form5* BuildWithLeftovers() {
+        EnterWords({QStringLiteral("CROSSWORD"), QStringLiteral("MAZE"), QStringLiteral("FIX"),
+                    QStringLiteral("ZEBRA")});
+        Build();
+        EXPECT_EQ(state.PuzzleBuilt, 1);
+        ClearRecords();
+        return window->WordChangesWindow();
+    }
+    void TypeChange(Form5* form, const QString& word) {
+        form->ChangeBox()->clear();
+        QTest::keyClicks(form->ChangeBox(), word);
+    }
+};
+
+TEST_F(WordChanges, ListsTheWordsThatDidNotFitAndLeavesThePictureEmpty) {
+    Form5* form = BuildWithLeftovers();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(form->WordList()->count(), 1);
+    EXPECT_EQ(form->WordList()->item(0)->text(), QStringLiteral("FIX"));
+    EXPECT_TRUE(window->Picture1()->IsBlank());
+    EXPECT_EQ(state.ChangeFirstPick, 1);
+}
+
+TEST_F(WordChanges, AReplacementThatFitsIsStoredRetriedAndDrawn) {
+    Form5* form = BuildWithLeftovers();
+    ASSERT_NE(form, nullptr);
+    form->Pick(0);
+    EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FIX"));
+    EXPECT_EQ(state.Words[3], QStringLiteral("FIX")) << "the first pick changes nothing";
+    TypeChange(form, QStringLiteral("fox"));
+    QTest::mouseClick(form->ChangeButton(), Qt::LeftButton);
+    EXPECT_EQ(state.Words[3], QStringLiteral("FIX")) << "Change only clicks";
+    QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(state.Words[3], QStringLiteral("FOX"));
+    EXPECT_EQ(state.UnplacedCount, 0);
+    EXPECT_EQ(dialogs.Clicks(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->WordChangesWindow(), nullptr);
+    EXPECT_FALSE(window->Picture1()->IsBlank());
+}
+
+TEST_F(WordChanges, AReplacementThatDoesNotFitOpensANewWindowWhoseFirstPickChangesNothing) {
+    Form5* form = BuildWithLeftovers();
+    ASSERT_NE(form, nullptr);
+    form->Pick(0);
+    TypeChange(form, QStringLiteral("QQQ"));
+    QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Form5* again = window->WordChangesWindow();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(state.ChangeFirstPick, 1);
+    ASSERT_EQ(again->WordList()->count(), 1);
+    EXPECT_EQ(again->WordList()->item(0)->text(), QStringLiteral("QQQ"));
+    EXPECT_TRUE(window->Picture1()->IsBlank());
+    // The first pick of the new window keeps the word, even with other text in the box.
+    again->ChangeBox()->setText(QStringLiteral("ZZZ"));
+    again->Pick(0);
+    EXPECT_EQ(state.Words[3], QStringLiteral("QQQ"));
+
+    // Emptying the box leaves an empty word, which never fits; No New Words drops it.
+    again->ChangeBox()->clear();
+    QTest::mouseClick(again->DoneButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Form5* third = window->WordChangesWindow();
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(state.Words[3].isEmpty());
+    QTest::mouseClick(third->NoNewWordsButton(), Qt::LeftButton);
+    EXPECT_EQ(state.WordCount, 3);
+    EXPECT_EQ(state.Words[3], QStringLiteral("ZEBRA"));
+    EXPECT_EQ(state.UnplacedCount, 0);
+    EXPECT_FALSE(window->Picture1()->IsBlank());
+}
+
+TEST_F(WordChanges, TheChangeBoxFiltersTypedKeysAndTheWindowStaysUntilDealtWith) {
+    Form5* form = BuildWithLeftovers();
+    ASSERT_NE(form, nullptr);
+    QTest::keyClicks(form->ChangeBox(), QStringLiteral("f0x!"));
+    EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FX"));
+    EXPECT_EQ(dialogs.beeps, 2);
+    form->close();
+    EXPECT_TRUE(form->isVisible()) << "no way out but Done or No New Words";
+}
+
+} // namespace

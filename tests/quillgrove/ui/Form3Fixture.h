@@ -1,0 +1,59 @@
+#pragma once
+// A main window over a fresh state with recording dialogs, opened as at start-up, pauses immediate.
+#include "RecordingDialogs.h"
+
+#include "core/GeneratorState.h"
+#include "ui/Form1.h"
+#include "ui/Form3.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+#include <memory>
+
+class Form3Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<Form3>(state, dialogs);
+        state.SetHost(window.get());
+        window->SetVisiblePauses(false);
+        window->Open();
+    }
+    void TearDown() override {
+        state.SetHost(nullptr);
+        window.reset();
+        QCoreApplication::processEvents();
+    }
+
+    // The word list as Done in Form1 takes it.
+    void EnterWords(const QStringList& words) { Form1::TakeWords(state, words); }
+    void Build() { window->Run(Command::Build, CommandOrigin::Menu); }
+    // A built crossword of CAT and TEA (TEA crosses the T).
+    void MakeBuilt() {
+        EnterWords({QStringLiteral("CAT"), QStringLiteral("TEA")});
+        Build();
+        ASSERT_EQ(state.PuzzleBuilt, 1);
+    }
+    void MakeSaved() {
+        MakeBuilt();
+        dialogs.fileAnswers << QDir::current().filePath(QStringLiteral("saved.qg3"));
+        window->Run(Command::SaveAs, CommandOrigin::Menu);
+        ASSERT_EQ(state.PuzzleSaved, 1);
+    }
+    // Forgets what the set-up recorded.
+    void ClearRecords() {
+        dialogs.beeps = 0;
+        dialogs.sounds.clear();
+        dialogs.boxes.clear();
+        dialogs.forms.clear();
+        dialogs.fileRequests.clear();
+        dialogs.programEnds = 0;
+    }
+
+    GeneratorState state;
+    RecordingDialogs dialogs;
+    std::unique_ptr<Form3> window;
+};

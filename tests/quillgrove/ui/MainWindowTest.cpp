@@ -1,0 +1,142 @@
+// The main window as it opens: layout in twips, menus with their access keys, toolbar, labels.
+#include "Form3Fixture.h"
+
+#include "ui/Form3Background.h"
+#include "ui/HelpWindow.h"
+#include "ui/PictureButton.h"
+#include "ui/PuzzlePicture.h"
+#include "ui/Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+TEST(Twips, ConvertAtTheScreensDotsPerInch) {
+    EXPECT_EQ(Twips::ToPixels(1440, 96), 96);
+    EXPECT_EQ(Twips::ToPixels(5175, 96), 345);
+    EXPECT_EQ(Twips::ToPixels(1440, 120), 120);
+    EXPECT_EQ(Twips::FromPixels(345, 96), 5175);
+    EXPECT_EQ(Twips::Rect(3600, 240, 5175, 5175, 96), QRect(240, 16, 345, 345));
+}
+
+TEST_F(Form3Fixture, OpensWithItsCaptionAndIdleTexts) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillgrove 3.0"));
+    EXPECT_EQ(window->Label1()->text(), QStringLiteral(" Action:  Idle "));
+    EXPECT_EQ(window->Label17()->text(), QStringLiteral(" Event:  Idle"));
+    EXPECT_EQ(window->Label18()->text(), QStringLiteral(" Sound:  On"));
+    EXPECT_TRUE(window->Label19()->text().startsWith(QStringLiteral(" Date:  ")));
+    EXPECT_EQ(Form3::DateText(QDate(2026, 3, 7)), QStringLiteral(" Date:  03/07/26"));
+    window->SetToday(QDate(1999, 12, 31));
+    EXPECT_EQ(window->Label19()->text(), QStringLiteral(" Date:  12/31/99"));
+    EXPECT_TRUE(window->Picture1()->IsBlank());
+    EXPECT_EQ(state.WordCount, 0);
+    EXPECT_EQ(state.PuzzleBuilt, 0);
+}
+
+TEST_F(Form3Fixture, PlacesItsPartsAtTheirTwipPositions) {
+    const qreal dpi = Twips::ScreenDpi();
+    EXPECT_EQ(window->Picture1()->geometry(), Twips::Rect(3600, 240, 5175, 5175, dpi));
+    EXPECT_EQ(window->Label1()->geometry(), Twips::Rect(240, 5040, 3135, 255, dpi));
+    EXPECT_EQ(window->Label17()->geometry(), Twips::Rect(240, 5400, 3135, 255, dpi));
+    EXPECT_EQ(window->Label18()->geometry(), Twips::Rect(240, 5760, 1455, 255, dpi));
+    EXPECT_EQ(window->Label19()->geometry(), Twips::Rect(1920, 5760, 1455, 255, dpi));
+
+    struct Cell {
+        Command command;
+        int row, column;
+        const char* caption;
+    };
+    const Cell cells[] = {
+        {Command::Words, 0, 0, "Words"},     {Command::Build, 0, 1, "Build"},
+        {Command::New, 0, 2, "New"},         {Command::Descriptions, 1, 0, "Descriptions"},
+        {Command::Title, 1, 1, "Title"},     {Command::Print, 1, 2, "Print"},
+        {Command::SaveAs, 2, 0, "Save As"},  {Command::Open, 2, 1, "Open"},
+        {Command::Preview, 2, 2, "Preview"}, {Command::Settings, 3, 0, "Settings"},
+        {Command::Sound, 3, 1, "Sound"},     {Command::Help, 3, 2, "Help"},
+        {Command::About, 4, 0, "About"},     {Command::Quit, 4, 2, "Quit"},
+    };
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.caption);
+        PictureButton* b = window->ToolbarButton(c.command);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->geometry(), Twips::Rect(480 + 1080 * c.column, 560 + 960 * c.row, 495, 495, dpi));
+        EXPECT_TRUE(b->HasPictures());
+        EXPECT_FALSE(b->ShowsPressed());
+        QLabel* caption = window->ToolbarCaption(c.command);
+        EXPECT_EQ(caption->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(caption->width(), Twips::ToPixels(c.command == Command::Descriptions ? 975 : 735, dpi));
+        EXPECT_LT(caption->geometry().bottom(), b->geometry().top());
+    }
+    // Fourteen buttons; the cell in row 5, column 2 stays empty.
+    EXPECT_EQ(window->findChildren<PictureButton*>().size(), 14);
+
+    const auto frames = Form3Background::FrameLines();
+    ASSERT_EQ(frames.size(), 60u);
+    const Form3Background::FrameLine last = frames.back(); // row 5, column 3: the right side
+    EXPECT_EQ(last.x1, 240 + 1080 * 2 + 960);
+    EXPECT_EQ(last.y1, 240 + 960 * 4);
+    EXPECT_EQ(last.y2, 240 + 960 * 4 + 855);
+    EXPECT_TRUE(last.light);
+}
+
+TEST_F(Form3Fixture, TakesItsSizeAndPlaceFromTheSettings) {
+    TearDown();
+    state = GeneratorState();
+    state.WindowWidth = 10000;
+    state.WindowHeight = 8000;
+    state.WindowLeft = 1440;
+    state.WindowTop = 720;
+    SetUp();
+    const std::optional<HostWindowTwips> twips = window->MainWindowTwips();
+    ASSERT_TRUE(twips.has_value());
+    // The stored size is the outer one: it comes back unchanged, so it never creeps between runs.
+    EXPECT_NEAR(twips->width, 10000, 15);
+    EXPECT_NEAR(twips->height, 8000, 15);
+    EXPECT_NEAR(twips->left, 1440, 15);
+    EXPECT_NEAR(twips->top, 720, 15);
+}
+
+TEST_F(Form3Fixture, APlaceOffEveryScreenBringsTheWindowBackIntoSight) {
+    TearDown();
+    state = GeneratorState();
+    state.WindowLeft = 30000;
+    state.WindowTop = 30000;
+    SetUp();
+    EXPECT_NE(QGuiApplication::screenAt(window->frameGeometry().center()), nullptr);
+}
+
+TEST_F(Form3Fixture, HasTheMenusWithTheirAccessKeys) {
+    QStringList seen;
+    for (QAction* top : window->menuBar()->actions()) {
+        QStringList entries;
+        for (QAction* a : top->menu()->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        seen << top->text() + QStringLiteral(": ") + entries.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(seen,
+              (QStringList{
+                  QStringLiteral("&File: &New | - | &Open... | &Save As... | - | &Quit"),
+                  QStringLiteral("&Crossword: &Words | &Descriptions | &Title | - | &Build"),
+                  QStringLiteral("&Options: &Print Crossword | Print P&review | - | &Settings | So&und"),
+                  QStringLiteral("&Help: &Contents | - | &About..."),
+              }));
+}
+
+TEST_F(Form3Fixture, ShowsTheSoundSettingAndOpensHelpPagesFromToolbarAndContents) {
+    state.SoundOn = 0;
+    window->ShowSoundLabel();
+    EXPECT_EQ(window->Label18()->text(), QStringLiteral(" Sound:  Off"));
+    window->Run(Command::Help, CommandOrigin::Toolbar);
+    ASSERT_NE(window->Help(), nullptr);
+    EXPECT_TRUE(window->Help()->isVisible());
+    window->Help()->close();
+    QCoreApplication::processEvents();
+    window->HelpContentsAction()->trigger();
+    ASSERT_NE(window->Help(), nullptr);
+    EXPECT_TRUE(window->Help()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// The blocking half of the generator's window host, for tests: records every beep, sound, message
+// box, message form and file dialog, answers forms and file dialogs from queues, never blocks.
+#include "ui/HostDialogs.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class RecordingDialogs : public HostDialogs {
+public:
+    struct Box {
+        QString text;
+        QString title;
+        HostIcon icon;
+    };
+
+    int beeps = 0;
+    QStringList sounds; // file names without folder, " (wait)" added when waited for
+    QList<Box> boxes;
+    QList<MessageFormSpec> forms;
+    QList<int> formAnswers; // buttons to press, first first; when empty the last button (Ok or Cancel)
+    QList<HostFileRequest> fileRequests;
+    QStringList fileAnswers; // paths, first first; when empty the dialog is cancelled
+    int programEnds = 0;
+    std::function<void(const MessageFormSpec&)> onForm; // runs while a form is "open"
+
+    int Clicks() const { return static_cast<int>(sounds.count(QStringLiteral("click1.wav"))); }
+    QStringList FormCaptions() const {
+        QStringList captions;
+        for (const MessageFormSpec& f : forms)
+            captions << f.caption;
+        return captions;
+    }
+
+    void Beep() override { ++beeps; }
+    void PlaySound(const QString& fileName, bool wait) override {
+        const QString name = QFileInfo(fileName).fileName();
+        sounds << (wait ? name + QStringLiteral(" (wait)") : name);
+    }
+    void MessageBox(QWidget*, const QString& text, const QString& title, HostIcon icon) override {
+        boxes << Box{text, title, icon};
+    }
+    int RunMessageForm(QWidget*, const MessageFormSpec& spec) override {
+        forms << spec;
+        if (onForm)
+            onForm(spec);
+        if (!formAnswers.isEmpty())
+            return formAnswers.takeFirst();
+        return static_cast<int>(spec.buttons.size()) - 1;
+    }
+    QString ChooseFile(QWidget*, const HostFileRequest& request) override {
+        fileRequests << request;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    void EndProgram() override { ++programEnds; }
+};

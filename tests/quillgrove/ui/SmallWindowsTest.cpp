@@ -1,0 +1,186 @@
+// The start-up window, the title window, the sound window and the about box.
+#include "Form3Fixture.h"
+
+#include "core/SettingsFile.h"
+#include "ui/AboutBox.h"
+#include "ui/Form10.h"
+#include "ui/Form2.h"
+#include "ui/SoundForm.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void WriteSettings(int sound) {
+    QFile f(QString::fromLatin1(SettingsFile::FileName));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("Quillgrove 3_0 ini file\r\n 1 \r\nTimes New Roman\r\n %1 \r\n 6960 \r\n 9225 "
+                           "\r\n 210 \r\n 0 \r\n")
+                .arg(sound)
+                .toLatin1());
+}
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<Form3>(state, dialogs);
+        state.SetHost(window.get());
+        window->SetVisiblePauses(false);
+    }
+    void TearDown() override { state.SetHost(nullptr); }
+    GeneratorState state;
+    RecordingDialogs dialogs;
+    std::unique_ptr<Form3> window;
+};
+
+TEST_F(StartUp, PlaysTheApplauseToTheEndOnlyWhenTheSoundIsOn) {
+    for (int sound : {1, 0}) {
+        SCOPED_TRACE(sound);
+        dialogs.sounds.clear();
+        WriteSettings(sound);
+        state.SoundOn = 1 - sound;
+        Form2 start(state);
+        start.Start();
+        EXPECT_EQ(state.SoundOn, sound);
+        EXPECT_EQ(dialogs.sounds,
+                  sound == 1 ? QStringList{QStringLiteral("applause.wav (wait)")} : QStringList{});
+        EXPECT_TRUE(dialogs.boxes.isEmpty());
+    }
+}
+
+TEST_F(StartUp, WithoutASettingsFileSaysSoWritesOneAndDerivesTheLayout) {
+    state.PageLayout = 2;
+    state.DeriveLayoutValues();
+    Form2 start(state);
+    start.Start();
+    ASSERT_EQ(dialogs.boxes.size(), 2);
+    EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Settings Error"));
+    EXPECT_EQ(dialogs.boxes[1].title, QStringLiteral("Save Settings"));
+    EXPECT_TRUE(QFile::exists(QString::fromLatin1(SettingsFile::FileName)));
+    EXPECT_EQ(state.PageLayout, 1);
+    EXPECT_EQ(state.CluesTop, 9000);
+    EXPECT_EQ(state.GridPrintWidth, 7000);
+}
+
+TEST_F(StartUp, OkClicksAndClosingInAnyWayOpensTheMainWindowOnce) {
+    WriteSettings(1);
+    Form2 start(state);
+    int opened = 0;
+    QObject::connect(&start, &Form2::Closed, [&] { ++opened; });
+    start.Start();
+    dialogs.sounds.clear();
+    QTest::mouseClick(start.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.sounds, QStringList{QStringLiteral("click1.wav")});
+    EXPECT_EQ(opened, 1);
+    start.show();
+    start.close();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST(Form2Logos, MaskAndImageCombineIntoTheLogoOverTheBackground) {
+    // A 2 x 1 logo: the left pixel belongs to the logo (red), the right one is background.
+    QImage mask(2, 1, QImage::Format_RGB32), image(2, 1, QImage::Format_RGB32);
+    mask.setPixel(0, 0, qRgb(0, 0, 0));
+    mask.setPixel(1, 0, qRgb(255, 255, 255));
+    image.setPixel(0, 0, qRgb(200, 10, 10));
+    image.setPixel(1, 0, qRgb(0, 0, 0));
+    ASSERT_TRUE(mask.save(QStringLiteral("m.bmp")));
+    ASSERT_TRUE(image.save(QStringLiteral("i.bmp")));
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(192, 192, 192));
+    Form2::Combine(picture, QStringLiteral("m.bmp"), false);
+    Form2::Combine(picture, QStringLiteral("i.bmp"), true);
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(200, 10, 10));
+    EXPECT_EQ(picture.pixel(1, 0), qRgb(192, 192, 192));
+    EXPECT_EQ(picture.pixel(2, 0), qRgb(192, 192, 192)) << "outside the logo";
+    EXPECT_EQ(picture.pixel(0, 1), qRgb(192, 192, 192));
+    // A missing file changes nothing.
+    Form2::Combine(picture, QStringLiteral("missing.bmp"), true);
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(200, 10, 10));
+}
+
+TEST_F(Form3Fixture, TitleWindowOkNoTitleYetAndCancel) {
+    state.PuzzleTitle = QStringLiteral("Old");
+    state.TitleFontName = QStringLiteral("Liberation Sans");
+    struct Case {
+        const char* button;
+        const char* expected;
+    };
+    const Case cases[] = {{"ok", "Pets, \"and\" more"}, {"cancel", "Old"}, {"none", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        state.PuzzleTitle = QStringLiteral("Old");
+        ClearRecords();
+        window->Run(Command::Title, CommandOrigin::Menu);
+        Form10* form = window->TitleWindow();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->TitleBox()->text(), QStringLiteral("Old"));
+        EXPECT_EQ(form->TitleBox()->font().family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(form->TitleBox()->font().pointSize(), 24);
+        form->TitleBox()->setText(QStringLiteral("Pets, \"and\" more"));
+        QPushButton* b = QString::fromLatin1(c.button) == QLatin1String("ok")       ? form->OkButton()
+                         : QString::fromLatin1(c.button) == QLatin1String("cancel") ? form->CancelButton()
+                                                                                    : form->NoTitleButton();
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(state.PuzzleTitle, QString::fromUtf8(c.expected));
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(dialogs.Clicks(), 1);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Form3Fixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesTheSettings) {
+    struct Case {
+        bool on;
+        bool save;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2").arg(c.on ? "on" : "off", c.save ? "save" : "done").toStdString());
+        state.SoundOn = c.on ? 0 : 1;
+        ClearRecords();
+        QFile::remove(QString::fromLatin1(SettingsFile::FileName));
+        window->Run(Command::Sound, CommandOrigin::Menu);
+        SoundForm* form = window->SoundWindow();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->OnChoice()->isChecked(), !c.on) << "opens with the current setting";
+        QRadioButton* choice = c.on ? form->OnChoice() : form->OffChoice();
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+        QTest::mouseClick(c.save ? form->SaveButton() : form->DoneButton(), Qt::LeftButton);
+        EXPECT_EQ(state.SoundOn, c.on ? 1 : 0);
+        EXPECT_EQ(dialogs.Clicks(), c.on ? 1 : 0);
+        EXPECT_EQ(window->Label18()->text(),
+                  c.on ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
+        EXPECT_EQ(QFile::exists(QString::fromLatin1(SettingsFile::FileName)), c.save);
+        EXPECT_EQ(dialogs.boxes.size(), c.save ? 1 : 0);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Form3Fixture, AboutBoxShowsThisMachinesFactsAndRefreshesTheMemoryEverySecond) {
+    window->Run(Command::About, CommandOrigin::Menu);
+    AboutBox* about = window->About();
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(about->SystemType()->text().isEmpty());
+    EXPECT_TRUE(about->Version()->text().startsWith(QStringLiteral("Version:  ")));
+    EXPECT_TRUE(about->Build()->text().startsWith(QStringLiteral("Build:  ")));
+    EXPECT_TRUE(about->Cpu()->text().endsWith(QStringLiteral("  Processor")));
+    EXPECT_TRUE(about->PhysicalMemory()->text().endsWith(QStringLiteral("Free")));
+    EXPECT_TRUE(about->MemoryLoad()->text().endsWith(QStringLiteral(" %  in Use")));
+    EXPECT_FALSE(about->UserName()->text().isEmpty());
+    EXPECT_TRUE(about->Timer()->isActive());
+    EXPECT_EQ(about->Timer()->interval(), 1000);
+    ClearRecords();
+    QTest::mouseClick(about->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.Clicks(), 1);
+    EXPECT_FALSE(about->isVisible());
+}
+
+} // namespace
