@@ -29,6 +29,18 @@ int PopupFor(PageRegion region) {
 }
 } // namespace
 
+CXWordView::BoxShape CXWordView::ShapeOfDrag(QPoint start, QPoint to) {
+    int dx = to.x() - start.x();
+    int dy = to.y() - start.y();
+    if (dx < 0 && dy < 0)
+        return BoxShape{true, 1, 1};
+    dx = std::max(dx, 0);
+    dy = std::max(dy, 0);
+    if (dy < dx)
+        return BoxShape{true, dx + 1, 1};
+    return BoxShape{false, 1, dy + 1}; // also a plain click
+}
+
 CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(MakeDesignCursor()) {
     // Print, print preview and the three exports, as every page view has them.
@@ -172,20 +184,10 @@ void CXWordView::mouseMoveEvent(QMouseEvent* event) {
                 dragRect_ = PageRect{dragRect_.left + step.x(), dragRect_.top + step.y(),
                                      dragRect_.right + step.x(), dragRect_.bottom + step.y()};
             } else {
-                int dx = square.x() - dragStart_.x();
-                int dy = square.y() - dragStart_.y();
-                int width = 1, height = 1;
-                if (!(dx < 0 && dy < 0)) {
-                    dx = std::max(dx, 0);
-                    dy = std::max(dy, 0);
-                    if (dy < dx)
-                        width = dx + 1;
-                    else
-                        height = dy + 1;
-                }
+                const BoxShape shape = ShapeOfDrag(dragStart_, square);
                 const PageRect start = SquareRect(dragStart_);
-                dragRect_ =
-                    PageRect{start.left, start.top, start.left + width * cell, start.top + height * cell};
+                dragRect_ = PageRect{start.left, start.top, start.left + shape.width * cell,
+                                     start.top + shape.height * cell};
             }
             lastSquare_ = square;
             viewport()->update();
@@ -250,16 +252,9 @@ void CXWordView::FinishDrag(QPoint page) {
         }
         return;
     }
-    int dx = release.x() - dragStart_.x();
-    int dy = release.y() - dragStart_.y();
-    bool across = true;
-    int length = 1;
-    if (!(dx < 0 && dy < 0)) {
-        dx = std::max(dx, 0);
-        dy = std::max(dy, 0);
-        across = dy < dx;
-        length = across ? dx + 1 : dy + 1;
-    }
+    const BoxShape shape = ShapeOfDrag(dragStart_, release);
+    const bool across = shape.across;
+    const int length = std::max(shape.width, shape.height);
     if (length < 2)
         return;
     if (across ? dragStart_.x() + length > grid.XSize : dragStart_.y() + length > grid.YSize)

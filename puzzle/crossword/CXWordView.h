@@ -44,6 +44,13 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    struct BoxShape {
+        bool across;
+        int width; // in squares
+        int height;
+    };
+    // The box a drag from square start to square to would make, before any check.
+    static BoxShape ShapeOfDrag(QPoint start, QPoint to);
     // The square under a page point while dragging, from the grid's corner and square size; also
     // outside the grid (truncated toward zero).
     QPoint SquareAt(QPoint page) const;

@@ -1,6 +1,7 @@
 #include "crossword/DialogUnits.h"
 
-#include <QFontMetrics>
+#include "page/CPropertyPage.h"
+
 #include <QWidget>
 
 QFont DialogUnits::DialogFont() {
@@ -15,16 +16,15 @@ QFont DialogUnits::DialogFont() {
 }
 
 DialogUnits::DialogUnits(const QFont& font) {
-    const QFontMetrics fm(font);
-    // The average width of the alphabet, as the platform measures its dialog base unit.
-    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    baseX_ = std::max(1, (fm.horizontalAdvance(alphabet) / 26 + 1) / 2);
-    baseY_ = std::max(1, fm.height());
+    // The properties pages measure the same base units; four by eight units are one of each.
+    const QSize base = CPropertyPage::DialogUnits(font, 4, 8);
+    baseX_ = base.width();
+    baseY_ = base.height();
 }
 
 QRect DialogUnits::Rect(int x, int y, int width, int height) const {
-    auto dx = [this](int v) { return (v * baseX_ + 2) / 4; };
-    auto dy = [this](int v) { return (v * baseY_ + 4) / 8; };
+    auto dx = [this](int v) { return v * baseX_ / 4; };
+    auto dy = [this](int v) { return v * baseY_ / 8; };
     return QRect(dx(x), dy(y), dx(width), dy(height));
 }
 

@@ -354,3 +354,16 @@ TEST(XWordFile, MissingContentsStreamIsUnexpected) {
     EXPECT_FALSE(doc.OnOpenDocument(path));
     EXPECT_EQ(prompts.Messages(), QStringList{"Unexpected file format."});
 }
+
+TEST(XWordFile, EveryCutShortStreamIsRefused) {
+    CXWordDoc doc;
+    Populate(doc);
+    const QByteArray bytes = doc.WriteContents();
+    for (qsizetype n = 0; n < bytes.size(); ++n) {
+        SCOPED_TRACE(n);
+        CXWordDoc back;
+        const Loaded r = Load(back, bytes.left(n));
+        ASSERT_FALSE(r.ok);
+        ASSERT_EQ(r.messages.value(r.messages.size() - 1), "Unexpected file format.");
+    }
+}
