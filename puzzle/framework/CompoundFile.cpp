@@ -137,7 +137,9 @@ QByteArray CompoundFile::BuildFile(const QByteArray& contents, const QByteArray&
     g_object_unref(outfile);
     const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
     QByteArray file(reinterpret_cast<const char*>(bytes), qsizetype(gsf_output_size(memory)));
-    gsf_output_close(memory);
+    // Closing the compound file has closed its sink already; a second close is a GLib assertion.
+    if (!gsf_output_is_closed(memory))
+        gsf_output_close(memory);
     g_object_unref(memory);
     return file;
 }

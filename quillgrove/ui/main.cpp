@@ -1,5 +1,6 @@
 // The crossword generator: the start-up window, then the main window, one state for the whole run.
 #include "core/GeneratorState.h"
+#include "print/PrintWindows.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
 #include "ui/QtHostDialogs.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     QtHostDialogs dialogs;
     Form3 main(state, dialogs);
     state.SetHost(&main);
+    PrintWindows::Install(main); // the Print and Preview commands, and the system printer
 
     Form2 start(state);
     QObject::connect(&start, &Form2::Closed, &main, [&] {

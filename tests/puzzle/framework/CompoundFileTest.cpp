@@ -1,11 +1,10 @@
 #include "framework/CompoundFile.h"
+#include "puzzle/OleFileReader.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -101,23 +100,12 @@ TEST(CompoundFile, KeepsOtherStreamsOfTheSameFile) {
 }
 
 TEST(CompoundFile, IndependentReaderFindsTheSameContents) {
-    // Debian's own python carries python3-olefile; another python on PATH may not.
-    const QString python = QFile::exists("/usr/bin/python3") ? QString("/usr/bin/python3")
-                                                             : QStandardPaths::findExecutable("python3");
-    if (python.isEmpty())
-        GTEST_SKIP() << "python3 is not installed";
-    QProcess probe;
-    probe.start(python, {"-c", "import olefile"});
-    probe.waitForFinished();
-    if (probe.exitCode() != 0)
-        GTEST_SKIP() << "python3-olefile is not installed";
     const QString path = QDir::current().filePath("ole.pzl");
     ASSERT_TRUE(CompoundFile::WriteContents(path, Sample(), false, nullptr));
-    QProcess p;
-    p.start(python, {"-c", "import olefile,sys;o=olefile.OleFileIO(sys.argv[1]);"
-                           "sys.stdout.buffer.write(o.openstream('Contents').read())",
-                     path});
-    ASSERT_TRUE(p.waitForFinished());
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_EQ(p.readAllStandardOutput(), Sample());
+    QString whyNot;
+    const std::optional<QByteArray> contents = ReadStreamWithOlefile(path, "Contents", &whyNot);
+    if (!contents && whyNot.startsWith("skip:"))
+        GTEST_SKIP() << whyNot.toStdString();
+    ASSERT_TRUE(contents) << whyNot.toStdString();
+    EXPECT_EQ(*contents, Sample());
 }

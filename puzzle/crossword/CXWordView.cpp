@@ -1,0 +1,332 @@
+#include "crossword/CXWordView.h"
+
+#include "crossword/CEditClueDlg.h"
+#include "crossword/CXWordDoc.h"
+#include "framework/CommandIds.h"
+#include "framework/Prompter.h"
+#include "page/CPageOutput.h"
+
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kContextMenu = 154;
+
+int PopupFor(PageRegion region) {
+    switch (region) {
+    case PageRegion::Title:
+        return 1;
+    case PageRegion::Clues:
+        return 2;
+    case PageRegion::Puzzle:
+        return 3;
+    case PageRegion::None:
+        break;
+    }
+    return 0;
+}
+} // namespace
+
+CXWordView::BoxShape CXWordView::ShapeOfDrag(QPoint start, QPoint to) {
+    int dx = to.x() - start.x();
+    int dy = to.y() - start.y();
+    if (dx < 0 && dy < 0)
+        return BoxShape{true, 1, 1};
+    dx = std::max(dx, 0);
+    dy = std::max(dy, 0);
+    if (dy < dx)
+        return BoxShape{true, dx + 1, 1};
+    return BoxShape{false, 1, dy + 1}; // also a plain click
+}
+
+CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
+    : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(MakeDesignCursor()) {
+    // Print, print preview and the three exports, as every page view has them.
+    for (const auto& c : CPageOutput::Commands(*this, false))
+        AddCommand(c.id, c.handler, c.update);
+    AddCommand(
+        Cmd::DesignMode, [this] { ToggleDesignMode(); },
+        [this](CommandState& s) { s.checked = designMode_; });
+    viewport()->setCursor(arrowCursor_);
+    // The context menu comes from the right button's release; no parent shows one of its own.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+CXWordDoc* CXWordView::GetDocument() const {
+    return static_cast<CXWordDoc*>(CView::GetDocument());
+}
+
+QCursor CXWordView::MakeDesignCursor() {
+    QPixmap image(32, 32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // The arrow, its tip at the hot spot.
+    QPainterPath arrow;
+    arrow.moveTo(5, 5);
+    arrow.lineTo(5, 21);
+    arrow.lineTo(9, 17);
+    arrow.lineTo(12, 24);
+    arrow.lineTo(14, 23);
+    arrow.lineTo(11, 16);
+    arrow.lineTo(16, 16);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::white, 1));
+    p.setBrush(Qt::black);
+    p.drawPath(arrow);
+    // A small paint brush beside it: handle, ferrule and bristles.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(21, 6, 3, 9);
+    p.setBrush(Qt::gray);
+    p.drawRect(20, 15, 5, 3);
+    p.setBrush(Qt::black);
+    p.drawRect(20, 18, 5, 5);
+    p.end();
+    return QCursor(image, 5, 5);
+}
+
+void CXWordView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    designMode_ = false;
+    dragging_ = false;
+}
+
+void CXWordView::OnDraw(Surface& surface) {
+    ++pagePaints_;
+    CView::OnDraw(surface);
+}
+
+void CXWordView::RouteCommand(int id) {
+    if (!OnCommand(id))
+        GetDocument()->OnCommand(id);
+}
+
+void CXWordView::ToggleDesignMode() {
+    designMode_ = !designMode_;
+    UpdateCursor();
+}
+
+void CXWordView::UpdateCursor() {
+    viewport()->setCursor(designMode_ ? designCursor_ : arrowCursor_);
+}
+
+QPoint CXWordView::SquareAt(QPoint page) const {
+    const CXWordDrawer& d = GetDocument()->XWordDrawer();
+    if (d.CellSize <= 0)
+        return {};
+    return QPoint((page.x() - d.GridRect.left) / d.CellSize, (page.y() - d.GridRect.top) / d.CellSize);
+}
+
+PageRect CXWordView::SquareRect(QPoint square) const {
+    return GetDocument()->XWordDrawer().Square(square.x(), square.y());
+}
+
+void CXWordView::CachePage() {
+    // One picture of the page for the whole drag; each move draws the rectangle over it.
+    pageCache_ = QPixmap();
+    const bool wasDragging = dragging_;
+    dragging_ = false;
+    pageCache_ = viewport()->grab();
+    dragging_ = wasDragging;
+}
+
+void CXWordView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        return; // the context menu follows the button's release
+    if (event->button() != Qt::LeftButton) {
+        CView::mousePressEvent(event);
+        return;
+    }
+    CXWordDoc* doc = GetDocument();
+    if (doc->Page().Locked != 0 || designMode_)
+        return;
+    LayoutOnScreen();
+    const QPoint page = ClientToPage(event->position().toPoint());
+    const PageHit hit = doc->XWordDrawer().HitTest(page);
+    if (hit.region != PageRegion::Puzzle)
+        return;
+    const CXWordGrid& grid = doc->Grid();
+    const QPoint square(hit.column, hit.row);
+    dragStart_ = lastSquare_ = square;
+    int owner = grid.AcrossOwner[hit.column][hit.row];
+    if (owner < 0)
+        owner = grid.DownOwner[hit.column][hit.row];
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (grid.CellState[hit.column][hit.row] == 0 || shift || owner < 0 || owner >= grid.NoClues) {
+        moving_ = false;
+        dragRect_ = SquareRect(square);
+    } else {
+        moving_ = true;
+        movingItem_ = owner;
+        const ClueItem& item = grid.Items[owner];
+        const PageRect first = SquareRect(QPoint(item.XPos, item.YPos));
+        const int32_t cell = doc->XWordDrawer().CellSize;
+        dragRect_ =
+            PageRect{first.left, first.top, first.left + (item.Across != 0 ? item.Length * cell : cell),
+                     first.top + (item.Across != 0 ? cell : item.Length * cell)};
+    }
+    CachePage();
+    dragging_ = true;
+    viewport()->update();
+}
+
+void CXWordView::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        const QPoint square = SquareAt(ClientToPage(event->position().toPoint()));
+        if (square != lastSquare_) {
+            const int32_t cell = GetDocument()->XWordDrawer().CellSize;
+            if (moving_) {
+                const QPoint step = (square - lastSquare_) * cell;
+                dragRect_ = PageRect{dragRect_.left + step.x(), dragRect_.top + step.y(),
+                                     dragRect_.right + step.x(), dragRect_.bottom + step.y()};
+            } else {
+                const BoxShape shape = ShapeOfDrag(dragStart_, square);
+                const PageRect start = SquareRect(dragStart_);
+                dragRect_ = PageRect{start.left, start.top, start.left + shape.width * cell,
+                                     start.top + shape.height * cell};
+            }
+            lastSquare_ = square;
+            viewport()->update();
+        }
+    }
+    UpdateCursor();
+}
+
+void CXWordView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        LayoutOnScreen();
+        const PageHit hit = GetDocument()->XWordDrawer().HitTest(ClientToPage(event->position().toPoint()));
+        TrackPopupMenu(kContextMenu, PopupFor(hit.region),
+                       viewport()->mapToGlobal(event->position().toPoint()));
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        CView::mouseReleaseEvent(event);
+        return;
+    }
+    CXWordDoc* doc = GetDocument();
+    if (doc->Page().Locked != 0)
+        return;
+    const QPoint page = ClientToPage(event->position().toPoint());
+    if (designMode_) {
+        LayoutOnScreen();
+        const PageHit hit = doc->XWordDrawer().HitTest(page);
+        if (hit.region != PageRegion::Puzzle)
+            return;
+        int8_t& shape = doc->Grid().Shape[hit.column][hit.row];
+        shape = shape == 0 ? 1 : 0;
+        // The outline is read straight by the drawer: no recompute.
+        doc->SetModifiedFlag(true);
+        viewport()->update();
+        doc->UpdateAllViews(this);
+        doc->UpdateAllItems();
+        return;
+    }
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    pageCache_ = QPixmap();
+    FinishDrag(page);
+    EditNotification();
+}
+
+void CXWordView::FinishDrag(QPoint page) {
+    CXWordDoc* doc = GetDocument();
+    CXWordGrid& grid = doc->Grid();
+    const QPoint release = SquareAt(page);
+    if (moving_) {
+        if (movingItem_ < 0 || movingItem_ >= grid.NoClues)
+            return;
+        ClueItem& item = grid.Items[movingItem_];
+        const int64_t column = int64_t(item.XPos) + (release.x() - dragStart_.x());
+        const int64_t row = int64_t(item.YPos) + (release.y() - dragStart_.y());
+        if (column < 0 || column >= grid.XSize || row < 0 || row >= grid.YSize) {
+            grid.DeleteItem(movingItem_); // its first square went off the grid
+        } else if (item.Across != 0 ? column + item.Length <= grid.XSize : row + item.Length <= grid.YSize) {
+            item.XPos = int32_t(column);
+            item.YPos = int32_t(row);
+        }
+        return;
+    }
+    const BoxShape shape = ShapeOfDrag(dragStart_, release);
+    const bool across = shape.across;
+    const int length = std::max(shape.width, shape.height);
+    if (length < 2)
+        return;
+    if (across ? dragStart_.x() + length > grid.XSize : dragStart_.y() + length > grid.YSize)
+        return;
+    if (grid.NoClues >= CXWordGrid::kMaxClues) {
+        prompter().Message(QStringLiteral("The crossword is full, you cannot add more clues"), MsgButtons::Ok,
+                           MsgIcon::Exclamation);
+        return;
+    }
+    grid.AppendItem(dragStart_.x(), dragStart_.y(), length, across);
+}
+
+void CXWordView::EditNotification() {
+    CXWordDoc* doc = GetDocument();
+    doc->Grid().Recompute();
+    doc->SetModifiedFlag(true);
+    viewport()->update();
+    doc->UpdateAllViews(this);
+    doc->UpdateAllItems();
+}
+
+void CXWordView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        CView::mouseDoubleClickEvent(event);
+        return;
+    }
+    CXWordDoc* doc = GetDocument();
+    LayoutOnScreen();
+    const PageHit hit = doc->XWordDrawer().HitTest(ClientToPage(event->position().toPoint()));
+    switch (hit.region) {
+    case PageRegion::Title:
+        RouteCommand(Cmd::PageLayoutProps);
+        break;
+    case PageRegion::Clues:
+        RouteCommand(Cmd::WordList);
+        break;
+    case PageRegion::Puzzle: {
+        const CXWordGrid& grid = doc->Grid();
+        if (grid.CellState[hit.column][hit.row] == 1) {
+            int owner = grid.AcrossOwner[hit.column][hit.row];
+            if (owner < 0)
+                owner = grid.DownOwner[hit.column][hit.row];
+            CEditClueDlg::EditClue(doc->Grid(), owner, this);
+            EditNotification();
+        } else {
+            RouteCommand(Cmd::Layout);
+        }
+        break;
+    }
+    case PageRegion::None:
+        RouteCommand(Cmd::Properties);
+        break;
+    }
+}
+
+void CXWordView::paintEvent(QPaintEvent* event) {
+    if (!dragging_ || pageCache_.isNull()) {
+        CView::paintEvent(event);
+        return;
+    }
+    QPainter painter(viewport());
+    painter.drawPixmap(0, 0, pageCache_);
+    // A dotted outline that inverts what it covers, so it shows on blocks and on paper alike.
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    const QPoint topLeft = PageToClient(QPoint(dragRect_.left, dragRect_.top));
+    painter.drawRect(QRect(topLeft, QSize(dragRect_.Width(), dragRect_.Height())).adjusted(0, 0, -1, -1));
+}
+
+void CXWordView::scrollContentsBy(int dx, int dy) {
+    if (dragging_)
+        CachePage();
+    CView::scrollContentsBy(dx, dy);
+}

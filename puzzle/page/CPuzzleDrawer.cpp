@@ -1,0 +1,163 @@
+#include "page/CPuzzleDrawer.h"
+
+#include "wordsearch/CPuzzleDoc.h"
+
+#include <algorithm>
+
+namespace {
+int32_t Clamp32(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+int GridWidth(const CPuzzleDoc& doc) {
+    return std::clamp(int(doc.Width), 1, CPuzzleDoc::kMaxSize);
+}
+int GridHeight(const CPuzzleDoc& doc) {
+    return std::clamp(int(doc.Height), 1, CPuzzleDoc::kMaxSize);
+}
+int WordCount(const CPuzzleDoc& doc) {
+    return std::min(int(doc.NoWords), CPuzzleDoc::kMaxWords);
+}
+} // namespace
+
+void CPuzzleDrawer::Layout(Surface& surface, const CPuzzleDoc& doc) {
+    const PageSettings& page = doc.Page();
+    const int dpi = surface.DpiY();
+    const FontRecord titleFont = page.titlefont.Realised(dpi);
+    const FontRecord textFont = page.textfont.Realised(dpi);
+
+    surface.SelectFont(textFont);
+    const TextMetrics tm = surface.GetTextMetrics();
+    const int32_t H = tm.height;
+    const int32_t A = tm.aveCharWidth;
+    const int32_t M = tm.maxCharWidth;
+    surface.SelectFont(titleFont);
+
+    CellSize = (12 * std::max(H, M)) / 10;
+    LineWidth = M / 8;
+    ListInset = PageSize{(CellSize - A) / 2, (CellSize - H) / 2};
+    TextGap = CellSize;
+
+    const PageSize title = surface.TextExtent(page.Title);
+    TitleRect = PageRect{LineWidth, 0, LineWidth + title.cx, title.cy};
+
+    const int width = GridWidth(doc);
+    const int height = GridHeight(doc);
+    GridGap = page.Title.isEmpty() ? LineWidth : (2 * CellSize) / 3;
+    GridRect = PageRect{TitleRect.left, TitleRect.bottom + GridGap, TitleRect.left + width * CellSize,
+                        TitleRect.bottom + GridGap + height * CellSize};
+
+    surface.SelectFont(textFont);
+    const int words = WordCount(doc);
+    int32_t widest = 1;
+    for (int k = 0; k < words; ++k)
+        widest = std::max(widest, surface.TextExtent(doc.Word(k)).cx);
+    ColumnWidth = widest + A;
+    RowHeight = (5 * H) / 4;
+
+    WordsPerRow = ColumnWidth > 0 ? std::max(1, (GridRect.right - GridRect.left) / ColumnWidth) : 1;
+    RowCount = (words + WordsPerRow - 1) / WordsPerRow;
+
+    TextRect = PageRect{GridRect.left, GridRect.bottom + CellSize, GridRect.left + ColumnWidth * WordsPerRow,
+                        GridRect.bottom + CellSize + RowHeight * RowCount};
+
+    PageExtent.cx = GridRect.right + LineWidth;
+    PageExtent.cy = (page.ShowClues && words > 0) ? TextRect.bottom : GridRect.bottom + LineWidth;
+}
+
+void CPuzzleDrawer::Draw(Surface& surface, const CPuzzleDoc& doc) {
+    Layout(surface, doc);
+    const PageSettings& page = doc.Page();
+    const int dpi = surface.DpiY();
+
+    surface.SelectPen(page.OutlineColour, LineWidth);
+
+    if (!page.Title.isEmpty()) {
+        surface.SelectFont(page.titlefont.Realised(dpi));
+        surface.SetTextColour(page.TitleColour);
+        surface.TextOut(0, 0, page.Title);
+    }
+
+    surface.SelectFont(page.textfont.Realised(dpi));
+    surface.SetTextColour(page.PuzzleTextColour);
+    surface.SetTransparentBackground();
+    DrawGrid(surface, doc);
+
+    if (page.ShowGrid) {
+        const int width = GridWidth(doc);
+        const int height = GridHeight(doc);
+        surface.SelectPen(page.GridColour, LineWidth);
+        for (int c = 1; c < width; ++c) {
+            const int32_t x = GridRect.left + c * CellSize;
+            surface.MoveTo(x, GridRect.top);
+            surface.LineTo(x, GridRect.top + height * CellSize);
+        }
+        for (int r = 1; r < height; ++r) {
+            const int32_t y = GridRect.top + r * CellSize;
+            surface.MoveTo(GridRect.left, y);
+            surface.LineTo(GridRect.left + width * CellSize, y);
+        }
+    }
+
+    if (page.ShowAnswers) {
+        surface.SelectPen(page.OutlineColour, LineWidth);
+        DrawAnswers(surface, doc);
+    }
+
+    if (page.ShowClues) {
+        surface.SetTextColour(page.ClueTextColour);
+        DrawWordList(surface, doc);
+    }
+
+    if (page.ShowBorder) {
+        surface.SelectPen(page.OutlineColour, LineWidth);
+        surface.FrameRect(GridRect);
+    }
+}
+
+void CPuzzleDrawer::DrawGrid(Surface& surface, const CPuzzleDoc& doc) const {
+    const PageSettings& page = doc.Page();
+    const int width = GridWidth(doc);
+    const int height = GridHeight(doc);
+    for (int c = 0; c < width; ++c) {
+        for (int r = 0; r < height; ++r) {
+            if (doc.ShapeMask[size_t(c)][size_t(r)] == 0)
+                continue;
+            const int32_t left = GridRect.left + c * CellSize;
+            const int32_t top = GridRect.top + r * CellSize;
+            surface.FillRect(PageRect{left, top, left + CellSize, top + CellSize}, page.BackgroundColour);
+            const QByteArray letter(1, doc.GridLetters[size_t(c)][size_t(r)]);
+            const PageSize size = surface.TextExtent(letter);
+            surface.TextOut(left + (CellSize - size.cx) / 2, top + (CellSize - size.cy) / 2, letter);
+        }
+    }
+}
+
+void CPuzzleDrawer::DrawAnswers(Surface& surface, const CPuzzleDoc& doc) const {
+    const int words = std::clamp(doc.PlacedWords, 0, WordCount(doc));
+    const int64_t cell = CellSize;
+    for (int k = 0; k < words; ++k) {
+        const int64_t dx = doc.WordDX[size_t(k)];
+        const int64_t dy = doc.WordDY[size_t(k)];
+        // A file may hold a word with no step: one that was never placed when it was written.
+        if (dx == 0 && dy == 0)
+            continue;
+        const int64_t len = doc.Word(k).size();
+        // 64-bit sums: placements come from files and are drawn, never used as indexes.
+        const int64_t x0 = ((4 * int64_t(doc.WordX[size_t(k)]) - dx + 2) * cell) / 4 + GridRect.left;
+        const int64_t y0 = ((4 * int64_t(doc.WordY[size_t(k)]) - dy + 2) * cell) / 4 + GridRect.top;
+        const int64_t x1 = x0 + ((2 * len - 1) * dx * cell) / 2;
+        const int64_t y1 = y0 + ((2 * len - 1) * dy * cell) / 2;
+        surface.MoveTo(Clamp32(x0), Clamp32(y0));
+        surface.LineTo(Clamp32(x1), Clamp32(y1));
+    }
+}
+
+void CPuzzleDrawer::DrawWordList(Surface& surface, const CPuzzleDoc& doc) const {
+    const int words = WordCount(doc);
+    for (int i = 0; i < words; ++i) {
+        const int32_t x = TextRect.left + ListInset.cx + (i % WordsPerRow) * ColumnWidth;
+        const int32_t y = TextRect.top + ListInset.cy + (i / WordsPerRow) * RowHeight;
+        surface.TextOut(x, y, doc.Word(i));
+    }
+}

@@ -1,0 +1,151 @@
+#include "wordsearch/CPuzzleView.h"
+
+#include "framework/CommandIds.h"
+#include "page/CPageOutput.h"
+#include "wordsearch/CPuzzleDoc.h"
+
+#if __has_include("res/Pictures.h")
+#include "res/Pictures.h"
+#define PUZZLE_HAS_PICTURES 1
+#endif
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <optional>
+
+namespace {
+std::optional<QCursor>& DesignCursorSlot() {
+    static std::optional<QCursor> cursor;
+    return cursor;
+}
+
+#ifndef PUZZLE_HAS_PICTURES
+// Without the program's pictures: a crosshair round a hollow square (one grid square),
+// black on a white halo so it shows on the letters and on the page alike; the hot spot is its centre.
+QCursor DrawnDesignCursor() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 3}, std::pair{QColor(Qt::black), 1}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(15, 2, 15, 10);
+        p.drawLine(15, 20, 15, 28);
+        p.drawLine(2, 15, 10, 15);
+        p.drawLine(20, 15, 28, 15);
+        p.drawRect(11, 11, 8, 8);
+    }
+    p.end();
+    return QCursor(pm, 15, 15);
+}
+#endif
+} // namespace
+
+void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
+    DesignCursorSlot() = cursor;
+}
+
+QCursor CPuzzleView::DesignCursor() {
+    if (!DesignCursorSlot()) {
+#ifdef PUZZLE_HAS_PICTURES
+        DesignCursorSlot() = Pictures::DesignCursor(); // cursor resource 155
+#else
+        DesignCursorSlot() = DrawnDesignCursor();
+#endif
+    }
+    return *DesignCursorSlot();
+}
+
+CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
+    : CView(document, parent), puzzle_(document), arrowCursor_(Qt::ArrowCursor),
+      designCursor_(DesignCursor()) {
+    AddCommand(
+        Cmd::DesignMode, [this] { OnDesignMode(); },
+        [this](CommandState& s) { s.checked = DesignMode != 0; });
+    // Print, print preview and the exports; the word search records its metafile with extents of 1.
+    for (const auto& c : CPageOutput::Commands(*this, true))
+        AddCommand(c.id, c.handler, c.update);
+    viewport()->setCursor(arrowCursor_);
+}
+
+CPuzzleView::~CPuzzleView() = default;
+
+void CPuzzleView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    DesignMode = 0;
+    ShowCursorForMode();
+    viewport()->update();
+}
+
+int CPuzzleView::PopupFor(PageRegion region) {
+    switch (region) {
+    case PageRegion::Title:
+        return kPopupTitle;
+    case PageRegion::Clues:
+        return kPopupClues;
+    case PageRegion::Puzzle:
+        return kPopupPuzzle;
+    case PageRegion::None:
+        break;
+    }
+    return kPopupNone;
+}
+
+int CPuzzleView::DoubleClickCommand(PageRegion region) {
+    switch (region) {
+    case PageRegion::Title:
+        return Cmd::PageLayoutProps;
+    case PageRegion::Clues:
+    case PageRegion::Puzzle:
+        return Cmd::WordList;
+    case PageRegion::None:
+        break;
+    }
+    return Cmd::Properties;
+}
+
+PageHit CPuzzleView::HitTestClient(QPoint client) {
+    LayoutOnScreen();
+    return puzzle_->Drawer().HitTest(ClientToPage(client));
+}
+
+void CPuzzleView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        const PageHit hit = HitTestClient(pos);
+        TrackPopupMenu(kContextMenu, PopupFor(hit.region), viewport()->mapToGlobal(pos));
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    // A locked document ignores design clicks without asking to unlock.
+    if (puzzle_->Page().Locked != 0 || DesignMode == 0)
+        return;
+    const PageHit hit = HitTestClient(pos);
+    if (hit.region != PageRegion::Puzzle)
+        return;
+    if (puzzle_->ToggleShape(hit.column, hit.row, this))
+        viewport()->repaint();
+}
+
+void CPuzzleView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const PageHit hit = HitTestClient(event->position().toPoint());
+    puzzle_->OnCommand(DoubleClickCommand(hit.region));
+}
+
+void CPuzzleView::mouseMoveEvent(QMouseEvent* event) {
+    ShowCursorForMode();
+    CView::mouseMoveEvent(event);
+}
+
+void CPuzzleView::OnDesignMode() {
+    DesignMode = Toggled(DesignMode);
+    ShowCursorForMode();
+}
+
+void CPuzzleView::ShowCursorForMode() {
+    viewport()->setCursor(DesignMode ? designCursor_ : arrowCursor_);
+}

@@ -1,0 +1,41 @@
+#include "wordsearch/WordSearchTemplate.h"
+
+#include "wordsearch/CPuzzleDoc.h"
+#include "wordsearch/CPuzzleView.h"
+#include "wordsearch/CWordListDlg.h"
+
+#if __has_include("framework/DialogRunner.h")
+#include "framework/DialogRunner.h"
+#define PUZZLE_HAS_DIALOG_RUNNER 1
+#endif
+
+#include <QApplication>
+
+CDocTemplate WordSearchTemplate() {
+    CDocTemplate t;
+    t.resourceId = 129;
+    t.docStrings = QStringLiteral("Word Search\nSearch\nWord Search\nWord Search Puzzles (*.pzl)\n.pzl\n"
+                                  "BramblyWordSearch\nBrambly Word Search Puzzle");
+    t.createDocument = [] { return new CPuzzleDoc; };
+    t.createView = [](CPageDocument* document, QWidget* parent) -> CView* {
+        auto* puzzle = qobject_cast<CPuzzleDoc*>(document);
+        return puzzle ? new CPuzzleView(puzzle, parent) : nullptr;
+    };
+    return t;
+}
+
+void InstallWordListDialog() {
+    SetWordListRunner([](CPuzzleDoc& doc, uint16_t& count) {
+        CWordListDlg dialog(doc.WordStrings, doc.NoWords, QApplication::activeWindow());
+#ifdef PUZZLE_HAS_DIALOG_RUNNER
+        // The program's dialog runner: exec() in the windows, a driving step in tests.
+        const int result = ExecDialog(dialog);
+#else
+        const int result = dialog.exec();
+#endif
+        if (result != QDialog::Accepted)
+            return false;
+        count = dialog.WordCount();
+        return true;
+    });
+}

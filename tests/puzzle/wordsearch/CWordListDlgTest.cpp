@@ -1,0 +1,158 @@
+#include "wordsearch/CWordListDlg.h"
+#include "WordSearchTestSupport.h"
+#include "framework/CommandIds.h"
+#include "puzzle/ScriptedPrompter.h"
+#include "wordsearch/CPuzzleView.h"
+#include "wordsearch/WordSearchTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+struct WordListFixture : testing::Test {
+    ScriptedPrompter prompts;
+    CPuzzleDoc doc;
+
+    void SetUp() override { doc.SetWords({"zebra", "Apple", "mango", "Banana"}); }
+
+    static void Type(CWordListDlg& dlg, const QString& text) {
+        dlg.EditField()->clear();
+        QTest::keyClicks(dlg.EditField(), text);
+    }
+};
+} // namespace
+
+TEST_F(WordListFixture, OpensSortedIgnoringCaseWithButtonsOff) {
+    CWordListDlg dlg(doc.WordStrings, doc.NoWords);
+    EXPECT_EQ(dlg.windowTitle(), "Edit Word List");
+    EXPECT_EQ(dlg.Entries(), QStringList({"Apple", "Banana", "mango", "zebra"}));
+    EXPECT_EQ(dlg.WordCount(), 4);
+    EXPECT_FALSE(dlg.AddButton()->isEnabled());
+    EXPECT_FALSE(dlg.RemoveButton()->isEnabled());
+    EXPECT_TRUE(dlg.AddButton()->isDefault());
+    EXPECT_EQ(dlg.EditField()->maxLength(), 30);
+}
+
+TEST_F(WordListFixture, AddInsertsInOrderAndClearsTheField) {
+    CWordListDlg dlg(doc.WordStrings, doc.NoWords);
+    Type(dlg, "cherry");
+    EXPECT_TRUE(dlg.AddButton()->isEnabled());
+    QTest::mouseClick(dlg.AddButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.Entries(), QStringList({"Apple", "Banana", "cherry", "mango", "zebra"}));
+    EXPECT_EQ(dlg.WordCount(), 5);
+    EXPECT_TRUE(dlg.EditField()->text().isEmpty());
+    EXPECT_FALSE(dlg.AddButton()->isEnabled());
+
+    // Enter presses the default button; the text is taken as typed.
+    dlg.show();
+    Type(dlg, "  Kiwi");
+    QTest::keyClick(dlg.EditField(), Qt::Key_Return);
+    EXPECT_EQ(dlg.Entries().first(), "  Kiwi");
+    EXPECT_TRUE(dlg.isVisible()) << "Enter adds; it does not close the dialog";
+
+    // More than 30 characters cannot be typed.
+    Type(dlg, QString(40, 'x'));
+    EXPECT_EQ(dlg.EditField()->text().size(), 30);
+    EXPECT_TRUE(prompts.AskedList().isEmpty());
+}
+
+TEST_F(WordListFixture, DuplicateIgnoringCaseIsRefused) {
+    CWordListDlg dlg(doc.WordStrings, doc.NoWords);
+    Type(dlg, "APPLE");
+    QTest::mouseClick(dlg.AddButton(), Qt::LeftButton);
+    ASSERT_EQ(prompts.AskedList().size(), 1);
+    EXPECT_EQ(prompts.AskedList()[0].text, "That string is already used in the puzzle");
+    EXPECT_EQ(prompts.AskedList()[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(prompts.AskedList()[0].icon, MsgIcon::None);
+    EXPECT_EQ(dlg.WordCount(), 4);
+    EXPECT_EQ(dlg.EditField()->text(), "APPLE");
+}
+
+TEST_F(WordListFixture, AddStopsAtThirtyNineWords) {
+    QList<QByteArray> words;
+    for (int i = 0; i < 39; ++i)
+        words << "W" + QByteArray::number(i);
+    doc.SetWords(words);
+    CWordListDlg dlg(doc.WordStrings, doc.NoWords);
+    Type(dlg, "more");
+    EXPECT_FALSE(dlg.AddButton()->isEnabled());
+    dlg.OnAdd();
+    EXPECT_EQ(dlg.WordCount(), 39) << "Add refuses even when called directly";
+
+    dlg.ListBox()->setCurrentRow(0);
+    EXPECT_TRUE(dlg.RemoveButton()->isEnabled());
+    QTest::mouseClick(dlg.RemoveButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.WordCount(), 38);
+    EXPECT_FALSE(dlg.RemoveButton()->isEnabled());
+    EXPECT_TRUE(dlg.ListBox()->selectedItems().isEmpty());
+    EXPECT_FALSE(dlg.AddButton()->isEnabled()) << "Add follows the field, which has not changed";
+    Type(dlg, "more");
+    EXPECT_TRUE(dlg.AddButton()->isEnabled());
+}
+
+TEST_F(WordListFixture, OkWritesTheSortedListAndCancelNothing) {
+    {
+        CWordListDlg dlg(doc.WordStrings, doc.NoWords);
+        Type(dlg, "cherry");
+        dlg.OnAdd();
+        dlg.ListBox()->setCurrentRow(4);
+        dlg.OnRemove();
+        dlg.reject();
+    }
+    EXPECT_EQ(doc.Word(0), "zebra");
+    EXPECT_EQ(doc.NoWords, 4);
+
+    CWordListDlg dlg(doc.WordStrings, doc.NoWords);
+    Type(dlg, "cherry");
+    dlg.OnAdd();
+    QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    ASSERT_EQ(dlg.WordCount(), 5);
+    const QByteArray expected[] = {"Apple", "Banana", "cherry", "mango", "zebra"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(doc.Word(k), expected[k]);
+}
+
+TEST_F(WordListFixture, InstalledDialogServesTheWordListCommand) {
+    InstallWordListDialog();
+    doc.PlaceWords();
+    doc.SetModifiedFlag(false);
+    const auto before = doc.GridLetters;
+    // Confirm the dialog once it is up; a guard cancels it should the OK button not be found.
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CWordListDlg*>(QApplication::activeModalWidget());
+        if (dlg)
+            dlg->OkButton()->click();
+    });
+    QTimer::singleShot(5000, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            qobject_cast<QDialog*>(w)->reject();
+    });
+    doc.OnCommand(Cmd::WordList);
+    SetWordListRunner({});
+    EXPECT_EQ(doc.NoWords, 4);
+    EXPECT_EQ(doc.Word(0), "Apple") << "confirming re-orders the words alphabetically";
+    EXPECT_EQ(doc.Word(3), "zebra");
+    EXPECT_NE(doc.GridLetters, before);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(WordSearchTemplate, RegistersTheWordSearchType) {
+    const CDocTemplate t = WordSearchTemplate();
+    EXPECT_EQ(t.resourceId, 129);
+    EXPECT_EQ(t.docStrings, "Word Search\nSearch\nWord Search\nWord Search Puzzles (*.pzl)\n.pzl\n"
+                            "BramblyWordSearch\nBrambly Word Search Puzzle");
+    EXPECT_EQ(t.Filter(), "Word Search Puzzles (*.pzl)");
+    EXPECT_EQ(t.TypeName(), "Brambly Word Search Puzzle");
+    std::unique_ptr<CPageDocument> doc(t.createDocument());
+    ASSERT_TRUE(qobject_cast<CPuzzleDoc*>(doc.get()));
+    std::unique_ptr<CView> view(t.createView(doc.get(), nullptr));
+    ASSERT_TRUE(dynamic_cast<CPuzzleView*>(view.get()));
+    EXPECT_EQ(view->GetDocument(), doc.get());
+}

@@ -1,0 +1,169 @@
+#include "Help.h"
+
+namespace Help {
+
+QString Main() {
+    return QStringLiteral(R"(Usage: puzzletool COMMAND [OPTIONS] [ARGUMENTS]
+
+Makes, describes and renders the puzzles of the suite without opening a window, with the same code
+as the puzzle editor and the quillgrove generator.
+
+Commands:
+  wordsearch   make a word search (.pzl) from a word list
+  crossword    make a crossword (.xwd) from answer boxes
+  generate     arrange a word list into an interlocking crossword (.qg3)
+  info         describe a .pzl, .xwd or .qg3 file as JSON on standard output
+  render       paint the page of a .pzl or .xwd file as PNG, PDF or SVG
+
+Run "puzzletool COMMAND --help" for the options of a command.
+
+Options:
+  -h, --help     show this text
+  --version      show the version
+
+Exit status:
+  0  done
+  1  the command line is wrong (unknown option, missing argument)
+  2  a file or value was refused; nothing was written
+  3  generate: the file was written, but some words did not fit
+
+Messages go to standard error, one line each. Output files are written whole or not at all. The
+tool needs no display: it uses Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+)");
+}
+
+QString WordSearch() {
+    return QStringLiteral(R"(Usage: puzzletool wordsearch -o OUT.pzl [OPTIONS] WORD...
+
+Makes a word search the way the editor does: File New (wizards off), then, when --size, a level or
+--title is given, the properties sheet accepted with those values, then the word list dialog
+confirmed with the words (when there are any), then Redo N times. The editor's random sequence
+starts afresh for every new document, so the same command always makes the same puzzle.
+
+The words are taken as the word list dialog takes them: sorted alphabetically ignoring case, kept
+as typed (the grid shows them in capitals), at most 30 characters each and at most 39 words. A word
+already in the list (ignoring case) is left out with the dialog's message. Put "--" before words
+that start with a dash.
+
+Options:
+  -o, --output OUT.pzl   the file to write (required)
+  --size WxH             grid width and height, 1 to 30 each (default 10x10)
+  --down L               vertical words: none, some or many (default some)
+  --diag L               diagonal words: none, some or many (default some)
+  --reverse L            backward words: none, some or many (default some)
+  --title TEXT           the page title, at most 32 characters
+  --redo N               press Redo N more times after placing (default 0)
+  -h, --help             show this text
+
+When a word does not fit, the placement message is printed, nothing is written and the exit
+status is 2.
+)");
+}
+
+QString Crossword() {
+    return QStringLiteral(R"(Usage: puzzletool crossword -o OUT.xwd [OPTIONS] --box BOX...
+
+Makes a crossword the way the editor does: File New (wizards off), then, when --size or --title is
+given, the properties sheet accepted with those values, then one answer box per --box as the
+Layout dialog's New button makes it, checked by its rules, with its clue and answer checked as the
+Edit Clue dialog checks them. Boxes are numbered and the clue list is built as in the editor.
+
+A box is COL,ROW,LENGTH,DIRECTION[,CLUE[,ANSWER]]:
+  COL, ROW     the first square, counted from 1 as the Layout dialog shows it
+  LENGTH       the number of squares, at least 2
+  DIRECTION    across or down
+  CLUE         the clue text (a comma in it is written \, and a backslash \\)
+  ANSWER       empty, or exactly LENGTH characters; kept as typed
+
+Options:
+  -o, --output OUT.xwd   the file to write (required)
+  --size WxH             grid columns and rows, 1 to 30 each (default 10x10)
+  --title TEXT           the page title, at most 32 characters
+  --box BOX              an answer box; repeat for each box, up to 100
+  -h, --help             show this text
+
+A box the Layout dialog would refuse prints its message (for example "This clue would extend
+beyond the crossword boundaries"), nothing is written and the exit status is 2.
+)");
+}
+
+QString Generate() {
+    return QStringLiteral(R"(Usage: puzzletool generate WORDS.txt -o OUT.qg3 [OPTIONS]
+
+Runs the quillgrove builder on a word list and writes its data file. WORDS.txt holds one word a
+line, optionally followed by a tab and the word's description (its clue). Blank lines are skipped
+and blanks around a word are ignored; letters are taken in capitals, any other character in a word
+is refused with a message naming the line. At most 30 words.
+
+The built grid is printed on standard output (the used area, "." where no letter stands), then the
+words that did not fit. Without --drop-unplaced those words stay in the file (opening it in
+quillgrove builds it again and offers Word Changes) and the exit status is 3; with it they are
+dropped as No New Words drops them.
+
+Options:
+  -o, --output OUT.qg3   the file to write (required)
+  --title TEXT           the puzzle title
+  --drop-unplaced        leave out the words that did not fit
+  -h, --help             show this text
+)");
+}
+
+QString Info() {
+    return QStringLiteral(R"(Usage: puzzletool info FILE
+
+Writes a JSON description of a word search (.pzl), crossword (.xwd) or generator file (.qg3) on
+standard output. The kind is found from the file's extension. Positions are as the programs hold
+them: counted from 0 in the editor's documents, from 1 in the generator. Keys come in this order:
+
+Word search:
+  "type": "wordsearch", "width", "height",
+  "levels": {"down", "diag", "reverse"} (0 none, 1 some, 2 many),
+  "page": {"title", "locked", "showAnswers", "showClues", "showGrid", "showBorder", "centre",
+           "colours": {"title", "puzzleText", "clueText", "outline", "grid", "background"}
+           (as "#RRGGBB"), "fonts": {"title", "text"} (each {"face", "height", "weight",
+           "italic"}, height in points as stored)},
+  "grid": rows top to bottom, one string each,
+  "shape": rows of "1" (in the puzzle) and "0" (cut out),
+  "words": in list order, each {"text", "x", "y", "dx", "dy", "length"}
+
+Crossword:
+  "type": "crossword", "width", "height",
+  "page": as above, with "fillBackground" in place of "showBorder" and the fonts
+          {"title", "cross", "clue", "number"},
+  "boxes": in index order, each {"x", "y", "length", "across" (true or false), "number", "clue",
+           "answer"},
+  "grid": rows of letters, a blank where none,
+  "states": rows of one character a square: "." no box, "#" in a box, "!" a clash,
+  "shape": rows of "1" and "0",
+  "clueLines": the lines of the clue list
+
+Generator (the file is built as quillgrove builds it on opening):
+  "type": "generator", "title", "titleFont", "words", "descriptions",
+  "across", "down": in their final order, each {"startColumn", "startRow", "wordIndex",
+                    "clueNumber"},
+  "unplaced": indices of the words that did not fit,
+  "usedArea": {"firstColumn", "lastColumn", "firstRow", "lastRow", "largerSpan"},
+  "grid": 30 rows of 30 characters, "." where no letter stands
+
+Options:
+  -h, --help   show this text
+)");
+}
+
+QString Render() {
+    return QStringLiteral(R"(Usage: puzzletool render FILE -o OUT [OPTIONS]
+
+Paints the page of a word search (.pzl) or crossword (.xwd) with the editor's page drawer, on
+white, at the given resolution. OUT's extension chooses the format: .png, .pdf or .svg. Fonts are
+realised at that resolution, as a printer of that resolution gets them.
+
+Options:
+  -o, --output OUT   the file to write (required)
+  --dpi N            dots per inch, 24 to 1200 (default 96)
+  --no-answers       paint without the answers (the file is not changed)
+  --no-clues         paint without the word or clue list
+  -h, --help         show this text
+)");
+}
+
+} // namespace Help
