@@ -85,7 +85,10 @@ int QtPrompter::Choose(const QString& caption, const QString& label, const QStri
     auto* list = new QListWidget(&dialog);
     list->addItems(items);
     list->setCurrentRow(0);
-    list->setMinimumSize(240, 110);
+    // Just tall enough for the choices (at least three rows), so that the box stays small.
+    const int rows = std::max(3, int(items.size()));
+    list->setMinimumWidth(240);
+    list->setFixedHeight(list->sizeHintForRow(0) * rows + 2 * list->frameWidth() + 4);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(buttons);
