@@ -6,6 +6,12 @@
 #include "framework/Prompter.h"
 #include "page/CPageOutput.h"
 
+// Cursor 155 comes with the program's pictures; until those are built in, the view draws its own.
+#if __has_include("res/Pictures.h")
+#include "res/Pictures.h"
+#define XWORD_HAS_PICTURES 1
+#endif
+
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,7 +48,7 @@ CXWordView::BoxShape CXWordView::ShapeOfDrag(QPoint start, QPoint to) {
 }
 
 CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
-    : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(MakeDesignCursor()) {
+    : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(DesignCursor()) {
     // Print, print preview and the three exports, as every page view has them.
     for (const auto& c : CPageOutput::Commands(*this, false))
         AddCommand(c.id, c.handler, c.update);
@@ -57,6 +63,14 @@ CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
 
 CXWordDoc* CXWordView::GetDocument() const {
     return static_cast<CXWordDoc*>(CView::GetDocument());
+}
+
+QCursor CXWordView::DesignCursor() {
+#ifdef XWORD_HAS_PICTURES
+    return Pictures::DesignCursor();
+#else
+    return MakeDesignCursor();
+#endif
 }
 
 QCursor CXWordView::MakeDesignCursor() {

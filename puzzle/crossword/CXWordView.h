@@ -32,7 +32,9 @@ public:
     // Runs a command the way its menu would: this view first, then its document.
     void RouteCommand(int id);
 
-    // The design cursor: an arrow with a small paint brush, hot spot (5, 5).
+    // Cursor 155, the design cursor: an arrow with a small paint brush, hot spot (5, 5).
+    static QCursor DesignCursor();
+    // The view's own drawing of it, for builds without the program's pictures.
     static QCursor MakeDesignCursor();
 
 protected:
