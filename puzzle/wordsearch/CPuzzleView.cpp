@@ -2,16 +2,10 @@
 
 #include "framework/CommandIds.h"
 #include "page/CPageOutput.h"
+#include "res/Pictures.h"
 #include "wordsearch/CPuzzleDoc.h"
 
-#if __has_include("res/Pictures.h")
-#include "res/Pictures.h"
-#define PUZZLE_HAS_PICTURES 1
-#endif
-
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <optional>
 
 namespace {
@@ -19,27 +13,6 @@ std::optional<QCursor>& DesignCursorSlot() {
     static std::optional<QCursor> cursor;
     return cursor;
 }
-
-#ifndef PUZZLE_HAS_PICTURES
-// Without the program's pictures: a crosshair round a hollow square (one grid square),
-// black on a white halo so it shows on the letters and on the page alike; the hot spot is its centre.
-QCursor DrawnDesignCursor() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 3}, std::pair{QColor(Qt::black), 1}}) {
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawLine(15, 2, 15, 10);
-        p.drawLine(15, 20, 15, 28);
-        p.drawLine(2, 15, 10, 15);
-        p.drawLine(20, 15, 28, 15);
-        p.drawRect(11, 11, 8, 8);
-    }
-    p.end();
-    return QCursor(pm, 15, 15);
-}
-#endif
 } // namespace
 
 void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
@@ -47,13 +20,8 @@ void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
 }
 
 QCursor CPuzzleView::DesignCursor() {
-    if (!DesignCursorSlot()) {
-#ifdef PUZZLE_HAS_PICTURES
+    if (!DesignCursorSlot())
         DesignCursorSlot() = Pictures::DesignCursor(); // cursor resource 155
-#else
-        DesignCursorSlot() = DrawnDesignCursor();
-#endif
-    }
     return *DesignCursorSlot();
 }
 

@@ -1,13 +1,9 @@
 #include "wordsearch/WordSearchTemplate.h"
 
+#include "framework/DialogRunner.h"
 #include "wordsearch/CPuzzleDoc.h"
 #include "wordsearch/CPuzzleView.h"
 #include "wordsearch/CWordListDlg.h"
-
-#if __has_include("framework/DialogRunner.h")
-#include "framework/DialogRunner.h"
-#define PUZZLE_HAS_DIALOG_RUNNER 1
-#endif
 
 #include <QApplication>
 
@@ -27,13 +23,8 @@ CDocTemplate WordSearchTemplate() {
 void InstallWordListDialog() {
     SetWordListRunner([](CPuzzleDoc& doc, uint16_t& count) {
         CWordListDlg dialog(doc.WordStrings, doc.NoWords, QApplication::activeWindow());
-#ifdef PUZZLE_HAS_DIALOG_RUNNER
         // The program's dialog runner: exec() in the windows, a driving step in tests.
-        const int result = ExecDialog(dialog);
-#else
-        const int result = dialog.exec();
-#endif
-        if (result != QDialog::Accepted)
+        if (ExecDialog(dialog) != QDialog::Accepted)
             return false;
         count = dialog.WordCount();
         return true;

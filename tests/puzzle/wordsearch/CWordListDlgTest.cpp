@@ -1,18 +1,17 @@
 #include "wordsearch/CWordListDlg.h"
 #include "WordSearchTestSupport.h"
 #include "framework/CommandIds.h"
+#include "framework/DialogRunner.h"
 #include "puzzle/ScriptedPrompter.h"
 #include "wordsearch/CPuzzleView.h"
 #include "wordsearch/WordSearchTemplate.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 struct WordListFixture : testing::Test {
@@ -124,17 +123,25 @@ TEST_F(WordListFixture, InstalledDialogServesTheWordListCommand) {
     doc.PlaceWords();
     doc.SetModifiedFlag(false);
     const auto before = doc.GridLetters;
-    // Confirm the dialog once it is up; a guard cancels it should the OK button not be found.
-    QTimer::singleShot(0, [] {
-        auto* dlg = qobject_cast<CWordListDlg*>(QApplication::activeModalWidget());
+    bool confirm = false;
+    int shown = 0;
+    SetDialogRunner([&](QDialog& dialog) {
+        auto* dlg = qobject_cast<CWordListDlg*>(&dialog);
+        EXPECT_TRUE(dlg);
+        ++shown;
         if (dlg)
-            dlg->OkButton()->click();
-    });
-    QTimer::singleShot(5000, [] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            qobject_cast<QDialog*>(w)->reject();
+            (confirm ? dlg->OkButton() : dlg->CancelButton())->click();
+        return dialog.result();
     });
     doc.OnCommand(Cmd::WordList);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(doc.Word(0), "zebra") << "cancelled: the words stay as they were";
+    EXPECT_EQ(doc.GridLetters, before);
+    EXPECT_FALSE(doc.IsModified());
+
+    confirm = true;
+    doc.OnCommand(Cmd::WordList);
+    SetDialogRunner({});
     SetWordListRunner({});
     EXPECT_EQ(doc.NoWords, 4);
     EXPECT_EQ(doc.Word(0), "Apple") << "confirming re-orders the words alphabetically";
