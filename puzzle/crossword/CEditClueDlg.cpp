@@ -2,7 +2,7 @@
 
 #include "crossword/CXWordGrid.h"
 #include "crossword/DialogUnits.h"
-#include "crossword/ModalDialogRunner.h"
+#include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
 
 #include <QGroupBox>
@@ -68,7 +68,7 @@ bool CEditClueDlg::EditClue(CXWordGrid& grid, int index, QWidget* parent) {
     dlg.SetValues(QString::fromLatin1(item.Clue), QString::fromLatin1(item.Answer),
                   grid.AnswerPattern(index));
     for (;;) {
-        if (ModalDialogRunner::Run(dlg) != QDialog::Accepted)
+        if (ExecDialog(dlg) != QDialog::Accepted)
             return false;
         const QString answer = dlg.AnswerText();
         if (!answer.isEmpty() && answer.size() != item.Length) {
