@@ -71,9 +71,9 @@ bool CEditClueDlg::EditClue(CXWordGrid& grid, int index, QWidget* parent) {
         if (ExecDialog(dlg) != QDialog::Accepted)
             return false;
         const QString answer = dlg.AnswerText();
-        if (!answer.isEmpty() && answer.size() != item.Length) {
-            prompter().Message(QStringLiteral("This clue needs an answer with %1 letters").arg(item.Length),
-                               MsgButtons::Ok, MsgIcon::Exclamation);
+        const QString problem = CXWordGrid::AnswerProblem(item.Length, answer.size());
+        if (!problem.isEmpty()) {
+            prompter().Message(problem, MsgButtons::Ok, MsgIcon::Exclamation);
             continue;
         }
         item.Clue = dlg.ClueText().toLatin1();
