@@ -2,7 +2,7 @@
 
 #include "crossword/CXWordGrid.h"
 #include "crossword/DialogUnits.h"
-#include "crossword/ModalDialogRunner.h"
+#include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
 
 #include <QGroupBox>
@@ -68,12 +68,12 @@ bool CEditClueDlg::EditClue(CXWordGrid& grid, int index, QWidget* parent) {
     dlg.SetValues(QString::fromLatin1(item.Clue), QString::fromLatin1(item.Answer),
                   grid.AnswerPattern(index));
     for (;;) {
-        if (ModalDialogRunner::Run(dlg) != QDialog::Accepted)
+        if (ExecDialog(dlg) != QDialog::Accepted)
             return false;
         const QString answer = dlg.AnswerText();
-        if (!answer.isEmpty() && answer.size() != item.Length) {
-            prompter().Message(QStringLiteral("This clue needs an answer with %1 letters").arg(item.Length),
-                               MsgButtons::Ok, MsgIcon::Exclamation);
+        const QString problem = CXWordGrid::AnswerProblem(item.Length, answer.size());
+        if (!problem.isEmpty()) {
+            prompter().Message(problem, MsgButtons::Ok, MsgIcon::Exclamation);
             continue;
         }
         item.Clue = dlg.ClueText().toLatin1();

@@ -2,7 +2,7 @@
 
 #include "crossword/CXWordGrid.h"
 #include "crossword/DialogUnits.h"
-#include "crossword/ModalDialogRunner.h"
+#include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
 
 #include <QGroupBox>
@@ -104,7 +104,7 @@ bool CLayoutClueDlg::LayoutEdit(CXWordGrid& grid, int index, QWidget* parent) {
     CLayoutClueDlg dlg(parent);
     dlg.SetValues(Values{item.XPos + 1, item.YPos + 1, item.Length, item.Across != 0 ? 1 : 0});
     for (;;) {
-        if (ModalDialogRunner::Run(dlg) != QDialog::Accepted)
+        if (ExecDialog(dlg) != QDialog::Accepted)
             return false;
         const Values v = dlg.GetValues();
         const QString problem = grid.LayoutProblem(v.column, v.row, v.length, v.direction != 0);

@@ -225,6 +225,12 @@ QString CXWordGrid::LayoutProblem(int32_t column, int32_t row, int32_t length, b
     return QString();
 }
 
+QString CXWordGrid::AnswerProblem(int32_t length, qsizetype answerLength) {
+    if (answerLength != 0 && answerLength != length)
+        return QStringLiteral("This clue needs an answer with %1 letters").arg(length);
+    return QString();
+}
+
 bool CXWordGrid::FitsArrays(const ClueItem& item) {
     if (item.XPos < 0 || item.YPos < 0 || item.Length < 0 || item.XPos >= kSquares || item.YPos >= kSquares)
         return false;

@@ -63,6 +63,9 @@ public:
     // The checks of the layout editor for a box at 1-based column and row, in order; the message of the
     // first that fails, or an empty text when the box fits.
     QString LayoutProblem(int32_t column, int32_t row, int32_t length, bool across) const;
+    // The answer check of the clue editor: an answer is empty or fills its box exactly. The message,
+    // or an empty text when the answer fits.
+    static QString AnswerProblem(int32_t length, qsizetype answerLength);
 
     bool InsideArrays(int32_t column, int32_t row) const {
         return column >= 0 && column < kSquares && row >= 0 && row < kSquares;

@@ -5,7 +5,7 @@
 #include "crossword/CXWordDoc.h"
 #include "crossword/CXWordView.h"
 #include "crossword/CrosswordDialogs.h"
-#include "crossword/ModalDialogRunner.h"
+#include "framework/DialogRunner.h"
 
 #include <QApplication>
 
@@ -25,10 +25,10 @@ CDocTemplate CrosswordTemplate() {
 void InstallCrosswordDialogs() {
     CrosswordDialogs::SetClueListRunner([](CXWordDoc& doc) {
         CCluesDlg dlg(doc.Grid(), QApplication::activeWindow());
-        ModalDialogRunner::Run(dlg);
+        ExecDialog(dlg);
     });
     CrosswordDialogs::SetLayoutRunner([](CXWordDoc& doc) {
         CLayoutDlg dlg(doc.Grid(), QApplication::activeWindow());
-        ModalDialogRunner::Run(dlg);
+        ExecDialog(dlg);
     });
 }

@@ -15,5 +15,4 @@ list(APPEND PUZZLE_UI_SOURCES
   crossword/CrosswordTemplate.cpp crossword/CrosswordTemplate.h
   crossword/CXWordView.cpp crossword/CXWordView.h
   crossword/DialogUnits.cpp crossword/DialogUnits.h
-  crossword/ModalDialogRunner.cpp crossword/ModalDialogRunner.h
 )

@@ -10,6 +10,8 @@ DialogRunner& Current() {
 } // namespace
 
 int ExecDialog(QDialog& dialog) {
+    // A dialog run again in a validation loop must not keep the result of its last run.
+    dialog.setResult(QDialog::Rejected);
     if (Current())
         return Current()(dialog);
     return dialog.exec();

@@ -132,11 +132,10 @@ int Crossword(const QStringList& argv) {
         const QString problem = grid.LayoutProblem(b.column, b.row, b.length, b.across);
         if (!problem.isEmpty())
             throw BadInput(QStringLiteral("--box %1: %2").arg(b.spelled, problem));
-        // The Edit Clue dialog: an answer is empty or fills the box exactly.
-        if (!b.answer.isEmpty() && b.answer.size() != b.length)
-            throw BadInput(QStringLiteral("--box %1: This clue needs an answer with %2 letters")
-                               .arg(b.spelled)
-                               .arg(b.length));
+        // The Edit Clue dialog's check of the answer.
+        const QString answerProblem = CXWordGrid::AnswerProblem(b.length, b.answer.size());
+        if (!answerProblem.isEmpty())
+            throw BadInput(QStringLiteral("--box %1: %2").arg(b.spelled, answerProblem));
         grid.AppendItem(b.column - 1, b.row - 1, b.length, b.across);
         ClueItem& item = grid.Items[size_t(grid.NoClues - 1)];
         item.Clue = b.clue;

@@ -2,7 +2,7 @@
 // Stands in for the modal loop of the crossword dialogs: each time a dialog would run, the next step
 // of the script gets it, types and clicks, and returns how it ended. Every dialog run is recorded by
 // its caption, and a run with no step left is cancelled.
-#include "crossword/ModalDialogRunner.h"
+#include "framework/DialogRunner.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -14,7 +14,7 @@ public:
     using Step = std::function<void(QDialog&)>;
 
     DialogScript() {
-        previous_ = ModalDialogRunner::SetExec([this](QDialog& d) {
+        previous_ = SetDialogRunner([this](QDialog& d) {
             runs << d.windowTitle();
             if (steps_.empty())
                 return int(QDialog::Rejected);
@@ -24,7 +24,7 @@ public:
             return d.result();
         });
     }
-    ~DialogScript() { ModalDialogRunner::SetExec(std::move(previous_)); }
+    ~DialogScript() { SetDialogRunner(std::move(previous_)); }
 
     // A step for a dialog of type D.
     template <class D> DialogScript& Then(std::function<void(D&)> step) {
@@ -41,5 +41,5 @@ public:
 
 private:
     std::deque<Step> steps_;
-    ModalDialogRunner::Exec previous_;
+    DialogRunner previous_;
 };
