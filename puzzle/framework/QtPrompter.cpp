@@ -5,7 +5,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -142,11 +146,27 @@ QString QtPrompter::SaveFileName(const FileRequest& request) {
 }
 
 bool QtPrompter::ChooseFont(QFont& font, const QString& title) {
+    // The chooser lists installed families and works in points. A document font names a family
+    // that fontconfig may only stand in for (Arial, Times New Roman): start from the family that
+    // really draws it, and give the document's name back when the person keeps that family.
+    QFont start = font;
+    const QString requested = font.family();
+    const QString drawn = QFontInfo(font).family();
+    if (!QFontDatabase::families().contains(requested, Qt::CaseInsensitive))
+        start.setFamily(drawn);
+    if (font.pixelSize() > 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        start.setPointSizeF(font.pixelSize() * 72.0 / dpi);
+    }
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, Owner(), title);
-    if (ok)
-        font = chosen;
-    return ok;
+    QFont chosen = QFontDialog::getFont(&ok, start, Owner(), title);
+    if (!ok)
+        return false;
+    if (chosen.family().compare(start.family(), Qt::CaseInsensitive) == 0)
+        chosen.setFamily(requested);
+    font = chosen;
+    return true;
 }
 
 bool QtPrompter::ChooseColour(QColor& colour) {
