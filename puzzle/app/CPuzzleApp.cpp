@@ -17,15 +17,8 @@
 #include <QSessionManager>
 #include <QTimer>
 
-// The build defines these once the document types are part of it (see app/sources.cmake).
-#ifdef PUZZLE_HAS_WORDSEARCH
-#include "res/Pictures.h"
-#include "wordsearch/CPuzzleView.h"
-#include "wordsearch/WordSearchTemplate.h"
-#endif
-#ifdef PUZZLE_HAS_CROSSWORD
 #include "crossword/CrosswordTemplate.h"
-#endif
+#include "wordsearch/WordSearchTemplate.h"
 
 namespace {
 const QString kWizardSection = QStringLiteral("wizard");
@@ -57,15 +50,10 @@ CPuzzleApp::~CPuzzleApp() {
 }
 
 void CPuzzleApp::AddTemplates() {
-#ifdef PUZZLE_HAS_WORDSEARCH
     InstallWordListDialog();
-    CPuzzleView::SetDesignCursor(Pictures::DesignCursor());
     AddDocTemplate(WordSearchTemplate());
-#endif
-#ifdef PUZZLE_HAS_CROSSWORD
     InstallCrosswordDialogs();
     AddDocTemplate(CrosswordTemplate());
-#endif
 }
 
 CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {

@@ -12,13 +12,3 @@ list(APPEND PUZZLE_UI_SOURCES
   app/TipDialog.cpp app/TipDialog.h
 )
 
-# Start-up registers each document type whose folder provides its template. A compile definition
-# (not a header test in the code) so that the file is rebuilt when a type arrives.
-foreach(type WORDSEARCH:wordsearch/WordSearchTemplate.h CROSSWORD:crossword/CrosswordTemplate.h)
-  string(REPLACE ":" ";" parts ${type})
-  list(GET parts 0 name)
-  list(GET parts 1 header)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
-    set_property(SOURCE app/CPuzzleApp.cpp APPEND PROPERTY COMPILE_DEFINITIONS PUZZLE_HAS_${name}=1)
-  endif()
-endforeach()

@@ -7,10 +7,7 @@
 #include "page/CPageOutput.h"
 
 // Cursor 155 comes with the program's pictures; until those are built in, the view draws its own.
-#if __has_include("res/Pictures.h")
 #include "res/Pictures.h"
-#define XWORD_HAS_PICTURES 1
-#endif
 
 #include <QBitmap>
 #include <QMouseEvent>
@@ -66,41 +63,7 @@ CXWordDoc* CXWordView::GetDocument() const {
 }
 
 QCursor CXWordView::DesignCursor() {
-#ifdef XWORD_HAS_PICTURES
     return Pictures::DesignCursor();
-#else
-    return MakeDesignCursor();
-#endif
-}
-
-QCursor CXWordView::MakeDesignCursor() {
-    QPixmap image(32, 32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // The arrow, its tip at the hot spot.
-    QPainterPath arrow;
-    arrow.moveTo(5, 5);
-    arrow.lineTo(5, 21);
-    arrow.lineTo(9, 17);
-    arrow.lineTo(12, 24);
-    arrow.lineTo(14, 23);
-    arrow.lineTo(11, 16);
-    arrow.lineTo(16, 16);
-    arrow.closeSubpath();
-    p.setPen(QPen(Qt::white, 1));
-    p.setBrush(Qt::black);
-    p.drawPath(arrow);
-    // A small paint brush beside it: handle, ferrule and bristles.
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawRect(21, 6, 3, 9);
-    p.setBrush(Qt::gray);
-    p.drawRect(20, 15, 5, 3);
-    p.setBrush(Qt::black);
-    p.drawRect(20, 18, 5, 5);
-    p.end();
-    return QCursor(image, 5, 5);
 }
 
 void CXWordView::OnInitialUpdate() {

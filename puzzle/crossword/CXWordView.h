@@ -34,8 +34,6 @@ public:
 
     // Cursor 155, the design cursor: an arrow with a small paint brush, hot spot (5, 5).
     static QCursor DesignCursor();
-    // The view's own drawing of it, for builds without the program's pictures.
-    static QCursor MakeDesignCursor();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -6,23 +6,9 @@
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <QMouseEvent>
-#include <optional>
-
-namespace {
-std::optional<QCursor>& DesignCursorSlot() {
-    static std::optional<QCursor> cursor;
-    return cursor;
-}
-} // namespace
-
-void CPuzzleView::SetDesignCursor(const QCursor& cursor) {
-    DesignCursorSlot() = cursor;
-}
 
 QCursor CPuzzleView::DesignCursor() {
-    if (!DesignCursorSlot())
-        DesignCursorSlot() = Pictures::DesignCursor(); // cursor resource 155
-    return *DesignCursorSlot();
+    return Pictures::DesignCursor(); // cursor resource 155
 }
 
 CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)

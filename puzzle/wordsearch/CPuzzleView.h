@@ -35,9 +35,7 @@ public:
     // The command a double click runs in a region.
     static int DoubleClickCommand(PageRegion region);
 
-    // The cursor shown over the page in design mode: the program's cursor resource 155 unless
-    // another is set first.
-    static void SetDesignCursor(const QCursor& cursor);
+    // The cursor shown over the page in design mode: the program's cursor resource 155.
     static QCursor DesignCursor();
 
     void OnInitialUpdate() override;
