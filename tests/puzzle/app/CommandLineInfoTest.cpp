@@ -10,6 +10,9 @@ struct Case {
     const char* fileName;
 };
 
+// Names the case by its command-line tail in test listings.
+void PrintTo(const Case& c, std::ostream* os) { *os << '[' << c.tail << ']'; }
+
 const Case kCases[] = {
     {"", false, false, ""},
     {"   ", false, false, ""},

@@ -26,6 +26,9 @@ struct BuildCase {
     int firstColumn, lastColumn, firstRow, lastRow, largerSpan;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
+
 const char* const Long27 = "ABCDEFGHIJKLMNOPQRSTUVWXYZA";
 const char* const Long27Z = "AZZZZZZZZZZZZZZZZZZZZZZZZZZ";
 const char* const Long28 = "ABCDEFGHIJKLMNOPQRSTUVWXYZAB";
@@ -138,6 +141,9 @@ struct FailureCase {
     const char* name;
     QStringList words;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class BuilderFailures : public testing::TestWithParam<FailureCase> {};
 

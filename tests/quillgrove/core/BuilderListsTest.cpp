@@ -35,6 +35,9 @@ struct ListCase {
     const char* expected;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+
 const ListCase Lists[] = {
     {"Animals", "ELEPHANT TIGER GIRAFFE ZEBRA MONKEY RABBIT TURTLE PENGUIN DOLPHIN KANGAROO",
      R"(DOLPHIN....

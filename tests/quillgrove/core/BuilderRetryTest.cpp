@@ -45,6 +45,9 @@ struct ChangeCase {
     bool fits;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
 class BuilderChanges : public testing::TestWithParam<ChangeCase> {};
 
 // Done in Word Changes: the replacement keeps the index (and so its description) and is retried;

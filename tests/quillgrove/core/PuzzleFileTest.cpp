@@ -190,6 +190,9 @@ struct BadFile {
     const char* titleAfter;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 class PuzzleFileFailures : public FileTestFolder, public testing::WithParamInterface<BadFile> {};
 
 // Every failed open resets the grid, reports through Label1 and counts as not opened; only a

@@ -71,6 +71,9 @@ struct BadIni {
     const char* rewritten;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadIni& c, std::ostream* os) { *os << c.name; }
+
 class SettingsFileFailures : public FileTestFolder, public testing::WithParamInterface<BadIni> {};
 
 // A missing or malformed file: a beep, the error, then the file is rewritten from what the state
