@@ -21,6 +21,10 @@ public:
     static constexpr int32_t kVersion = 6;
 
     using WordBuffer = std::array<char, kWordCapacity + 1>;                        // NUL-terminated
+
+    // The word list's order and sameness: alphabetical ignoring case (the list box sorts so, and a
+    // word equal to a listed one ignoring case is refused).
+    static int CompareWords(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); }
     template <class T> using Grid = std::array<std::array<T, kMaxSize>, kMaxSize>; // [column][row]
 
     // Reseeds the program-wide generator with 0, so the first layout of a new document, and the

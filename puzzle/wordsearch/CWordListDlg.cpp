@@ -92,7 +92,7 @@ QStringList CWordListDlg::Entries() const {
 void CWordListDlg::InsertSorted(const QString& text) {
     int at = list_->count();
     for (int i = 0; i < list_->count(); ++i) {
-        if (QString::compare(list_->item(i)->text(), text, Qt::CaseInsensitive) > 0) {
+        if (CPuzzleDoc::CompareWords(list_->item(i)->text(), text) > 0) {
             at = i;
             break;
         }
@@ -113,7 +113,7 @@ void CWordListDlg::OnAdd() {
     if (text.isEmpty() || wordCount_ >= kAddLimit)
         return;
     for (int i = 0; i < list_->count(); ++i) {
-        if (QString::compare(list_->item(i)->text(), text, Qt::CaseInsensitive) == 0) {
+        if (CPuzzleDoc::CompareWords(list_->item(i)->text(), text) == 0) {
             prompter().Message(tr("That string is already used in the puzzle"), MsgButtons::Ok,
                                MsgIcon::None);
             return;

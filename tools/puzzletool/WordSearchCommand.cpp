@@ -32,7 +32,7 @@ QList<QByteArray> TakeWordList(const QStringList& typed) {
                                .arg(w)
                                .arg(CPuzzleDoc::kWordCapacity));
         const bool listed = std::any_of(words.begin(), words.end(), [&](const QByteArray& v) {
-            return QString::fromLatin1(v).compare(w, Qt::CaseInsensitive) == 0;
+            return CPuzzleDoc::CompareWords(QString::fromLatin1(v), w) == 0;
         });
         if (listed) {
             Console::Error(
@@ -46,7 +46,7 @@ QList<QByteArray> TakeWordList(const QStringList& typed) {
     // A sorted list box: alphabetical ignoring case, ties (only possible for non-letters) kept in
     // typed order.
     std::stable_sort(words.begin(), words.end(), [](const QByteArray& a, const QByteArray& b) {
-        return QString::fromLatin1(a).compare(QString::fromLatin1(b), Qt::CaseInsensitive) < 0;
+        return CPuzzleDoc::CompareWords(QString::fromLatin1(a), QString::fromLatin1(b)) < 0;
     });
     return words;
 }
