@@ -35,7 +35,19 @@ void CView::OnInitialUpdate() {
 void CView::OnUpdate(QObject*) { viewport()->update(); }
 
 void CView::SetScrollSize(QSize size) {
+    minimumScrollSize_ = size;
     scrollSize_ = size;
+    UpdateScrollBars();
+}
+
+void CView::FitScrollToPage() {
+    // The page grows with its fonts and grid; a page larger than the set area must still be
+    // reachable with the scroll bars.
+    const PageSize extent = document_->Drawer().PageExtent;
+    const QSize wanted = minimumScrollSize_.expandedTo(QSize(extent.cx, extent.cy));
+    if (wanted == scrollSize_)
+        return;
+    scrollSize_ = wanted;
     UpdateScrollBars();
 }
 
@@ -79,6 +91,7 @@ void CView::paintEvent(QPaintEvent* event) {
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     PainterSurface surface(painter, viewport(), viewport()->logicalDpiY());
     OnDraw(surface);
+    FitScrollToPage();
 }
 
 void CView::resizeEvent(QResizeEvent* event) {

@@ -30,7 +30,8 @@ public:
     // Page (logical) coordinates of a point in the viewport, and back.
     QPoint ClientToPage(QPoint client) const;
     QPoint PageToClient(QPoint page) const;
-    // The page size in device dots that the scroll bars cover.
+    // The page size in device dots that the scroll bars cover: the size set, or the page last
+    // painted where that is larger.
     QSize ScrollSize() const { return scrollSize_; }
     void SetScrollSize(QSize size);
 
@@ -52,8 +53,10 @@ protected:
 
 private:
     void UpdateScrollBars();
+    void FitScrollToPage();
 
     CPageDocument* document_;
     QSize scrollSize_;
+    QSize minimumScrollSize_;
     bool initialUpdateDone_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -202,6 +203,26 @@ TEST_F(ViewFixture, RepaintsFollowTheDocument) {
     QCoreApplication::processEvents();
     view->viewport()->repaint();
     EXPECT_NE(view->viewport()->grab().toImage(), before);
+}
+
+TEST_F(ViewFixture, ScrollBarsReachAPageLargerThanTheSetArea) {
+    view->viewport()->repaint();
+    const QSize set = view->ScrollSize();
+    EXPECT_GE(set.width(), doc.PuzzleDrawer().PageExtent.cx);
+    // A full-size grid in a large font runs past the set area on both sides.
+    doc.Width = doc.Height = CPuzzleDoc::kMaxSize;
+    doc.Page().textfont.height = -36;
+    doc.PlaceWords();
+    view->viewport()->repaint();
+    const PageSize page = doc.PuzzleDrawer().PageExtent;
+    ASSERT_GT(page.cx, set.width());
+    ASSERT_GT(page.cy, set.height());
+    EXPECT_EQ(view->ScrollSize(), QSize(page.cx, page.cy));
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), page.cy - view->viewport()->height());
+    // Back to a small page: the set area again, never less.
+    doc.Page().textfont.height = -10;
+    view->viewport()->repaint();
+    EXPECT_EQ(view->ScrollSize(), set);
 }
 
 TEST_F(ViewFixture, PrintsAndExportsThePage) {
