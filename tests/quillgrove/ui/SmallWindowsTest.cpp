@@ -30,6 +30,8 @@ void WriteSettings(int sound) {
 class StartUp : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Another case of this program may have left its settings file in the shared folder.
+        QFile::remove(QString::fromLatin1(SettingsFile::FileName));
         window = std::make_unique<Form3>(state, dialogs);
         state.SetHost(window.get());
         window->SetVisiblePauses(false);
