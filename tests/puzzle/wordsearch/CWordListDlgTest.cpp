@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,6 +60,13 @@ TEST_F(WordListFixture, AddInsertsInOrderAndClearsTheField) {
     // More than 30 characters cannot be typed.
     Type(dlg, QString(40, 'x'));
     EXPECT_EQ(dlg.EditField()->text().size(), 30);
+    // A word is 8-bit text: what it cannot hold is not typed, and the rest is kept as typed.
+    dlg.EditField()->clear();
+    for (const QChar ch : QStringLiteral("Caf\u00e9 \u0175ow\u20ac")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(dlg.EditField(), &key);
+    }
+    EXPECT_EQ(dlg.EditField()->text(), QStringLiteral("Caf\u00e9 ow"));
     EXPECT_TRUE(prompts.AskedList().isEmpty());
 }
 
