@@ -102,10 +102,10 @@ void Form1::OnDone() {
 void Form1::OnNewWords() {
     state_.PlayClick();
     state_.Host().Beep();
-    const MessageFormSpec spec{QStringLiteral("Words"),
+    const MessageFormContent content{QStringLiteral("Words"),
                                QString::fromLatin1(ConfirmText),
                                {QStringLiteral("C&ontinue"), QStringLiteral("&Cancel")}};
-    const int answer = dialogs_.RunMessageForm(this, spec);
+    const int answer = dialogs_.RunMessageForm(this, content);
     state_.PlayClick();
     if (answer == 0) {
         state_.ClearWords();

@@ -397,7 +397,7 @@ void Form3::MessageBox(const QString& text, const QString& title, HostIcon icon)
 }
 
 void Form3::ShowMessageForm(MessageForm form) {
-    const int button = dialogs_.RunMessageForm(DialogParent(), MessageFormSpec::For(form));
+    const int button = dialogs_.RunMessageForm(DialogParent(), MessageFormContent::For(form));
     state_.PlayClick();
     commands_->AfterMessageForm(form, button);
 }

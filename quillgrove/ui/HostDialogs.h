@@ -3,7 +3,7 @@
 // message boxes, the modal message forms, file dialogs and the end of the program. The windows use
 // the Qt version; tests install a recorder that answers from a script and never blocks.
 #include "core/GeneratorHost.h"
-#include "ui/MessageFormSpec.h"
+#include "ui/MessageFormContent.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ public:
     virtual void PlaySound(const QString& fileName, bool wait) = 0;
     virtual void MessageBox(QWidget* parent, const QString& text, const QString& title, HostIcon icon) = 0;
     // Shows a message form modally and returns the index of the button pressed.
-    virtual int RunMessageForm(QWidget* parent, const MessageFormSpec& spec) = 0;
+    virtual int RunMessageForm(QWidget* parent, const MessageFormContent& content) = 0;
     virtual QString ChooseFile(QWidget* parent, const HostFileRequest& request) = 0;
     virtual void EndProgram() = 0;
 };

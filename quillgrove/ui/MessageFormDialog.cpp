@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MessageFormDialog::MessageFormDialog(const MessageFormSpec& spec, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(spec.caption);
+MessageFormDialog::MessageFormDialog(const MessageFormContent& content, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(content.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     setFont(Twips::FormFont());
 
-    text_ = new QLabel(spec.text, this);
+    text_ = new QLabel(content.text, this);
     text_->setWordWrap(true);
     text_->setFont(Twips::FormFont(9.75, true));
     QPalette pal = text_->palette();
@@ -23,8 +23,8 @@ MessageFormDialog::MessageFormDialog(const MessageFormSpec& spec, QWidget* paren
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (int k = 0; k < spec.buttons.size(); ++k) {
-        auto* b = new QPushButton(spec.buttons[k], this);
+    for (int k = 0; k < content.buttons.size(); ++k) {
+        auto* b = new QPushButton(content.buttons[k], this);
         b->setMinimumWidth(Twips::ToPixels(1215));
         connect(b, &QPushButton::clicked, this, [this, k] { done(k); });
         buttons->addWidget(b);

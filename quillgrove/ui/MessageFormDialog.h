@@ -1,7 +1,7 @@
 #pragma once
 // One of the main window's small message forms: a fixed window without a close box, a bold dark blue
 // text and its buttons. Pressing a button closes the form; done() reports the button's index.
-#include "ui/MessageFormSpec.h"
+#include "ui/MessageFormContent.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,7 +12,7 @@ class QPushButton;
 class MessageFormDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit MessageFormDialog(const MessageFormSpec& spec, QWidget* parent = nullptr);
+    explicit MessageFormDialog(const MessageFormContent& content, QWidget* parent = nullptr);
 
     QLabel* TextLabel() const { return text_; }
     const QList<QPushButton*>& Buttons() const { return buttons_; }

@@ -49,8 +49,8 @@ void QtHostDialogs::MessageBox(QWidget* parent, const QString& text, const QStri
     box.exec();
 }
 
-int QtHostDialogs::RunMessageForm(QWidget* parent, const MessageFormSpec& spec) {
-    MessageFormDialog form(spec, parent);
+int QtHostDialogs::RunMessageForm(QWidget* parent, const MessageFormContent& content) {
+    MessageFormDialog form(content, parent);
     return form.exec();
 }
 

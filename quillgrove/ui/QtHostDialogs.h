@@ -13,7 +13,7 @@ public:
     void Beep() override;
     void PlaySound(const QString& fileName, bool wait) override;
     void MessageBox(QWidget* parent, const QString& text, const QString& title, HostIcon icon) override;
-    int RunMessageForm(QWidget* parent, const MessageFormSpec& spec) override;
+    int RunMessageForm(QWidget* parent, const MessageFormContent& content) override;
     QString ChooseFile(QWidget* parent, const HostFileRequest& request) override;
     void EndProgram() override;
 

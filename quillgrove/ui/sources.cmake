@@ -28,8 +28,8 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/LetterFilter.h
   ui/MessageFormDialog.cpp
   ui/MessageFormDialog.h
-  ui/MessageFormSpec.cpp
-  ui/MessageFormSpec.h
+  ui/MessageFormContent.cpp
+  ui/MessageFormContent.h
   ui/PictureButton.cpp
   ui/PictureButton.h
   ui/PuzzleDisplay.cpp

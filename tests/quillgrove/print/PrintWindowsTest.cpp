@@ -311,8 +311,8 @@ public:
     void Beep() override {}
     void PlaySound(const QString&, bool) override {}
     void MessageBox(QWidget*, const QString&, const QString&, HostIcon) override {}
-    int RunMessageForm(QWidget*, const MessageFormSpec& spec) override {
-        return int(spec.buttons.size()) - 1;
+    int RunMessageForm(QWidget*, const MessageFormContent& content) override {
+        return int(content.buttons.size()) - 1;
     }
     QString ChooseFile(QWidget*, const HostFileRequest&) override { return {}; }
     void EndProgram() override {}

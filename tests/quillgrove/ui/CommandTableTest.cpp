@@ -4,7 +4,7 @@
 
 #include "core/LetterGrid.h"
 #include "ui/Form4.h"
-#include "ui/MessageFormSpec.h"
+#include "ui/MessageFormContent.h"
 #include "ui/PictureButton.h"
 #include "ui/PuzzlePicture.h"
 #include "ui/StatusWindow.h"

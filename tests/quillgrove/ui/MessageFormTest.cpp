@@ -1,6 +1,6 @@
 // The small message forms as windows: their texts, buttons and the answer each button gives.
 #include "ui/MessageFormDialog.h"
-#include "ui/MessageFormSpec.h"
+#include "ui/MessageFormContent.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 namespace {
 
 TEST(MessageForm, EachButtonClosesTheFormWithItsIndexAndEscapeMeansTheLastButton) {
-    const MessageFormSpec spec = MessageFormSpec::For(MessageForm::NewPuzzle);
-    ASSERT_EQ(spec.buttons, (QStringList{QStringLiteral("&New Puzzle"), QStringLiteral("&Cancel")}));
+    const MessageFormContent content = MessageFormContent::For(MessageForm::NewPuzzle);
+    ASSERT_EQ(content.buttons, (QStringList{QStringLiteral("&New Puzzle"), QStringLiteral("&Cancel")}));
     for (int pressed = 0; pressed <= 2; ++pressed) {
         SCOPED_TRACE(pressed);
-        MessageFormDialog form(spec);
+        MessageFormDialog form(content);
         form.show();
         EXPECT_EQ(form.windowTitle(), QStringLiteral("New Puzzle?"));
-        EXPECT_EQ(form.TextLabel()->text(), spec.text);
+        EXPECT_EQ(form.TextLabel()->text(), content.text);
         EXPECT_TRUE(form.TextLabel()->font().bold());
         EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
         if (pressed < 2)
@@ -44,13 +44,13 @@ TEST(MessageForm, TheRefusalsHaveOneOkButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        const MessageFormSpec spec = MessageFormSpec::For(c.form);
-        EXPECT_EQ(spec.caption, QString::fromLatin1(c.caption));
-        EXPECT_EQ(spec.buttons, QStringList{QString::fromLatin1(c.button)});
-        EXPECT_FALSE(spec.text.isEmpty());
+        const MessageFormContent content = MessageFormContent::For(c.form);
+        EXPECT_EQ(content.caption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(content.buttons, QStringList{QString::fromLatin1(c.button)});
+        EXPECT_FALSE(content.text.isEmpty());
     }
     EXPECT_EQ(
-        MessageFormSpec::For(MessageForm::Save).text,
+        MessageFormContent::For(MessageForm::Save).text,
         QStringLiteral("You cannot save a crossword puzzle that hasn't been built!  Use the save feature "
                        "after you have completed a puzzle and would like to save it to disk."));
 }

@@ -20,17 +20,17 @@ public:
     int beeps = 0;
     QStringList sounds; // file names without folder, " (wait)" added when waited for
     QList<Box> boxes;
-    QList<MessageFormSpec> forms;
+    QList<MessageFormContent> forms;
     QList<int> formAnswers; // buttons to press, first first; when empty the last button (Ok or Cancel)
     QList<HostFileRequest> fileRequests;
     QStringList fileAnswers; // paths, first first; when empty the dialog is cancelled
     int programEnds = 0;
-    std::function<void(const MessageFormSpec&)> onForm; // runs while a form is "open"
+    std::function<void(const MessageFormContent&)> onForm; // runs while a form is "open"
 
     int Clicks() const { return static_cast<int>(sounds.count(QStringLiteral("click1.wav"))); }
     QStringList FormCaptions() const {
         QStringList captions;
-        for (const MessageFormSpec& f : forms)
+        for (const MessageFormContent& f : forms)
             captions << f.caption;
         return captions;
     }
@@ -43,13 +43,13 @@ public:
     void MessageBox(QWidget*, const QString& text, const QString& title, HostIcon icon) override {
         boxes << Box{text, title, icon};
     }
-    int RunMessageForm(QWidget*, const MessageFormSpec& spec) override {
-        forms << spec;
+    int RunMessageForm(QWidget*, const MessageFormContent& content) override {
+        forms << content;
         if (onForm)
-            onForm(spec);
+            onForm(content);
         if (!formAnswers.isEmpty())
             return formAnswers.takeFirst();
-        return static_cast<int>(spec.buttons.size()) - 1;
+        return static_cast<int>(content.buttons.size()) - 1;
     }
     QString ChooseFile(QWidget*, const HostFileRequest& request) override {
         fileRequests << request;

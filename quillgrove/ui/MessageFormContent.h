@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-struct MessageFormSpec {
+struct MessageFormContent {
     QString caption;
     QString text;
     QStringList buttons; // captions with their access keys, left to right
 
-    static MessageFormSpec For(MessageForm form);
+    static MessageFormContent For(MessageForm form);
 };

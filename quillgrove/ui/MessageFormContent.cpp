@@ -1,6 +1,6 @@
-#include "ui/MessageFormSpec.h"
+#include "ui/MessageFormContent.h"
 
-MessageFormSpec MessageFormSpec::For(MessageForm form) {
+MessageFormContent MessageFormContent::For(MessageForm form) {
     const QString ok = QStringLiteral("&Ok");
     const QString cont = QStringLiteral("C&ontinue");
     const QString cancel = QStringLiteral("&Cancel");
