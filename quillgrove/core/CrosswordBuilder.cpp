@@ -165,82 +165,60 @@ bool CrosswordBuilder::LettersAfter() const {
     return s_.CrossPosition == 1 || s_.CrossPosition != s_.CurrentLength;
 }
 
-void CrosswordBuilder::TryDown() {
+// The six conditions for the current word to cross the letter at (ScanRow, ScanColumn) running down
+// (or across), written once along the word's own direction: "along" counts rows for a down word and
+// columns for an across word, "side" the other way.
+bool CrosswordBuilder::MayCross(bool down) const {
     const ::LetterGrid& g = s_.LetterGrid;
-    const int r = s_.ScanRow, c = s_.ScanColumn, p = s_.CrossPosition, n = s_.CurrentLength;
-    const int rows = s_.GridRows, columns = s_.GridColumns;
+    const int p = s_.CrossPosition, n = s_.CurrentLength;
+    const int a = down ? s_.ScanRow : s_.ScanColumn;
+    const int b = down ? s_.ScanColumn : s_.ScanRow;
+    const int alongMax = down ? s_.GridRows : s_.GridColumns;
+    const int sideMax = down ? s_.GridColumns : s_.GridRows;
     const bool before = LettersBefore(), after = LettersAfter();
-
-    // Conditions 3 and 4 come before 5 and 6: they keep every row read below inside the grid.
-    auto allowed = [&] {
-        if (g.Crossed(r, c) != 0)
-            return false;
-        // The crossed letter must belong to an across word only. At the grid's edge the neighbour
-        // that exists is still checked, so a word can never run along the first word's row.
-        if (r > 1 && g.Occupied(r - 1, c) != 0)
-            return false;
-        if (r < rows && g.Occupied(r + 1, c) != 0)
-            return false;
-        if (before && !(p < r && g.Occupied(r - p, c) == 0))
-            return false;
-        if (after && !(r + n - p + 1 <= rows && g.Occupied(r + n - p + 1, c) == 0))
-            return false;
-        for (int side : {c - 1, c + 1}) {
-            if (side < 1 || side > columns)
-                continue;
-            if (before)
-                for (int i = r - p + 1; i <= r - 1; ++i)
-                    if (g.Occupied(i, side) != 0)
-                        return false;
-            if (after)
-                for (int i = r + 1; i <= r + n - p; ++i)
-                    if (g.Occupied(i, side) != 0)
-                        return false;
-        }
-        return true;
+    auto occupied = [&](int along, int side) {
+        return down ? g.Occupied(along, side) != 0 : g.Occupied(side, along) != 0;
     };
 
+    if (g.Crossed(s_.ScanRow, s_.ScanColumn) != 0)
+        return false;
+    // The crossed letter must belong to a word of the other direction only. At the grid's edge the
+    // neighbour that exists is still checked, so a word can never run along the first word.
+    if (a > 1 && occupied(a - 1, b))
+        return false;
+    if (a < alongMax && occupied(a + 1, b))
+        return false;
+    // Conditions 3 and 4 come before 5 and 6: they keep every cell read below inside the grid.
+    if (before && !(p < a && !occupied(a - p, b)))
+        return false;
+    if (after && !(a + n - p + 1 <= alongMax && !occupied(a + n - p + 1, b)))
+        return false;
+    for (int side : {b - 1, b + 1}) {
+        if (side < 1 || side > sideMax)
+            continue;
+        if (before)
+            for (int i = a - p + 1; i <= a - 1; ++i)
+                if (occupied(i, side))
+                    return false;
+        if (after)
+            for (int i = a + 1; i <= a + n - p; ++i)
+                if (occupied(i, side))
+                    return false;
+    }
+    return true;
+}
+
+void CrosswordBuilder::TryDown() {
     s_.DownBlocked = 0;
-    if (allowed())
+    if (MayCross(true))
         PlaceDown();
     else
         s_.DownBlocked = 1;
 }
 
 void CrosswordBuilder::TryAcross() {
-    const ::LetterGrid& g = s_.LetterGrid;
-    const int r = s_.ScanRow, c = s_.ScanColumn, p = s_.CrossPosition, n = s_.CurrentLength;
-    const int rows = s_.GridRows, columns = s_.GridColumns;
-    const bool before = LettersBefore(), after = LettersAfter();
-
-    auto allowed = [&] {
-        if (g.Crossed(r, c) != 0)
-            return false;
-        if (c > 1 && g.Occupied(r, c - 1) != 0)
-            return false;
-        if (c < columns && g.Occupied(r, c + 1) != 0)
-            return false;
-        if (before && !(p < c && g.Occupied(r, c - p) == 0))
-            return false;
-        if (after && !(c + n - p + 1 <= columns && g.Occupied(r, c + n - p + 1) == 0))
-            return false;
-        for (int side : {r - 1, r + 1}) {
-            if (side < 1 || side > rows)
-                continue;
-            if (before)
-                for (int j = c - p + 1; j <= c - 1; ++j)
-                    if (g.Occupied(side, j) != 0)
-                        return false;
-            if (after)
-                for (int j = c + 1; j <= c + n - p; ++j)
-                    if (g.Occupied(side, j) != 0)
-                        return false;
-        }
-        return true;
-    };
-
     s_.AcrossBlocked = 0;
-    if (allowed())
+    if (MayCross(false))
         PlaceAcross();
     else
         s_.AcrossBlocked = 1;

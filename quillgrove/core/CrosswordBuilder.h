@@ -40,6 +40,7 @@ public:
     void TryCrossingsAt();
     void TryDown();
     void TryAcross();
+    bool MayCross(bool down) const;
     void PlaceDown();
     void PlaceAcross();
     void NumberWords();
