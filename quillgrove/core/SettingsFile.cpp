@@ -26,16 +26,21 @@ QString SettingsFile::OldSettingsPath() {
     return QDir::current().absoluteFilePath(QString::fromLatin1(OldFileName));
 }
 
+// Both settings files hold the same lines under their own header.
+QStringList SettingsFile::SettingsLines(const QString& header) const {
+    return {header,
+            LineFile::NumberText(s_.PageLayout),
+            s_.CluesFontName,
+            LineFile::NumberText(s_.SoundOn),
+            LineFile::NumberText(s_.WindowHeight),
+            LineFile::NumberText(s_.WindowWidth),
+            LineFile::NumberText(s_.WindowLeft),
+            LineFile::NumberText(s_.WindowTop)};
+}
+
 bool SettingsFile::SaveSettings() {
     GeneratorHost& host = s_.Host();
-    const QStringList lines{QString::fromLatin1(Header),
-                            LineFile::NumberText(s_.PageLayout),
-                            s_.CluesFontName,
-                            LineFile::NumberText(s_.SoundOn),
-                            LineFile::NumberText(s_.WindowHeight),
-                            LineFile::NumberText(s_.WindowWidth),
-                            LineFile::NumberText(s_.WindowLeft),
-                            LineFile::NumberText(s_.WindowTop)};
+    const QStringList lines = SettingsLines(QString::fromLatin1(Header));
     if (!LineFile::WriteLines(SettingsPath(), lines)) {
         host.Beep();
         return false;
@@ -119,13 +124,6 @@ bool SettingsFile::UpdateOldSettings() {
         if (!file.ReadLine())
             return false;
     file.Close();
-    const QStringList lines{QString::fromLatin1(OldHeader),
-                            LineFile::NumberText(s_.PageLayout),
-                            s_.CluesFontName,
-                            LineFile::NumberText(s_.SoundOn),
-                            LineFile::NumberText(s_.WindowHeight),
-                            LineFile::NumberText(s_.WindowWidth),
-                            LineFile::NumberText(s_.WindowLeft),
-                            LineFile::NumberText(s_.WindowTop)};
+    const QStringList lines = SettingsLines(QString::fromLatin1(OldHeader));
     return LineFile::WriteLines(OldSettingsPath(), lines);
 }

@@ -3,6 +3,7 @@
 // font, sound and the main window's size and position, one a line. At exit the older "qg25.ini",
 // when there is one, receives the window's size and position.
 #include <QString>
+#include <QStringList>
 
 class GeneratorState;
 
@@ -33,6 +34,7 @@ public:
     static QString OldSettingsPath();
 
 private:
+    QStringList SettingsLines(const QString& header) const;
     bool ReadSettings();
     bool UpdateOldSettings();
 
