@@ -54,32 +54,30 @@ void WmfSurface::Record(uint16_t function, const QByteArray& params) {
     maxRecordWords_ = std::max(maxRecordWords_, words);
 }
 
+// The point and size records hold y before x.
+void WmfSurface::RecordPoint(uint16_t function, int32_t x, int32_t y) {
+    QByteArray p;
+    Put16(p, Word(y));
+    Put16(p, Word(x));
+    Record(function, p);
+}
+
 void WmfSurface::RecordMapMode(int mode) {
     QByteArray p;
     Put16(p, uint16_t(mode));
     Record(kSetMapMode, p);
 }
 
-// The point and size records hold y before x.
 void WmfSurface::RecordWindowOrg(int32_t x, int32_t y) {
-    QByteArray p;
-    Put16(p, Word(y));
-    Put16(p, Word(x));
-    Record(kSetWindowOrg, p);
+    RecordPoint(kSetWindowOrg, x, y);
 }
 
 void WmfSurface::RecordWindowExt(int32_t cx, int32_t cy) {
-    QByteArray p;
-    Put16(p, Word(cy));
-    Put16(p, Word(cx));
-    Record(kSetWindowExt, p);
+    RecordPoint(kSetWindowExt, cx, cy);
 }
 
 void WmfSurface::RecordViewportExt(int32_t cx, int32_t cy) {
-    QByteArray p;
-    Put16(p, Word(cy));
-    Put16(p, Word(cx));
-    Record(kSetViewportExt, p);
+    RecordPoint(kSetViewportExt, cx, cy);
 }
 
 void WmfSurface::RecordCreateFont(int, const FontRecord& f) {
@@ -154,17 +152,11 @@ void WmfSurface::RecordText(int32_t x, int32_t y, const QByteArray& text, const 
 }
 
 void WmfSurface::RecordMoveTo(int32_t x, int32_t y) {
-    QByteArray p;
-    Put16(p, Word(y));
-    Put16(p, Word(x));
-    Record(kMoveTo, p);
+    RecordPoint(kMoveTo, x, y);
 }
 
 void WmfSurface::RecordLineTo(int32_t x, int32_t y) {
-    QByteArray p;
-    Put16(p, Word(y));
-    Put16(p, Word(x));
-    Record(kLineTo, p);
+    RecordPoint(kLineTo, x, y);
 }
 
 void WmfSurface::RecordRectangle(const PageRect& r) {

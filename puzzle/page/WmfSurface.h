@@ -33,6 +33,7 @@ protected:
 private:
     // A record: its size in words, the function number, then the parameter bytes (an even count).
     void Record(uint16_t function, const QByteArray& params);
+    void RecordPoint(uint16_t function, int32_t x, int32_t y);
     uint16_t Word(int32_t v); // a signed 16-bit parameter, flagging values that do not fit
 
     QByteArray records_;
