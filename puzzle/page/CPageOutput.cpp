@@ -73,32 +73,34 @@ void CPageOutput::PrintPreview() {
     RestoreScreenLayout();
 }
 
-FileRequest CPageOutput::MetafileRequest() {
+namespace {
+// An export's save request: its title, its own filter then every file, its extension and the name
+// the last export of its kind used.
+FileRequest ExportRequest(const QString& title, const QString& filter, const QString& suffix,
+                          const QString& lastName) {
     FileRequest r;
-    r.title = QStringLiteral("Export Windows Metafile");
-    r.filters = QStringList{QStringLiteral("Windows Metafiles (*.wmf)"), QStringLiteral("All Files (*.*)")};
-    r.defaultSuffix = QStringLiteral("wmf");
-    r.initialPath = Names().metafile;
+    r.title = title;
+    r.filters = QStringList{filter, QStringLiteral("All Files (*.*)")};
+    r.defaultSuffix = suffix;
+    r.initialPath = lastName;
     return r;
+}
+} // namespace
+
+FileRequest CPageOutput::MetafileRequest() {
+    return ExportRequest(QStringLiteral("Export Windows Metafile"), QStringLiteral("Windows Metafiles (*.wmf)"),
+                         QStringLiteral("wmf"), Names().metafile);
 }
 
 FileRequest CPageOutput::EnhMetafileRequest() {
-    FileRequest r;
-    r.title = QStringLiteral("Export Windows Enhanced Metafile");
-    r.filters =
-        QStringList{QStringLiteral("Windows Enhanced Metafiles (*.emf)"), QStringLiteral("All Files (*.*)")};
-    r.defaultSuffix = QStringLiteral("emf");
-    r.initialPath = Names().enhMetafile;
-    return r;
+    return ExportRequest(QStringLiteral("Export Windows Enhanced Metafile"),
+                         QStringLiteral("Windows Enhanced Metafiles (*.emf)"), QStringLiteral("emf"),
+                         Names().enhMetafile);
 }
 
 FileRequest CPageOutput::BitmapRequest() {
-    FileRequest r;
-    r.title = QStringLiteral("Export Windows Bitmap");
-    r.filters = QStringList{QStringLiteral("Windows Bitmaps (*.bmp)"), QStringLiteral("All Files (*.*)")};
-    r.defaultSuffix = QStringLiteral("bmp");
-    r.initialPath = Names().bitmap;
-    return r;
+    return ExportRequest(QStringLiteral("Export Windows Bitmap"), QStringLiteral("Windows Bitmaps (*.bmp)"),
+                         QStringLiteral("bmp"), Names().bitmap);
 }
 
 QString CPageOutput::LastMetafileName() {
