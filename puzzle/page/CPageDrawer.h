@@ -37,6 +37,11 @@ public:
     int32_t NumberOffset = 0;
     PageSize LetterOffset;
 
+    // The title box from the title's extent in the selected (title) font, then the grid of columns by
+    // rows squares under it: two thirds of a square below a title, LineWidth below an empty one.
+    // CellSize and LineWidth must be set first.
+    void LayoutTitleAndGrid(Surface& surface, const QByteArray& title, int32_t columns, int32_t rows);
+
     // Title, then grid (with its square), then the text list, else None; rectangles of the last layout.
     PageHit HitTest(int32_t x, int32_t y) const;
     PageHit HitTest(QPoint p) const { return HitTest(p.x(), p.y()); }

@@ -38,14 +38,7 @@ void CPuzzleDrawer::Layout(Surface& surface, const CPuzzleDoc& doc) {
     ListInset = PageSize{(CellSize - A) / 2, (CellSize - H) / 2};
     TextGap = CellSize;
 
-    const PageSize title = surface.TextExtent(page.Title);
-    TitleRect = PageRect{LineWidth, 0, LineWidth + title.cx, title.cy};
-
-    const int width = GridWidth(doc);
-    const int height = GridHeight(doc);
-    GridGap = page.Title.isEmpty() ? LineWidth : (2 * CellSize) / 3;
-    GridRect = PageRect{TitleRect.left, TitleRect.bottom + GridGap, TitleRect.left + width * CellSize,
-                        TitleRect.bottom + GridGap + height * CellSize};
+    LayoutTitleAndGrid(surface, page.Title, GridWidth(doc), GridHeight(doc));
 
     surface.SelectFont(textFont);
     const int words = WordCount(doc);

@@ -28,12 +28,7 @@ void CXWordDrawer::Layout(Surface& surface, const CXWordGrid& grid, const PageSe
     LineWidth = m / 8;
     TextGap = CellSize;
 
-    const PageSize title = surface.TextExtent(page.Title);
-    TitleRect = PageRect{LineWidth, 0, LineWidth + title.cx, title.cy};
-    GridGap = page.Title.isEmpty() ? LineWidth : (2 * CellSize) / 3;
-    const int32_t gridTop = TitleRect.bottom + GridGap;
-    GridRect = PageRect{TitleRect.left, gridTop, TitleRect.left + grid.XSize * CellSize,
-                        gridTop + grid.YSize * CellSize};
+    LayoutTitleAndGrid(surface, page.Title, grid.XSize, grid.YSize);
 
     surface.SelectFont(clueFont);
     const int32_t textTop = GridRect.bottom + CellSize;
