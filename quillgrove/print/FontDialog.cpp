@@ -1,6 +1,6 @@
 #include "print/FontDialog.h"
 
-#include "print/CancelFont.h"
+#include "print/FontCheckWindow.h"
 #include "print/FontCheck.h"
 #include "print/FontSource.h"
 #include "ui/Twips.h"
@@ -80,12 +80,12 @@ bool FontDialog::RunCheck() {
     const QStringList printer = source.PrinterFonts();
     const QStringList screen = source.ScreenFonts();
 
-    checkWindow_ = new CancelFont(parentWidget());
+    checkWindow_ = new FontCheckWindow(parentWidget());
     checkWindow_->SetScale(static_cast<long long>(printer.size()) * static_cast<long long>(screen.size()));
     CentreOnScreen(checkWindow_);
     checkWindow_->show();
-    CancelFont* check = checkWindow_;
-    connect(check, &CancelFont::CancelPressed, this, [this] { state_.PlayClick(); });
+    FontCheckWindow* check = checkWindow_;
+    connect(check, &FontCheckWindow::CancelPressed, this, [this] { state_.PlayClick(); });
     const std::optional<QStringList> matches = FontCheck::Match(printer, screen, [check](long long progress) {
         QCoreApplication::processEvents();
         if (check->Cancelled())

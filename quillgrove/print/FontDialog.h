@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-class CancelFont;
+class FontCheckWindow;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -23,7 +23,7 @@ public:
     bool OpenWindow();
     bool HasList() const { return listMade_; }
     bool Checking() const { return checkWindow_ != nullptr; }
-    CancelFont* CheckWindow() const { return checkWindow_; }
+    FontCheckWindow* CheckWindow() const { return checkWindow_; }
 
     QListWidget* MatchList() const { return list_; }
     QLabel* Demo() const { return demo_; }
@@ -49,7 +49,7 @@ private:
     QLabel* demo_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    CancelFont* checkWindow_ = nullptr;
+    FontCheckWindow* checkWindow_ = nullptr;
     int picked_ = 0;
     bool listMade_ = false;
 };

@@ -4,7 +4,7 @@
 #include "print/PreviewWindow.h"
 #include "print/PrintOptionsWindow.h"
 #include "print/QtPrinterOutput.h"
-#include "ui/Form3.h"
+#include "ui/MainWindow.h"
 
 namespace {
 // Closes a window left from an earlier opening so that the new one starts from the current state.
@@ -55,7 +55,7 @@ PreviewWindow* PrintWindows::Preview() const {
     return preview_;
 }
 
-PrintWindows* PrintWindows::Install(Form3& window) {
+PrintWindows* PrintWindows::Install(MainWindow& window) {
     static QtPrinterOutput printer;
     PrinterOutput::Install(&printer);
     auto* windows = new PrintWindows(window.State(), &window);

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-class Form3;
+class MainWindow;
 class GeneratorState;
 class PreviewOptionsWindow;
 class PreviewWindow;
@@ -32,7 +32,7 @@ public:
 
     // Wires the Print and Preview commands of the main window to these windows and installs the
     // system's printer as the print control's output. The returned object belongs to the window.
-    static PrintWindows* Install(Form3& window);
+    static PrintWindows* Install(MainWindow& window);
 
 private:
     GeneratorState& state_;

@@ -1,9 +1,9 @@
 # Files of quillgrove/print.
 list(APPEND QUILLGROVE_UI_SOURCES
-  print/CancelFont.cpp
-  print/CancelFont.h
-  print/Crset.cpp
-  print/Crset.h
+  print/FontCheckWindow.cpp
+  print/FontCheckWindow.h
+  print/PrintSettingsWindow.cpp
+  print/PrintSettingsWindow.h
   print/FontCheck.cpp
   print/FontCheck.h
   print/FontDialog.cpp

@@ -4,11 +4,11 @@
 #include "core/GeneratorState.h"
 #include "core/PuzzleFile.h"
 #include "core/SettingsFile.h"
-#include "ui/Form3.h"
-#include "ui/Form4.h"
+#include "ui/MainWindow.h"
+#include "ui/DescriptionsWindow.h"
 #include "ui/PictureButton.h"
 
-CommandTable::CommandTable(Form3& window) : w_(window), s_(window.State()) {}
+CommandTable::CommandTable(MainWindow& window) : w_(window), s_(window.State()) {}
 
 void CommandTable::PressEffect(Command command) {
     PictureButton* button = w_.ToolbarButton(command);

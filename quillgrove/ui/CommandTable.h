@@ -5,12 +5,12 @@
 #include "core/GeneratorHost.h"
 #include "ui/Command.h"
 
-class Form3;
+class MainWindow;
 class GeneratorState;
 
 class CommandTable {
 public:
-    explicit CommandTable(Form3& window);
+    explicit CommandTable(MainWindow& window);
 
     void Run(Command command, CommandOrigin origin);
     // The toolbar press effect: click, pressed image, pause, up image, pause.
@@ -38,6 +38,6 @@ private:
     // ResetGrid, ClearUnplaced, a clear picture and the arrow: what the warnings' Continue does.
     void ClearPuzzle();
 
-    Form3& w_;
+    MainWindow& w_;
     GeneratorState& s_;
 };

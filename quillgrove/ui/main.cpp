@@ -1,8 +1,8 @@
 // The crossword generator: the start-up window, then the main window, one state for the whole run.
 #include "core/GeneratorState.h"
 #include "print/PrintWindows.h"
-#include "ui/Form2.h"
-#include "ui/Form3.h"
+#include "ui/StartupWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/QtHostDialogs.h"
 
 #include <QApplication>
@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
 
     GeneratorState state;
     QtHostDialogs dialogs;
-    Form3 main(state, dialogs);
+    MainWindow main(state, dialogs);
     state.SetHost(&main);
     PrintWindows::Install(main); // the Print and Preview commands, and the system printer
 
-    Form2 start(state);
-    QObject::connect(&start, &Form2::Closed, &main, [&] {
+    StartupWindow start(state);
+    QObject::connect(&start, &StartupWindow::Closed, &main, [&] {
         main.Open();
         state.ResetGrid();
         state.ClearWords();

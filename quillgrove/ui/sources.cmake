@@ -7,20 +7,20 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/Command.h
   ui/CommandTable.cpp
   ui/CommandTable.h
-  ui/Form1.cpp
-  ui/Form1.h
-  ui/Form10.cpp
-  ui/Form10.h
-  ui/Form2.cpp
-  ui/Form2.h
-  ui/Form3.cpp
-  ui/Form3.h
-  ui/Form3Background.cpp
-  ui/Form3Background.h
-  ui/Form4.cpp
-  ui/Form4.h
-  ui/Form5.cpp
-  ui/Form5.h
+  ui/WordsWindow.cpp
+  ui/WordsWindow.h
+  ui/TitleWindow.cpp
+  ui/TitleWindow.h
+  ui/StartupWindow.cpp
+  ui/StartupWindow.h
+  ui/MainWindow.cpp
+  ui/MainWindow.h
+  ui/MainWindowBackground.cpp
+  ui/MainWindowBackground.h
+  ui/DescriptionsWindow.cpp
+  ui/DescriptionsWindow.h
+  ui/WordChangesWindow.cpp
+  ui/WordChangesWindow.h
   ui/HelpWindow.cpp
   ui/HelpWindow.h
   ui/HostDialogs.h

@@ -9,8 +9,8 @@
 #include "print/PrintLayout.h"
 #include "print/PrintOptionsWindow.h"
 #include "print/PrintWindows.h"
-#include "ui/Form1.h"
-#include "ui/Form3.h"
+#include "ui/WordsWindow.h"
+#include "ui/MainWindow.h"
 #include "ui/HostDialogs.h"
 #include "ui/Twips.h"
 
@@ -321,7 +321,7 @@ public:
 TEST(PrintWindowsInstall, MainWindowCommandsOpenThePrintWindows) {
     GeneratorState state;
     QuietDialogs dialogs;
-    auto window = std::make_unique<Form3>(state, dialogs);
+    auto window = std::make_unique<MainWindow>(state, dialogs);
     state.SetHost(window.get());
     window->SetVisiblePauses(false);
     window->Open();
@@ -329,7 +329,7 @@ TEST(PrintWindowsInstall, MainWindowCommandsOpenThePrintWindows) {
     PrintWindows* windows = PrintWindows::Install(*window);
     EXPECT_NE(&PrinterOutput::Current(), before); // the system's printer now
 
-    Form1::TakeWords(state, {QStringLiteral("HELLO"), QStringLiteral("WORLD")});
+    WordsWindow::TakeWords(state, {QStringLiteral("HELLO"), QStringLiteral("WORLD")});
     window->Run(Command::Build, CommandOrigin::Menu);
     ASSERT_EQ(state.PuzzleBuilt, 1);
 

@@ -1,9 +1,9 @@
 // The main window's commands: their checks in every state of the puzzle, from the menus and from
 // the toolbar, and what the message forms' buttons do.
-#include "Form3Fixture.h"
+#include "MainWindowFixture.h"
 
 #include "core/LetterGrid.h"
-#include "ui/Form4.h"
+#include "ui/DescriptionsWindow.h"
 #include "ui/MessageFormContent.h"
 #include "ui/PictureButton.h"
 #include "ui/PuzzlePicture.h"
@@ -69,22 +69,22 @@ const Check kChecks[] = {
 };
 
 // Remembers whether the toolbar button of a command was drawn pressed during a pause.
-class ObservedForm3 : public Form3 {
+class ObservedMainWindow : public MainWindow {
 public:
-    using Form3::Form3;
+    using MainWindow::MainWindow;
     Command watched = Command::Words;
     bool sawPressed = false;
     void ProcessEvents(int times) override {
         if (PictureButton* b = ToolbarButton(watched))
             sawPressed = sawPressed || b->ShowsPressed();
-        Form3::ProcessEvents(times);
+        MainWindow::ProcessEvents(times);
     }
 };
 
-class CommandChecks : public Form3Fixture {
+class CommandChecks : public MainWindowFixture {
 protected:
     void SetUp() override {
-        auto observed = std::make_unique<ObservedForm3>(state, dialogs);
+        auto observed = std::make_unique<ObservedMainWindow>(state, dialogs);
         observed_ = observed.get();
         window = std::move(observed);
         state.SetHost(window.get());
@@ -100,7 +100,7 @@ protected:
             MakeSaved();
         ClearRecords();
     }
-    ObservedForm3* observed_ = nullptr;
+    ObservedMainWindow* observed_ = nullptr;
 };
 
 TEST_F(CommandChecks, RefuseWithBeepAndFormInEveryStateFromMenuAndToolbar) {
@@ -142,7 +142,7 @@ TEST_F(CommandChecks, RefuseWithBeepAndFormInEveryStateFromMenuAndToolbar) {
     }
 }
 
-TEST_F(Form3Fixture, MenuCommandsPlayNoClickAndToolbarOnesDo) {
+TEST_F(MainWindowFixture, MenuCommandsPlayNoClickAndToolbarOnesDo) {
     ClearRecords();
     window->Run(Command::About, CommandOrigin::Menu);
     EXPECT_EQ(dialogs.Clicks(), 0);
@@ -153,7 +153,7 @@ TEST_F(Form3Fixture, MenuCommandsPlayNoClickAndToolbarOnesDo) {
     EXPECT_EQ(dialogs.Clicks(), 1) << "no sound at all when the sound is off";
 }
 
-TEST_F(Form3Fixture, ToolbarButtonsRunTheirCommandsWhenClicked) {
+TEST_F(MainWindowFixture, ToolbarButtonsRunTheirCommandsWhenClicked) {
     ClearRecords();
     window->ToolbarButton(Command::Build)->click();
     EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("Build")});
@@ -163,7 +163,7 @@ TEST_F(Form3Fixture, ToolbarButtonsRunTheirCommandsWhenClicked) {
     EXPECT_EQ(dialogs.Clicks(), 3) << "the press effect's click and one for each form's button";
 }
 
-TEST_F(Form3Fixture, BuildShowsTheStatusWindowDrawsThePuzzleAndLeavesIdleTexts) {
+TEST_F(MainWindowFixture, BuildShowsTheStatusWindowDrawsThePuzzleAndLeavesIdleTexts) {
     EnterWords({QStringLiteral("HELLO"), QStringLiteral("WORLD")});
     window->Run(Command::Build, CommandOrigin::Menu);
     EXPECT_FALSE(window->Status()->isVisible()) << "closed again at the end";
@@ -175,7 +175,7 @@ TEST_F(Form3Fixture, BuildShowsTheStatusWindowDrawsThePuzzleAndLeavesIdleTexts) 
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(Form3Fixture, NewPuzzleOnAnUnsavedPuzzleLeadsToTheSaveWarningAndContinueKeepsTheWords) {
+TEST_F(MainWindowFixture, NewPuzzleOnAnUnsavedPuzzleLeadsToTheSaveWarningAndContinueKeepsTheWords) {
     MakeBuilt();
     state.PuzzleTitle = QStringLiteral("Pets");
     state.Descriptions[1] = QStringLiteral("A pet");
@@ -199,7 +199,7 @@ TEST_F(Form3Fixture, NewPuzzleOnAnUnsavedPuzzleLeadsToTheSaveWarningAndContinueK
     EXPECT_EQ(state.PuzzleBuilt, 1);
 }
 
-TEST_F(Form3Fixture, NewPuzzleOnASavedPuzzleClearsWithoutAsking) {
+TEST_F(MainWindowFixture, NewPuzzleOnASavedPuzzleClearsWithoutAsking) {
     MakeSaved();
     ClearRecords();
     dialogs.formAnswers = {0};
@@ -209,7 +209,7 @@ TEST_F(Form3Fixture, NewPuzzleOnASavedPuzzleClearsWithoutAsking) {
     EXPECT_EQ(state.PuzzleSaved, 0);
 }
 
-TEST_F(Form3Fixture, UnsavedWarningsCancelKeepThePuzzleAndContinueGoesOn) {
+TEST_F(MainWindowFixture, UnsavedWarningsCancelKeepThePuzzleAndContinueGoesOn) {
     struct Case {
         Command command;
         const char* textStart;
@@ -260,7 +260,7 @@ TEST_F(Form3Fixture, UnsavedWarningsCancelKeepThePuzzleAndContinueGoesOn) {
     }
 }
 
-TEST_F(Form3Fixture, ContinueOnQuitEndsWithoutTouchingTheOlderSettingsFile) {
+TEST_F(MainWindowFixture, ContinueOnQuitEndsWithoutTouchingTheOlderSettingsFile) {
     QFile old(QStringLiteral("qg25.ini"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     const QByteArray content(
@@ -275,7 +275,7 @@ TEST_F(Form3Fixture, ContinueOnQuitEndsWithoutTouchingTheOlderSettingsFile) {
     EXPECT_EQ(old.readAll(), content);
 }
 
-TEST_F(Form3Fixture, ClosingTheWindowEndsWithoutWarningAndUpdatesTheOlderSettingsFile) {
+TEST_F(MainWindowFixture, ClosingTheWindowEndsWithoutWarningAndUpdatesTheOlderSettingsFile) {
     QFile old(QStringLiteral("qg25.ini"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("Quillgrove 2_5 ini file\r\n 2 \r\nArial\r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
@@ -293,7 +293,7 @@ TEST_F(Form3Fixture, ClosingTheWindowEndsWithoutWarningAndUpdatesTheOlderSetting
     EXPECT_NE(lines[4].trimmed(), "1") << "the window's height in twips";
 }
 
-TEST_F(Form3Fixture, OpenFromAnUnbuiltStateGoesStraightToTheFileDialogAndBuildsTheFile) {
+TEST_F(MainWindowFixture, OpenFromAnUnbuiltStateGoesStraightToTheFileDialogAndBuildsTheFile) {
     QFile data(QStringLiteral("pets.qg3"));
     ASSERT_TRUE(data.open(QIODevice::WriteOnly));
     data.write("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\nCAT\r\nTEA\r\nMeows\r\n\r\n");
@@ -312,7 +312,7 @@ TEST_F(Form3Fixture, OpenFromAnUnbuiltStateGoesStraightToTheFileDialogAndBuildsT
     EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("Save Puzzle?")});
 }
 
-TEST_F(Form3Fixture, SaveAsFromTheToolbarShowsTheStatusWindowAndWritesTheFile) {
+TEST_F(MainWindowFixture, SaveAsFromTheToolbarShowsTheStatusWindowAndWritesTheFile) {
     MakeBuilt();
     const QString path = QDir::current().filePath(QStringLiteral("mine.qg3"));
     dialogs.fileAnswers << path;
@@ -325,7 +325,7 @@ TEST_F(Form3Fixture, SaveAsFromTheToolbarShowsTheStatusWindowAndWritesTheFile) {
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Save As..."));
 }
 
-TEST_F(Form3Fixture, PrintAndPreviewSetTheirStatusTextAndOpenTheirWindows) {
+TEST_F(MainWindowFixture, PrintAndPreviewSetTheirStatusTextAndOpenTheirWindows) {
     MakeBuilt();
     int prints = 0, previews = 0;
     window->SetPrintWindowOpener([&] { ++prints; });
@@ -338,16 +338,16 @@ TEST_F(Form3Fixture, PrintAndPreviewSetTheirStatusTextAndOpenTheirWindows) {
     EXPECT_EQ(previews, 1);
 }
 
-TEST_F(Form3Fixture, DescriptionsOpensFormFourWithTheFirstPickPending) {
+TEST_F(MainWindowFixture, DescriptionsOpensFormFourWithTheFirstPickPending) {
     MakeBuilt();
     state.DescriptionFirstPick = 0;
     window->Run(Command::Descriptions, CommandOrigin::Menu);
-    ASSERT_NE(window->DescriptionsWindow(), nullptr);
-    EXPECT_TRUE(window->DescriptionsWindow()->isVisible());
+    ASSERT_NE(window->DescriptionsEntry(), nullptr);
+    EXPECT_TRUE(window->DescriptionsEntry()->isVisible());
     EXPECT_EQ(state.DescriptionFirstPick, 1);
 }
 
-TEST_F(Form3Fixture, BuildingAFirstWordThatIsTooLongShowsTheBuilderMessage) {
+TEST_F(MainWindowFixture, BuildingAFirstWordThatIsTooLongShowsTheBuilderMessage) {
     EnterWords({QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABC")});
     ClearRecords();
     window->Run(Command::Build, CommandOrigin::Menu);

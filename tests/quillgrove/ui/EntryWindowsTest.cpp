@@ -1,9 +1,9 @@
 // The Words, Word Descriptions and Word Changes windows driven with simulated input.
-#include "Form3Fixture.h"
+#include "MainWindowFixture.h"
 
 #include "core/CrosswordBuilder.h"
-#include "ui/Form4.h"
-#include "ui/Form5.h"
+#include "ui/DescriptionsWindow.h"
+#include "ui/WordChangesWindow.h"
 #include "ui/LetterFilter.h"
 #include "ui/PuzzlePicture.h"
 
@@ -29,18 +29,18 @@ TEST(LetterFilter, PassesLettersAsCapitalsAndBackspaceOnly) {
     }
 }
 
-class WordsWindow : public Form3Fixture {
+class WordsWindowTest : public MainWindowFixture {
 protected:
-    Form1* OpenForm1() {
+    WordsWindow* OpenWordsWindow() {
         window->Run(Command::Words, CommandOrigin::Menu);
-        Form1* f = window->WordsWindow();
+        WordsWindow* f = window->WordsEntry();
         EXPECT_NE(f, nullptr);
         ClearRecords();
         return f;
     }
 };
 
-TEST_F(WordsWindow, TypedKeysPassTheLetterFilter) {
+TEST_F(WordsWindowTest, TypedKeysPassTheLetterFilter) {
     struct Case {
         const char* typed;
         const char* shown;
@@ -49,7 +49,7 @@ TEST_F(WordsWindow, TypedKeysPassTheLetterFilter) {
     const Case cases[] = {
         {"cat", "CAT", 0}, {"c4t", "CT", 1}, {"Dog", "DOG", 0}, {"a b-c", "ABC", 2}, {"x.y?", "XY", 2},
     };
-    Form1* form = OpenForm1();
+    WordsWindow* form = OpenWordsWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         dialogs.beeps = 0;
@@ -72,8 +72,8 @@ TEST_F(WordsWindow, TypedKeysPassTheLetterFilter) {
     EXPECT_TRUE(form->isVisible()) << "Enter does not press a button";
 }
 
-TEST_F(WordsWindow, DoneTakesTheWordsUpToTheFirstEmptyBox) {
-    Form1* form = OpenForm1();
+TEST_F(WordsWindowTest, DoneTakesTheWordsUpToTheFirstEmptyBox) {
+    WordsWindow* form = OpenWordsWindow();
     form->Box(0)->setText(QStringLiteral("CAT"));
     form->Box(1)->setText(QStringLiteral("TEA"));
     form->Box(3)->setText(QStringLiteral("DOG"));
@@ -86,10 +86,10 @@ TEST_F(WordsWindow, DoneTakesTheWordsUpToTheFirstEmptyBox) {
     EXPECT_EQ(state.Descriptions[1], QStringLiteral("kept"));
     EXPECT_EQ(dialogs.Clicks(), 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->WordsWindow(), nullptr) << "closed and gone";
+    EXPECT_EQ(window->WordsEntry(), nullptr) << "closed and gone";
 
     // The next opening shows the list; Done with every box emptied leaves no list, and Build refuses.
-    form = OpenForm1();
+    form = OpenWordsWindow();
     EXPECT_EQ(form->Box(0)->text(), QStringLiteral("CAT"));
     EXPECT_EQ(form->Box(1)->text(), QStringLiteral("TEA"));
     EXPECT_TRUE(form->Box(2)->text().isEmpty());
@@ -102,14 +102,14 @@ TEST_F(WordsWindow, DoneTakesTheWordsUpToTheFirstEmptyBox) {
     EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("Build")});
 }
 
-TEST_F(WordsWindow, CancelKeepsTheWordsOnlyWhileNoListExists) {
-    Form1* form = OpenForm1();
+TEST_F(WordsWindowTest, CancelKeepsTheWordsOnlyWhileNoListExists) {
+    WordsWindow* form = OpenWordsWindow();
     form->Box(0)->setText(QStringLiteral("CAT"));
     QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
     EXPECT_EQ(state.WordCount, 1) << "the very first Cancel keeps what was typed";
     EXPECT_EQ(state.WordsEntered, 1);
 
-    form = OpenForm1();
+    form = OpenWordsWindow();
     form->Box(0)->setText(QStringLiteral("DOG"));
     form->Box(1)->setText(QStringLiteral("GOAT"));
     QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
@@ -117,7 +117,7 @@ TEST_F(WordsWindow, CancelKeepsTheWordsOnlyWhileNoListExists) {
     EXPECT_EQ(state.Words[1], QStringLiteral("CAT"));
 
     // Closing by the frame takes nothing.
-    form = OpenForm1();
+    form = OpenWordsWindow();
     form->Box(0)->setText(QStringLiteral("DOG"));
     window->setCursor(Qt::WaitCursor);
     form->close();
@@ -125,13 +125,13 @@ TEST_F(WordsWindow, CancelKeepsTheWordsOnlyWhileNoListExists) {
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(WordsWindow, NewWordsAsksAndContinueClearsTheListButNotTheGrid) {
+TEST_F(WordsWindowTest, NewWordsAsksAndContinueClearsTheListButNotTheGrid) {
     MakeBuilt();
-    Form1* form = OpenForm1();
+    WordsWindow* form = OpenWordsWindow();
     QTest::mouseClick(form->NewWordsButton(), Qt::LeftButton); // Cancel
     ASSERT_EQ(dialogs.forms.size(), 1);
     EXPECT_EQ(dialogs.forms[0].caption, QStringLiteral("Words"));
-    EXPECT_EQ(dialogs.forms[0].text, QString::fromLatin1(Form1::ConfirmText));
+    EXPECT_EQ(dialogs.forms[0].text, QString::fromLatin1(WordsWindow::ConfirmText));
     EXPECT_TRUE(dialogs.forms[0].text.contains(QStringLiteral("choose \"Continue.\"")));
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_EQ(dialogs.Clicks(), 2);
@@ -142,14 +142,14 @@ TEST_F(WordsWindow, NewWordsAsksAndContinueClearsTheListButNotTheGrid) {
     QTest::mouseClick(form->NewWordsButton(), Qt::LeftButton); // Continue
     EXPECT_EQ(state.WordCount, 0);
     EXPECT_EQ(state.WordsEntered, 0);
-    for (int k = 0; k < Form1::BoxCount; ++k)
+    for (int k = 0; k < WordsWindow::BoxCount; ++k)
         EXPECT_TRUE(form->Box(k)->text().isEmpty()) << k;
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(state.PuzzleBuilt, 1) << "the grid on screen stays the one built";
 }
 
-TEST_F(WordsWindow, TheFirstMouseMoveOverAnEmptyListPutsTheCaretInTheFirstBox) {
-    Form1* form = OpenForm1();
+TEST_F(WordsWindowTest, TheFirstMouseMoveOverAnEmptyListPutsTheCaretInTheFirstBox) {
+    WordsWindow* form = OpenWordsWindow();
     form->activateWindow();
     form->CancelButton()->setFocus();
     QTest::mouseMove(form, QPoint(5, 5));
@@ -160,17 +160,17 @@ TEST_F(WordsWindow, TheFirstMouseMoveOverAnEmptyListPutsTheCaretInTheFirstBox) {
     EXPECT_EQ(form->focusWidget(), form->Box(0));
 }
 
-class DescriptionsWindow : public Form3Fixture {
+class DescriptionsWindowTest : public MainWindowFixture {
 protected:
-    Form4* OpenForm4(const QStringList& words) {
+    DescriptionsWindow* OpenDescriptionsWindow(const QStringList& words) {
         EnterWords(words);
         Build();
         EXPECT_EQ(state.PuzzleBuilt, 1);
         window->Run(Command::Descriptions, CommandOrigin::Menu);
         ClearRecords();
-        return window->DescriptionsWindow();
+        return window->DescriptionsEntry();
     }
-    int Row(Form4* f, const QString& word, int nth = 0) {
+    int Row(DescriptionsWindow* f, const QString& word, int nth = 0) {
         for (int r = 0; r < f->WordList()->count(); ++r) {
             if (f->WordList()->item(r)->text() == word && nth-- == 0)
                 return r;
@@ -179,8 +179,8 @@ protected:
     }
 };
 
-TEST_F(DescriptionsWindow, ListsTheWordsSortedAndStoresTheTextOfThePreviousPick) {
-    Form4* form = OpenForm4({QStringLiteral("TEA"), QStringLiteral("CAT")});
+TEST_F(DescriptionsWindowTest, ListsTheWordsSortedAndStoresTheTextOfThePreviousPick) {
+    DescriptionsWindow* form = OpenDescriptionsWindow({QStringLiteral("TEA"), QStringLiteral("CAT")});
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->WordList()->count(), 2);
     EXPECT_EQ(form->WordList()->item(0)->text(), QStringLiteral("CAT"));
@@ -202,7 +202,7 @@ TEST_F(DescriptionsWindow, ListsTheWordsSortedAndStoresTheTextOfThePreviousPick)
 
     // A later opening loads the stored text at the first pick.
     window->Run(Command::Descriptions, CommandOrigin::Menu);
-    form = window->DescriptionsWindow();
+    form = window->DescriptionsEntry();
     form->Pick(Row(form, QStringLiteral("TEA")));
     EXPECT_EQ(form->DescriptionBox()->toPlainText(), QStringLiteral("Drink"));
     form->DescriptionBox()->setPlainText(QStringLiteral("Not kept"));
@@ -210,8 +210,8 @@ TEST_F(DescriptionsWindow, ListsTheWordsSortedAndStoresTheTextOfThePreviousPick)
     EXPECT_EQ(state.Descriptions[1], QStringLiteral("Drink"));
 }
 
-TEST_F(DescriptionsWindow, TwoIdenticalWordsBothLeadToTheFirstDescription) {
-    Form4* form = OpenForm4({QStringLiteral("CAT"), QStringLiteral("TEA"), QStringLiteral("CAT")});
+TEST_F(DescriptionsWindowTest, TwoIdenticalWordsBothLeadToTheFirstDescription) {
+    DescriptionsWindow* form = OpenDescriptionsWindow({QStringLiteral("CAT"), QStringLiteral("TEA"), QStringLiteral("CAT")});
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->WordList()->count(), 3);
     form->Pick(Row(form, QStringLiteral("CAT"), 0));
@@ -224,8 +224,8 @@ TEST_F(DescriptionsWindow, TwoIdenticalWordsBothLeadToTheFirstDescription) {
     EXPECT_TRUE(state.Descriptions[3].isEmpty());
 }
 
-TEST_F(DescriptionsWindow, DoneWithoutAPickStoresNothing) {
-    Form4* form = OpenForm4({QStringLiteral("CAT"), QStringLiteral("TEA")});
+TEST_F(DescriptionsWindowTest, DoneWithoutAPickStoresNothing) {
+    DescriptionsWindow* form = OpenDescriptionsWindow({QStringLiteral("CAT"), QStringLiteral("TEA")});
     QTest::keyClicks(form->DescriptionBox(), QStringLiteral("Lost"));
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
     EXPECT_TRUE(state.Descriptions[1].isEmpty());
@@ -233,24 +233,24 @@ TEST_F(DescriptionsWindow, DoneWithoutAPickStoresNothing) {
     EXPECT_EQ(state.DescriptionsEntered, 0);
 }
 
-class WordChanges : public Form3Fixture {
+class WordChanges : public MainWindowFixture {
 protected:
-    Form5* BuildWithLeftovers() {
+    WordChangesWindow* BuildWithLeftovers() {
         EnterWords({QStringLiteral("CROSSWORD"), QStringLiteral("MAZE"), QStringLiteral("FIX"),
                     QStringLiteral("ZEBRA")});
         Build();
         EXPECT_EQ(state.PuzzleBuilt, 1);
         ClearRecords();
-        return window->WordChangesWindow();
+        return window->WordChangesEntry();
     }
-    void TypeChange(Form5* form, const QString& word) {
+    void TypeChange(WordChangesWindow* form, const QString& word) {
         form->ChangeBox()->clear();
         QTest::keyClicks(form->ChangeBox(), word);
     }
 };
 
 TEST_F(WordChanges, ListsTheWordsThatDidNotFitAndLeavesThePictureEmpty) {
-    Form5* form = BuildWithLeftovers();
+    WordChangesWindow* form = BuildWithLeftovers();
     ASSERT_NE(form, nullptr);
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(form->WordList()->count(), 1);
@@ -260,7 +260,7 @@ TEST_F(WordChanges, ListsTheWordsThatDidNotFitAndLeavesThePictureEmpty) {
 }
 
 TEST_F(WordChanges, AReplacementThatFitsIsStoredRetriedAndDrawn) {
-    Form5* form = BuildWithLeftovers();
+    WordChangesWindow* form = BuildWithLeftovers();
     ASSERT_NE(form, nullptr);
     form->Pick(0);
     EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FIX"));
@@ -273,18 +273,18 @@ TEST_F(WordChanges, AReplacementThatFitsIsStoredRetriedAndDrawn) {
     EXPECT_EQ(state.UnplacedCount, 0);
     EXPECT_EQ(dialogs.Clicks(), 2);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window->WordChangesWindow(), nullptr);
+    EXPECT_EQ(window->WordChangesEntry(), nullptr);
     EXPECT_FALSE(window->Picture1()->IsBlank());
 }
 
 TEST_F(WordChanges, AReplacementThatDoesNotFitOpensANewWindowWhoseFirstPickChangesNothing) {
-    Form5* form = BuildWithLeftovers();
+    WordChangesWindow* form = BuildWithLeftovers();
     ASSERT_NE(form, nullptr);
     form->Pick(0);
     TypeChange(form, QStringLiteral("QQQ"));
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    Form5* again = window->WordChangesWindow();
+    WordChangesWindow* again = window->WordChangesEntry();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(state.ChangeFirstPick, 1);
     ASSERT_EQ(again->WordList()->count(), 1);
@@ -299,7 +299,7 @@ TEST_F(WordChanges, AReplacementThatDoesNotFitOpensANewWindowWhoseFirstPickChang
     again->ChangeBox()->clear();
     QTest::mouseClick(again->DoneButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    Form5* third = window->WordChangesWindow();
+    WordChangesWindow* third = window->WordChangesEntry();
     ASSERT_NE(third, nullptr);
     EXPECT_TRUE(state.Words[3].isEmpty());
     QTest::mouseClick(third->NoNewWordsButton(), Qt::LeftButton);
@@ -310,7 +310,7 @@ TEST_F(WordChanges, AReplacementThatDoesNotFitOpensANewWindowWhoseFirstPickChang
 }
 
 TEST_F(WordChanges, TheChangeBoxFiltersTypedKeysAndTheWindowStaysUntilDealtWith) {
-    Form5* form = BuildWithLeftovers();
+    WordChangesWindow* form = BuildWithLeftovers();
     ASSERT_NE(form, nullptr);
     QTest::keyClicks(form->ChangeBox(), QStringLiteral("f0x!"));
     EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FX"));

@@ -1,13 +1,13 @@
 // The font window shared by the title and settings windows, with its check window.
-#include "Form3Fixture.h"
+#include "MainWindowFixture.h"
 
 #include "core/SettingsFile.h"
-#include "print/CancelFont.h"
-#include "print/Crset.h"
+#include "print/FontCheckWindow.h"
+#include "print/PrintSettingsWindow.h"
 #include "print/FontCheck.h"
 #include "print/FontDialog.h"
 #include "print/FontSource.h"
-#include "ui/Form10.h"
+#include "ui/TitleWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -51,7 +51,7 @@ TEST(FontCheck, OffersOnlyTheFontsBothListsHaveAndReportsProgress) {
     EXPECT_EQ(calls, 3) << "stops at once";
 }
 
-class FontWindow : public Form3Fixture {
+class FontWindow : public MainWindowFixture {
 protected:
     void SetUp() override {
         fonts.screen = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans"),
@@ -59,22 +59,22 @@ protected:
         fonts.printer = {QStringLiteral("Printer Only"), QStringLiteral("Liberation Serif"),
                          QStringLiteral("DejaVu Sans")};
         previous = FontSource::Install(&fonts);
-        Form3Fixture::SetUp();
+        MainWindowFixture::SetUp();
     }
     void TearDown() override {
-        Form3Fixture::TearDown();
+        MainWindowFixture::TearDown();
         FontSource::Install(previous);
     }
-    Form10* OpenTitle() {
+    TitleWindow* OpenTitle() {
         window->Run(Command::Title, CommandOrigin::Menu);
-        return window->TitleWindow();
+        return window->TitleEntry();
     }
     ListedFonts fonts;
     const FontSource* previous = nullptr;
 };
 
 TEST_F(FontWindow, ChangeFontListsTheSharedFontsAndOkWithoutAPickTakesTheFirst) {
-    Form10* title = OpenTitle();
+    TitleWindow* title = OpenTitle();
     ClearRecords();
     QTest::mouseClick(title->FontButton(), Qt::LeftButton);
     FontDialog* fontWindow = window->FontWindow();
@@ -93,7 +93,7 @@ TEST_F(FontWindow, ChangeFontListsTheSharedFontsAndOkWithoutAPickTakesTheFirst) 
 }
 
 TEST_F(FontWindow, APickShowsTheSampleAndASecondOpeningReusesTheList) {
-    Form10* title = OpenTitle();
+    TitleWindow* title = OpenTitle();
     QTest::mouseClick(title->FontButton(), Qt::LeftButton);
     FontDialog* fontWindow = window->FontWindow();
     ASSERT_NE(fontWindow, nullptr);
@@ -115,7 +115,7 @@ TEST_F(FontWindow, APickShowsTheSampleAndASecondOpeningReusesTheList) {
 }
 
 TEST_F(FontWindow, CancellingTheCheckChangesNoFontAndTheNextOpeningChecksAgain) {
-    Form10* title = OpenTitle();
+    TitleWindow* title = OpenTitle();
     // Press the check window's Cancel as soon as it shows.
     QTimer::singleShot(0, [this] {
         if (FontDialog* f = window->FontWindow(); f != nullptr && f->CheckWindow() != nullptr)
@@ -139,7 +139,7 @@ TEST_F(FontWindow, CancellingTheCheckChangesNoFontAndTheNextOpeningChecksAgain) 
 
 TEST_F(FontWindow, OkOnAnEmptyListKeepsThePreviousFont) {
     fonts.printer = {QStringLiteral("Printer Only")};
-    Form10* title = OpenTitle();
+    TitleWindow* title = OpenTitle();
     QTest::mouseClick(title->FontButton(), Qt::LeftButton);
     FontDialog* fontWindow = window->FontWindow();
     ASSERT_NE(fontWindow, nullptr);
@@ -160,7 +160,7 @@ TEST_F(FontWindow, TheCluesTargetSetsTheCluesFont) {
 TEST_F(FontWindow, SettingsWindowDoneChangesTheLayoutAtOnceWithoutWritingTheFile) {
     QFile::remove(QString::fromLatin1(SettingsFile::FileName));
     window->Run(Command::Settings, CommandOrigin::Toolbar);
-    Crset* settings = window->SettingsWindow();
+    PrintSettingsWindow* settings = window->SettingsWindow();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->OnePage()->isChecked());
     EXPECT_EQ(settings->Label2()->text(), QStringLiteral("Times New Roman"));
@@ -180,7 +180,7 @@ TEST_F(FontWindow, SettingsWindowDoneChangesTheLayoutAtOnceWithoutWritingTheFile
 TEST_F(FontWindow, ACluesFontStaysAfterCancelButOnlySaveWritesIt) {
     QFile::remove(QString::fromLatin1(SettingsFile::FileName));
     window->Run(Command::Settings, CommandOrigin::Menu);
-    Crset* settings = window->SettingsWindow();
+    PrintSettingsWindow* settings = window->SettingsWindow();
     ASSERT_NE(settings, nullptr);
     QTest::mouseClick(settings->CluesFontButton(), Qt::LeftButton);
     EXPECT_EQ(state.FontTarget, FontTarget::Clues);

@@ -1,7 +1,7 @@
 // The main window as it opens: layout in twips, menus with their access keys, toolbar, labels.
-#include "Form3Fixture.h"
+#include "MainWindowFixture.h"
 
-#include "ui/Form3Background.h"
+#include "ui/MainWindowBackground.h"
 #include "ui/HelpWindow.h"
 #include "ui/PictureButton.h"
 #include "ui/PuzzlePicture.h"
@@ -22,13 +22,13 @@ TEST(Twips, ConvertAtTheScreensDotsPerInch) {
     EXPECT_EQ(Twips::Rect(3600, 240, 5175, 5175, 96), QRect(240, 16, 345, 345));
 }
 
-TEST_F(Form3Fixture, OpensWithItsCaptionAndIdleTexts) {
+TEST_F(MainWindowFixture, OpensWithItsCaptionAndIdleTexts) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillgrove 3.0"));
     EXPECT_EQ(window->Label1()->text(), QStringLiteral(" Action:  Idle "));
     EXPECT_EQ(window->Label17()->text(), QStringLiteral(" Event:  Idle"));
     EXPECT_EQ(window->Label18()->text(), QStringLiteral(" Sound:  On"));
     EXPECT_TRUE(window->Label19()->text().startsWith(QStringLiteral(" Date:  ")));
-    EXPECT_EQ(Form3::DateText(QDate(2026, 3, 7)), QStringLiteral(" Date:  03/07/26"));
+    EXPECT_EQ(MainWindow::DateText(QDate(2026, 3, 7)), QStringLiteral(" Date:  03/07/26"));
     window->SetToday(QDate(1999, 12, 31));
     EXPECT_EQ(window->Label19()->text(), QStringLiteral(" Date:  12/31/99"));
     EXPECT_TRUE(window->Picture1()->IsBlank());
@@ -36,7 +36,7 @@ TEST_F(Form3Fixture, OpensWithItsCaptionAndIdleTexts) {
     EXPECT_EQ(state.PuzzleBuilt, 0);
 }
 
-TEST_F(Form3Fixture, PlacesItsPartsAtTheirTwipPositions) {
+TEST_F(MainWindowFixture, PlacesItsPartsAtTheirTwipPositions) {
     const qreal dpi = Twips::ScreenDpi();
     EXPECT_EQ(window->Picture1()->geometry(), Twips::Rect(3600, 240, 5175, 5175, dpi));
     EXPECT_EQ(window->Label1()->geometry(), Twips::Rect(240, 5040, 3135, 255, dpi));
@@ -73,16 +73,16 @@ TEST_F(Form3Fixture, PlacesItsPartsAtTheirTwipPositions) {
     // Fourteen buttons; the cell in row 5, column 2 stays empty.
     EXPECT_EQ(window->findChildren<PictureButton*>().size(), 14);
 
-    const auto frames = Form3Background::FrameLines();
+    const auto frames = MainWindowBackground::FrameLines();
     ASSERT_EQ(frames.size(), 60u);
-    const Form3Background::FrameLine last = frames.back(); // row 5, column 3: the right side
+    const MainWindowBackground::FrameLine last = frames.back(); // row 5, column 3: the right side
     EXPECT_EQ(last.x1, 240 + 1080 * 2 + 960);
     EXPECT_EQ(last.y1, 240 + 960 * 4);
     EXPECT_EQ(last.y2, 240 + 960 * 4 + 855);
     EXPECT_TRUE(last.light);
 }
 
-TEST_F(Form3Fixture, TakesItsSizeAndPlaceFromTheSettings) {
+TEST_F(MainWindowFixture, TakesItsSizeAndPlaceFromTheSettings) {
     TearDown();
     state = GeneratorState();
     state.WindowWidth = 10000;
@@ -99,7 +99,7 @@ TEST_F(Form3Fixture, TakesItsSizeAndPlaceFromTheSettings) {
     EXPECT_NEAR(twips->top, 720, 15);
 }
 
-TEST_F(Form3Fixture, APlaceOffEveryScreenBringsTheWindowBackIntoSight) {
+TEST_F(MainWindowFixture, APlaceOffEveryScreenBringsTheWindowBackIntoSight) {
     TearDown();
     state = GeneratorState();
     state.WindowLeft = 30000;
@@ -108,7 +108,7 @@ TEST_F(Form3Fixture, APlaceOffEveryScreenBringsTheWindowBackIntoSight) {
     EXPECT_NE(QGuiApplication::screenAt(window->frameGeometry().center()), nullptr);
 }
 
-TEST_F(Form3Fixture, HasTheMenusWithTheirAccessKeys) {
+TEST_F(MainWindowFixture, HasTheMenusWithTheirAccessKeys) {
     QStringList seen;
     for (QAction* top : window->menuBar()->actions()) {
         QStringList entries;
@@ -125,7 +125,7 @@ TEST_F(Form3Fixture, HasTheMenusWithTheirAccessKeys) {
               }));
 }
 
-TEST_F(Form3Fixture, ShowsTheSoundSettingAndOpensHelpPagesFromToolbarAndContents) {
+TEST_F(MainWindowFixture, ShowsTheSoundSettingAndOpensHelpPagesFromToolbarAndContents) {
     state.SoundOn = 0;
     window->ShowSoundLabel();
     EXPECT_EQ(window->Label18()->text(), QStringLiteral(" Sound:  Off"));

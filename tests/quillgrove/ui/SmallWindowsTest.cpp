@@ -1,10 +1,10 @@
 // The start-up window, the title window, the sound window and the about box.
-#include "Form3Fixture.h"
+#include "MainWindowFixture.h"
 
 #include "core/SettingsFile.h"
 #include "ui/AboutBox.h"
-#include "ui/Form10.h"
-#include "ui/Form2.h"
+#include "ui/TitleWindow.h"
+#include "ui/StartupWindow.h"
 #include "ui/SoundForm.h"
 
 #include <QFile>
@@ -32,14 +32,14 @@ protected:
     void SetUp() override {
         // Another case of this program may have left its settings file in the shared folder.
         QFile::remove(QString::fromLatin1(SettingsFile::FileName));
-        window = std::make_unique<Form3>(state, dialogs);
+        window = std::make_unique<MainWindow>(state, dialogs);
         state.SetHost(window.get());
         window->SetVisiblePauses(false);
     }
     void TearDown() override { state.SetHost(nullptr); }
     GeneratorState state;
     RecordingDialogs dialogs;
-    std::unique_ptr<Form3> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(StartUp, PlaysTheApplauseToTheEndOnlyWhenTheSoundIsOn) {
@@ -48,7 +48,7 @@ TEST_F(StartUp, PlaysTheApplauseToTheEndOnlyWhenTheSoundIsOn) {
         dialogs.sounds.clear();
         WriteSettings(sound);
         state.SoundOn = 1 - sound;
-        Form2 start(state);
+        StartupWindow start(state);
         start.Start();
         EXPECT_EQ(state.SoundOn, sound);
         EXPECT_EQ(dialogs.sounds,
@@ -60,7 +60,7 @@ TEST_F(StartUp, PlaysTheApplauseToTheEndOnlyWhenTheSoundIsOn) {
 TEST_F(StartUp, WithoutASettingsFileSaysSoWritesOneAndDerivesTheLayout) {
     state.PageLayout = 2;
     state.DeriveLayoutValues();
-    Form2 start(state);
+    StartupWindow start(state);
     start.Start();
     ASSERT_EQ(dialogs.boxes.size(), 2);
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Settings Error"));
@@ -73,9 +73,9 @@ TEST_F(StartUp, WithoutASettingsFileSaysSoWritesOneAndDerivesTheLayout) {
 
 TEST_F(StartUp, OkClicksAndClosingInAnyWayOpensTheMainWindowOnce) {
     WriteSettings(1);
-    Form2 start(state);
+    StartupWindow start(state);
     int opened = 0;
-    QObject::connect(&start, &Form2::Closed, [&] { ++opened; });
+    QObject::connect(&start, &StartupWindow::Closed, [&] { ++opened; });
     start.Start();
     dialogs.sounds.clear();
     QTest::mouseClick(start.OkButton(), Qt::LeftButton);
@@ -86,7 +86,7 @@ TEST_F(StartUp, OkClicksAndClosingInAnyWayOpensTheMainWindowOnce) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST(Form2Logos, MaskAndImageCombineIntoTheLogoOverTheBackground) {
+TEST(StartupWindowLogos, MaskAndImageCombineIntoTheLogoOverTheBackground) {
     // A 2 x 1 logo: the left pixel belongs to the logo (red), the right one is background.
     QImage mask(2, 1, QImage::Format_RGB32), image(2, 1, QImage::Format_RGB32);
     mask.setPixel(0, 0, qRgb(0, 0, 0));
@@ -97,18 +97,18 @@ TEST(Form2Logos, MaskAndImageCombineIntoTheLogoOverTheBackground) {
     ASSERT_TRUE(image.save(QStringLiteral("i.bmp")));
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(qRgb(192, 192, 192));
-    Form2::Combine(picture, QStringLiteral("m.bmp"), false);
-    Form2::Combine(picture, QStringLiteral("i.bmp"), true);
+    StartupWindow::Combine(picture, QStringLiteral("m.bmp"), false);
+    StartupWindow::Combine(picture, QStringLiteral("i.bmp"), true);
     EXPECT_EQ(picture.pixel(0, 0), qRgb(200, 10, 10));
     EXPECT_EQ(picture.pixel(1, 0), qRgb(192, 192, 192));
     EXPECT_EQ(picture.pixel(2, 0), qRgb(192, 192, 192)) << "outside the logo";
     EXPECT_EQ(picture.pixel(0, 1), qRgb(192, 192, 192));
     // A missing file changes nothing.
-    Form2::Combine(picture, QStringLiteral("missing.bmp"), true);
+    StartupWindow::Combine(picture, QStringLiteral("missing.bmp"), true);
     EXPECT_EQ(picture.pixel(0, 0), qRgb(200, 10, 10));
 }
 
-TEST_F(Form3Fixture, TitleWindowOkNoTitleYetAndCancel) {
+TEST_F(MainWindowFixture, TitleWindowOkNoTitleYetAndCancel) {
     state.PuzzleTitle = QStringLiteral("Old");
     state.TitleFontName = QStringLiteral("Liberation Sans");
     struct Case {
@@ -121,7 +121,7 @@ TEST_F(Form3Fixture, TitleWindowOkNoTitleYetAndCancel) {
         state.PuzzleTitle = QStringLiteral("Old");
         ClearRecords();
         window->Run(Command::Title, CommandOrigin::Menu);
-        Form10* form = window->TitleWindow();
+        TitleWindow* form = window->TitleEntry();
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->TitleBox()->text(), QStringLiteral("Old"));
         EXPECT_EQ(form->TitleBox()->font().family(), QStringLiteral("Liberation Sans"));
@@ -138,7 +138,7 @@ TEST_F(Form3Fixture, TitleWindowOkNoTitleYetAndCancel) {
     }
 }
 
-TEST_F(Form3Fixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesTheSettings) {
+TEST_F(MainWindowFixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesTheSettings) {
     struct Case {
         bool on;
         bool save;
@@ -166,7 +166,7 @@ TEST_F(Form3Fixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesTheSet
     }
 }
 
-TEST_F(Form3Fixture, AboutBoxShowsThisMachinesFactsAndRefreshesTheMemoryEverySecond) {
+TEST_F(MainWindowFixture, AboutBoxShowsThisMachinesFactsAndRefreshesTheMemoryEverySecond) {
     window->Run(Command::About, CommandOrigin::Menu);
     AboutBox* about = window->About();
     ASSERT_NE(about, nullptr);

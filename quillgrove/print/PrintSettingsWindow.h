@@ -10,11 +10,11 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class Crset : public QDialog {
+class PrintSettingsWindow : public QDialog {
     Q_OBJECT
 public:
     // openFontWindow opens the shared font window for the clues font.
-    Crset(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent = nullptr);
+    PrintSettingsWindow(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent = nullptr);
 
     QRadioButton* OnePage() const { return onePage_; }
     QRadioButton* TwoPages() const { return twoPages_; }

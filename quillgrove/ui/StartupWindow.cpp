@@ -1,4 +1,4 @@
-#include "ui/Form2.h"
+#include "ui/StartupWindow.h"
 
 #include "core/GeneratorState.h"
 #include "core/SettingsFile.h"
@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-Form2::Form2(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+StartupWindow::StartupWindow(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Quillgrove 3.0"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(Twips::FormFont());
@@ -53,7 +54,7 @@ Form2::Form2(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(s
     setFixedSize(Twips::Size(7830, 4080));
 }
 
-void Form2::Start() {
+void StartupWindow::Start() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -68,7 +69,7 @@ void Form2::Start() {
     state_.DeriveLayoutValues();
 }
 
-void Form2::Combine(QImage& target, const QString& fileName, bool useXor) {
+void StartupWindow::Combine(QImage& target, const QString& fileName, bool useXor) {
     const QImage logo = QImage(AssetLocator::Find(fileName)).convertToFormat(QImage::Format_RGB32);
     if (logo.isNull())
         return;
@@ -85,7 +86,7 @@ void Form2::Combine(QImage& target, const QString& fileName, bool useXor) {
     }
 }
 
-void Form2::DrawLogos() {
+void StartupWindow::DrawLogos() {
     Combine(picture1_, QStringLiteral("qglogo2.bmp"), false);
     Combine(picture1_, QStringLiteral("qglogo1.bmp"), true);
     Combine(picture2_, QStringLiteral("mflogo4.bmp"), false);
@@ -94,7 +95,7 @@ void Form2::DrawLogos() {
     logo2_->setPixmap(QPixmap::fromImage(picture2_));
 }
 
-void Form2::closeEvent(QCloseEvent* event) {
+void StartupWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (!closedOnce_) {
         closedOnce_ = true;
@@ -102,6 +103,6 @@ void Form2::closeEvent(QCloseEvent* event) {
     }
 }
 
-void Form2::reject() {
+void StartupWindow::reject() {
     close();
 }

@@ -1,4 +1,4 @@
-#include "ui/Form5.h"
+#include "ui/WordChangesWindow.h"
 
 #include "core/CrosswordBuilder.h"
 #include "core/GeneratorState.h"
@@ -11,11 +11,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-const char* const Form5::Explanation =
+const char* const WordChangesWindow::Explanation =
     "These words did not fit in the puzzle.  To change them, select the word from the list, and type the new "
     "word in the change box.";
 
-Form5::Form5(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+WordChangesWindow::WordChangesWindow(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Word Changes"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -48,8 +49,8 @@ Form5::Form5(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(s
     for (QPushButton* b : {changeButton_, noNewWords_, done_})
         b->setAutoDefault(false);
     connect(changeButton_, &QPushButton::clicked, this, [this] { state_.PlayClick(); });
-    connect(noNewWords_, &QPushButton::clicked, this, &Form5::OnNoNewWords);
-    connect(done_, &QPushButton::clicked, this, &Form5::OnDone);
+    connect(noNewWords_, &QPushButton::clicked, this, &WordChangesWindow::OnNoNewWords);
+    connect(done_, &QPushButton::clicked, this, &WordChangesWindow::OnDone);
     setFixedSize(Twips::Size(5895, 3825));
 
     state_.ChangeFirstPick = 1;
@@ -64,11 +65,11 @@ Form5::Form5(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(s
     });
 }
 
-void Form5::Pick(int row) {
+void WordChangesWindow::Pick(int row) {
     list_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
-void Form5::Picked(const QString& word) {
+void WordChangesWindow::Picked(const QString& word) {
     if (state_.ChangeFirstPick == 1) {
         state_.ChangeWord = word;
         state_.ChangeFirstPick = 0;
@@ -79,7 +80,7 @@ void Form5::Picked(const QString& word) {
     change_->setText(state_.ChangeWord);
 }
 
-void Form5::ApplyChange() {
+void WordChangesWindow::ApplyChange() {
     for (int i = 1; i <= state_.WordCount; ++i) {
         if (state_.Words[i] == state_.ChangeWord) {
             state_.Words[i] = change_->text();
@@ -88,7 +89,7 @@ void Form5::ApplyChange() {
     }
 }
 
-void Form5::OnDone() {
+void WordChangesWindow::OnDone() {
     state_.PlayClick();
     if (state_.ChangeFirstPick == 0)
         ApplyChange();
@@ -100,7 +101,7 @@ void Form5::OnDone() {
     builder.SummarizePuzzle();
 }
 
-void Form5::OnNoNewWords() {
+void WordChangesWindow::OnNoNewWords() {
     state_.PlayClick();
     GeneratorState& state = state_;
     finishing_ = true;
@@ -108,7 +109,7 @@ void Form5::OnNoNewWords() {
     CrosswordBuilder(state).DropUnplacedAndDraw();
 }
 
-void Form5::closeEvent(QCloseEvent* event) {
+void WordChangesWindow::closeEvent(QCloseEvent* event) {
     // Closing by the frame would leave the words neither changed nor dropped.
     if (!finishing_) {
         event->ignore();

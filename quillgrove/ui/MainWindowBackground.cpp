@@ -1,19 +1,19 @@
-#include "ui/Form3Background.h"
+#include "ui/MainWindowBackground.h"
 
 #include "ui/Twips.h"
 
 #include <QPainter>
 
-Form3Background::Form3Background(QWidget* parent) : QWidget(parent) {
+MainWindowBackground::MainWindowBackground(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void Form3Background::SetFramesShown(bool shown) {
+void MainWindowBackground::SetFramesShown(bool shown) {
     framesShown_ = shown;
     update();
 }
 
-std::vector<Form3Background::FrameLine> Form3Background::FrameLines() {
+std::vector<MainWindowBackground::FrameLine> MainWindowBackground::FrameLines() {
     std::vector<FrameLine> lines;
     for (int i = 0; i <= 4; ++i) {
         for (int j = 0; j <= 2; ++j) {
@@ -28,7 +28,7 @@ std::vector<Form3Background::FrameLine> Form3Background::FrameLines() {
     return lines;
 }
 
-void Form3Background::paintEvent(QPaintEvent*) {
+void MainWindowBackground::paintEvent(QPaintEvent*) {
     if (!framesShown_)
         return;
     QPainter p(this);

@@ -2,10 +2,10 @@
 // The main window's background: it draws the raised frame around each of the 15 toolbar cells.
 #include <QWidget>
 
-class Form3Background : public QWidget {
+class MainWindowBackground : public QWidget {
     Q_OBJECT
 public:
-    explicit Form3Background(QWidget* parent = nullptr);
+    explicit MainWindowBackground(QWidget* parent = nullptr);
 
     // Whether the frames are drawn (from the window's opening on).
     void SetFramesShown(bool shown);

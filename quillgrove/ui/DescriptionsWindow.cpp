@@ -1,4 +1,4 @@
-#include "ui/Form4.h"
+#include "ui/DescriptionsWindow.h"
 
 #include "core/GeneratorState.h"
 #include "ui/Twips.h"
@@ -9,12 +9,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-const char* const Form4::Instructions =
+const char* const DescriptionsWindow::Instructions =
     "Select the word for which you want to enter a description.  Type a description in the appropriate box "
     "labeled \"description.\"   When finished entering the description, select another word (the description "
     "will automatically be saved).  When finished click Done.";
 
-Form4::Form4(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+DescriptionsWindow::DescriptionsWindow(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+    setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Word Descriptions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -43,8 +44,8 @@ Form4::Form4(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(s
     Twips::Place(cancel_, 6375, 3675, 1215, 375);
     for (QPushButton* b : {done_, cancel_})
         b->setAutoDefault(false);
-    connect(done_, &QPushButton::clicked, this, &Form4::OnDone);
-    connect(cancel_, &QPushButton::clicked, this, &Form4::OnCancel);
+    connect(done_, &QPushButton::clicked, this, &DescriptionsWindow::OnDone);
+    connect(cancel_, &QPushButton::clicked, this, &DescriptionsWindow::OnCancel);
     setFixedSize(Twips::Size(7830, 4290));
 
     for (int i = 1; i <= state_.WordCount; ++i)
@@ -58,7 +59,7 @@ Form4::Form4(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(s
     });
 }
 
-int Form4::DescriptionIndex() const {
+int DescriptionsWindow::DescriptionIndex() const {
     for (int i = 1; i <= state_.WordCount; ++i) {
         if (state_.Words[i] == state_.DescriptionWord)
             return i;
@@ -66,11 +67,11 @@ int Form4::DescriptionIndex() const {
     return 0;
 }
 
-void Form4::Pick(int row) {
+void DescriptionsWindow::Pick(int row) {
     list_->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
-void Form4::Picked(const QString& word) {
+void DescriptionsWindow::Picked(const QString& word) {
     if (state_.DescriptionFirstPick == 1) {
         state_.DescriptionWord = word;
         state_.DescriptionFirstPick = 0;
@@ -85,14 +86,14 @@ void Form4::Picked(const QString& word) {
     LoadDescription();
 }
 
-void Form4::StoreDescription() {
+void DescriptionsWindow::StoreDescription() {
     const int i = DescriptionIndex();
     if (i > 0)
         state_.Descriptions[i] = description_->toPlainText();
     state_.DescriptionsEntered = 1;
 }
 
-void Form4::LoadDescription() {
+void DescriptionsWindow::LoadDescription() {
     const int i = DescriptionIndex();
     const QString text = i > 0 ? state_.Descriptions[i] : QString();
     description_->setPlainText(text);
@@ -100,7 +101,7 @@ void Form4::LoadDescription() {
         description_->setFocus();
 }
 
-void Form4::OnDone() {
+void DescriptionsWindow::OnDone() {
     state_.PlayClick();
     if (state_.DescriptionFirstPick == 0)
         StoreDescription();
@@ -108,17 +109,17 @@ void Form4::OnDone() {
     close();
 }
 
-void Form4::OnCancel() {
+void DescriptionsWindow::OnCancel() {
     state_.PlayClick();
     state_.Host().SetPointer(HostPointer::Arrow);
     close();
 }
 
-void Form4::closeEvent(QCloseEvent* event) {
+void DescriptionsWindow::closeEvent(QCloseEvent* event) {
     state_.Host().SetPointer(HostPointer::Arrow);
     QWidget::closeEvent(event);
 }
 
-void Form4::reject() {
+void DescriptionsWindow::reject() {
     close();
 }

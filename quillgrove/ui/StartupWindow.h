@@ -8,10 +8,10 @@ class GeneratorState;
 class QLabel;
 class QPushButton;
 
-class Form2 : public QDialog {
+class StartupWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form2(GeneratorState& state, QWidget* parent = nullptr);
+    explicit StartupWindow(GeneratorState& state, QWidget* parent = nullptr);
 
     // The start-up steps: centre and show, defaults, logos, settings, applause, layout values.
     void Start();

@@ -1,4 +1,4 @@
-#include "print/Crset.h"
+#include "print/PrintSettingsWindow.h"
 
 #include "core/GeneratorState.h"
 #include "core/SettingsFile.h"
@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-Crset::Crset(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent)
+PrintSettingsWindow::PrintSettingsWindow(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent)
     : QDialog(parent), state_(state), openFontWindow_(std::move(openFontWindow)) {
+    setObjectName(QStringLiteral("Crset"));
     setWindowTitle(QStringLiteral("Settings"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -73,19 +74,19 @@ Crset::Crset(GeneratorState& state, std::function<void()> openFontWindow, QWidge
     });
 }
 
-void Crset::ShowCluesFont() {
+void PrintSettingsWindow::ShowCluesFont() {
     label2_->setText(state_.CluesFontName);
 }
 
-void Crset::TakeLayout() {
+void PrintSettingsWindow::TakeLayout() {
     state_.PageLayout = onePage_->isChecked() ? 1 : 2;
     state_.DeriveLayoutValues();
 }
 
-void Crset::closeEvent(QCloseEvent* event) {
+void PrintSettingsWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event); // not QDialog's, which would call reject() again
 }
 
-void Crset::reject() {
+void PrintSettingsWindow::reject() {
     close();
 }

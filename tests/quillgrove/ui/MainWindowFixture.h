@@ -3,8 +3,8 @@
 #include "RecordingDialogs.h"
 
 #include "core/GeneratorState.h"
-#include "ui/Form1.h"
-#include "ui/Form3.h"
+#include "ui/WordsWindow.h"
+#include "ui/MainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 
 #include <memory>
 
-class Form3Fixture : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<Form3>(state, dialogs);
+        window = std::make_unique<MainWindow>(state, dialogs);
         state.SetHost(window.get());
         window->SetVisiblePauses(false);
         window->Open();
@@ -28,8 +28,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // The word list as Done in Form1 takes it.
-    void EnterWords(const QStringList& words) { Form1::TakeWords(state, words); }
+    // The word list as Done in WordsWindow takes it.
+    void EnterWords(const QStringList& words) { WordsWindow::TakeWords(state, words); }
     void Build() { window->Run(Command::Build, CommandOrigin::Menu); }
     // A built crossword of CAT and TEA (TEA crosses the T).
     void MakeBuilt() {
@@ -55,5 +55,5 @@ protected:
 
     GeneratorState state;
     RecordingDialogs dialogs;
-    std::unique_ptr<Form3> window;
+    std::unique_ptr<MainWindow> window;
 };

@@ -1,4 +1,4 @@
-#include "ui/Form1.h"
+#include "ui/WordsWindow.h"
 
 #include "core/GeneratorState.h"
 #include "ui/HostDialogs.h"
@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-const char* const Form1::ConfirmText =
+const char* const WordsWindow::ConfirmText =
     "This action will clear current words from memory.  If you are sure you want to lose these words, choose "
     "\"Continue.\"  If you do not want to lose current words, choose \"Cancel.\"";
 
@@ -23,8 +23,9 @@ constexpr int kRowStep = 405;
 constexpr int kBoxHeight = 315;
 } // namespace
 
-Form1::Form1(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
+WordsWindow::WordsWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
     : QDialog(parent), state_(state), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Words"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -55,16 +56,16 @@ Form1::Form1(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
     Twips::Place(cancel_, 4860, buttonTop, 1215, 375);
     for (QPushButton* b : {done_, newWords_, cancel_})
         b->setAutoDefault(false);
-    connect(done_, &QPushButton::clicked, this, &Form1::OnDone);
-    connect(newWords_, &QPushButton::clicked, this, &Form1::OnNewWords);
-    connect(cancel_, &QPushButton::clicked, this, &Form1::OnCancel);
+    connect(done_, &QPushButton::clicked, this, &WordsWindow::OnDone);
+    connect(newWords_, &QPushButton::clicked, this, &WordsWindow::OnNewWords);
+    connect(cancel_, &QPushButton::clicked, this, &WordsWindow::OnCancel);
     setFixedSize(Twips::Size(kColumnLeft[2] + kNumberWidth + kBoxWidth + 240, buttonTop + 375 + 240));
 
     mouseMoves_ = 0;
     FillWordBoxes();
 }
 
-void Form1::TakeWords(GeneratorState& state, const QStringList& boxes) {
+void WordsWindow::TakeWords(GeneratorState& state, const QStringList& boxes) {
     state.WordCount = 0;
     for (int k = 0; k < boxes.size() && k < BoxCount; ++k) {
         if (boxes[k].isEmpty())
@@ -75,7 +76,7 @@ void Form1::TakeWords(GeneratorState& state, const QStringList& boxes) {
     state.WordsEntered = state.WordCount > 0 ? 1 : 0;
 }
 
-void Form1::FillWordBoxes() {
+void WordsWindow::FillWordBoxes() {
     for (int i = 1; i <= state_.WordCount && i <= BoxCount; ++i)
         boxes_[i - 1]->setText(state_.Words[i]);
     if (state_.WordCount == 0) {
@@ -85,21 +86,21 @@ void Form1::FillWordBoxes() {
     }
 }
 
-QStringList Form1::BoxTexts() const {
+QStringList WordsWindow::BoxTexts() const {
     QStringList texts;
     for (const QLineEdit* box : boxes_)
         texts << box->text();
     return texts;
 }
 
-void Form1::OnDone() {
+void WordsWindow::OnDone() {
     state_.PlayClick();
     TakeWords(state_, BoxTexts());
     close();
     state_.Host().SetPointer(HostPointer::Arrow);
 }
 
-void Form1::OnNewWords() {
+void WordsWindow::OnNewWords() {
     state_.PlayClick();
     state_.Host().Beep();
     const MessageFormContent content{QStringLiteral("Words"),
@@ -113,7 +114,7 @@ void Form1::OnNewWords() {
     }
 }
 
-void Form1::OnCancel() {
+void WordsWindow::OnCancel() {
     state_.PlayClick();
     if (state_.WordsEntered == 1 || boxes_[0]->text().isEmpty()) {
         state_.Host().SetPointer(HostPointer::Arrow);
@@ -126,18 +127,18 @@ void Form1::OnCancel() {
     state_.Host().SetPointer(HostPointer::Arrow);
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
+void WordsWindow::mouseMoveEvent(QMouseEvent* event) {
     if (state_.WordCount == 0 && mouseMoves_ == 0)
         boxes_[0]->setFocus();
     ++mouseMoves_;
     QDialog::mouseMoveEvent(event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void WordsWindow::closeEvent(QCloseEvent* event) {
     state_.Host().SetPointer(HostPointer::Arrow);
     QWidget::closeEvent(event); // not QDialog's, which would call reject() again
 }
 
-void Form1::reject() {
+void WordsWindow::reject() {
     close(); // the window frame or Escape: nothing is taken
 }

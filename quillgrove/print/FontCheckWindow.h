@@ -6,10 +6,10 @@
 class QPushButton;
 class QWidget;
 
-class CancelFont : public QDialog {
+class FontCheckWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit CancelFont(QWidget* parent = nullptr);
+    explicit FontCheckWindow(QWidget* parent = nullptr);
 
     // The bar's scale and how much of it is done.
     void SetScale(long long scale);

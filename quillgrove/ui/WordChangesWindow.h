@@ -8,10 +8,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class Form5 : public QDialog {
+class WordChangesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form5(GeneratorState& state, QWidget* parent = nullptr);
+    explicit WordChangesWindow(GeneratorState& state, QWidget* parent = nullptr);
 
     QListWidget* WordList() const { return list_; }
     QLineEdit* ChangeBox() const { return change_; }

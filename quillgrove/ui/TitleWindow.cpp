@@ -1,4 +1,4 @@
-#include "ui/Form10.h"
+#include "ui/TitleWindow.h"
 
 #include "core/GeneratorState.h"
 #include "ui/Twips.h"
@@ -8,13 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-const char* const Form10::Instructions =
+const char* const TitleWindow::Instructions =
     "Enter the title for your Crossword Puzzle.  Click \"No Title\" to remain without a title for this "
     "puzzle.  "
     "(You can always add one later by clicking the title button in the toolbar.)";
 
-Form10::Form10(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent)
+TitleWindow::TitleWindow(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent)
     : QDialog(parent), state_(state), openFontWindow_(std::move(openFontWindow)) {
+    setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Puzzle Title"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -70,17 +71,17 @@ Form10::Form10(GeneratorState& state, std::function<void()> openFontWindow, QWid
     title_->setText(state_.PuzzleTitle);
 }
 
-void Form10::ShowTitleFont() {
+void TitleWindow::ShowTitleFont() {
     QFont f(state_.TitleFontName);
     f.setPointSize(24);
     title_->setFont(f);
 }
 
-void Form10::closeEvent(QCloseEvent* event) {
+void TitleWindow::closeEvent(QCloseEvent* event) {
     state_.Host().SetPointer(HostPointer::Arrow);
     QWidget::closeEvent(event);
 }
 
-void Form10::reject() {
+void TitleWindow::reject() {
     close();
 }

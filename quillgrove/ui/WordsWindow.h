@@ -10,12 +10,12 @@ class HostDialogs;
 class QLineEdit;
 class QPushButton;
 
-class Form1 : public QDialog {
+class WordsWindow : public QDialog {
     Q_OBJECT
 public:
     static constexpr int BoxCount = 30;
 
-    Form1(GeneratorState& state, HostDialogs& dialogs, QWidget* parent = nullptr);
+    WordsWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* parent = nullptr);
 
     // The word boxes Text1..Text30 (index 0 is Text1).
     QLineEdit* Box(int index) const { return boxes_[index]; }

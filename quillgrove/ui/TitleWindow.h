@@ -8,11 +8,11 @@ class GeneratorState;
 class QLineEdit;
 class QPushButton;
 
-class Form10 : public QDialog {
+class TitleWindow : public QDialog {
     Q_OBJECT
 public:
     // openFontWindow opens the shared font window for the title font.
-    Form10(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent = nullptr);
+    TitleWindow(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent = nullptr);
 
     QLineEdit* TitleBox() const { return title_; }
     QPushButton* OkButton() const { return ok_; }

@@ -1,17 +1,17 @@
-#include "ui/Form3.h"
+#include "ui/MainWindow.h"
 
 #include "core/EventPacer.h"
 #include "core/GeneratorState.h"
 #include "core/SettingsFile.h"
-#include "print/Crset.h"
+#include "print/PrintSettingsWindow.h"
 #include "print/FontDialog.h"
 #include "ui/AboutBox.h"
 #include "ui/CommandTable.h"
-#include "ui/Form1.h"
-#include "ui/Form10.h"
-#include "ui/Form3Background.h"
-#include "ui/Form4.h"
-#include "ui/Form5.h"
+#include "ui/WordsWindow.h"
+#include "ui/TitleWindow.h"
+#include "ui/MainWindowBackground.h"
+#include "ui/DescriptionsWindow.h"
+#include "ui/WordChangesWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/HostDialogs.h"
 #include "ui/PictureButton.h"
@@ -56,8 +56,9 @@ constexpr int kFrameHeightTwips = 405;
 
 } // namespace
 
-Form3::Form3(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), state_(state), dialogs_(dialogs), today_(QDate::currentDate()) {
+    setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Quillgrove 3.0"));
     setFont(Twips::FormFont());
     // The classic button face, on which the toolbar frames' grey and cream lines read as raised.
@@ -66,7 +67,7 @@ Form3::Form3(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
     setPalette(pal);
 
     commands_ = new CommandTable(*this);
-    auto* central = new Form3Background(this);
+    auto* central = new MainWindowBackground(this);
     setCentralWidget(central);
     picture1_ = new PuzzlePicture(central);
     Twips::Place(picture1_, 3600, 240, 5175, 5175);
@@ -76,11 +77,11 @@ Form3::Form3(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
     status_ = new StatusWindow(this);
 }
 
-Form3::~Form3() {
+MainWindow::~MainWindow() {
     delete commands_;
 }
 
-void Form3::BuildToolbar(QWidget* central) {
+void MainWindow::BuildToolbar(QWidget* central) {
     for (const ToolbarCell& cell : kToolbar) {
         auto* button = new PictureButton(central);
         button->setObjectName(QString::fromLatin1(cell.caption));
@@ -101,7 +102,7 @@ void Form3::BuildToolbar(QWidget* central) {
     }
 }
 
-void Form3::BuildLabels(QWidget* central) {
+void MainWindow::BuildLabels(QWidget* central) {
     auto framed = [central](int x, int y, int w, const QString& text) {
         auto* label = new QLabel(text, central);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -119,7 +120,7 @@ void Form3::BuildLabels(QWidget* central) {
     label19_->setObjectName(QStringLiteral("Label19"));
 }
 
-void Form3::BuildMenus() {
+void MainWindow::BuildMenus() {
     auto add = [this](QMenu* menu, const QString& text, Command command) {
         QAction* action = menu->addAction(text);
         connect(action, &QAction::triggered, this, [this, command] { Run(command, CommandOrigin::Menu); });
@@ -155,20 +156,20 @@ void Form3::BuildMenus() {
     add(help, QStringLiteral("&About..."), Command::About);
 }
 
-QString Form3::DateText(const QDate& day) {
+QString MainWindow::DateText(const QDate& day) {
     return QStringLiteral(" Date:  ") + day.toString(QStringLiteral("MM/dd/yy"));
 }
 
-void Form3::SetToday(const QDate& day) {
+void MainWindow::SetToday(const QDate& day) {
     today_ = day;
     label19_->setText(DateText(today_));
 }
 
-void Form3::ShowSoundLabel() {
+void MainWindow::ShowSoundLabel() {
     label18_->setText(state_.SoundOn == 1 ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
 }
 
-void Form3::Open() {
+void MainWindow::Open() {
     // 1. Size and position (twips; the stored size is the outer one, frame included).
     const qreal dpi = Twips::ScreenDpi();
     QPoint place(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi));
@@ -188,7 +189,7 @@ void Form3::Open() {
     ShowSoundLabel();
     // 3. Show, frames, pauses.
     show();
-    static_cast<Form3Background*>(centralWidget())->SetFramesShown(true);
+    static_cast<MainWindowBackground*>(centralWidget())->SetFramesShown(true);
     state_.StatusPause(state_.StatusDelaySteps);
     state_.StatusPause(state_.StatusDelaySteps);
     // The window system now knows its frame: make the outer size the stored one.
@@ -214,69 +215,69 @@ void Form3::Open() {
     setWindowTitle(QStringLiteral("Quillgrove 3.0"));
 }
 
-Form1* Form3::WordsWindow() const {
-    return form1_;
+WordsWindow* MainWindow::WordsEntry() const {
+    return wordsWindow_;
 }
 
-Form4* Form3::DescriptionsWindow() const {
-    return form4_;
+DescriptionsWindow* MainWindow::DescriptionsEntry() const {
+    return descriptionsWindow_;
 }
 
-Form5* Form3::WordChangesWindow() const {
-    return form5_;
+WordChangesWindow* MainWindow::WordChangesEntry() const {
+    return wordChangesWindow_;
 }
 
-Form10* Form3::TitleWindow() const {
-    return form10_;
+TitleWindow* MainWindow::TitleEntry() const {
+    return titleWindow_;
 }
 
-Crset* Form3::SettingsWindow() const {
+PrintSettingsWindow* MainWindow::SettingsWindow() const {
     return settings_;
 }
 
-SoundForm* Form3::SoundWindow() const {
+SoundForm* MainWindow::SoundWindow() const {
     return sound_;
 }
 
-AboutBox* Form3::About() const {
+AboutBox* MainWindow::About() const {
     return about_;
 }
 
-HelpWindow* Form3::Help() const {
+HelpWindow* MainWindow::Help() const {
     return help_;
 }
 
-FontDialog* Form3::FontWindow() const {
+FontDialog* MainWindow::FontWindow() const {
     return fontWindow_;
 }
 
-void Form3::Run(Command command, CommandOrigin origin) {
+void MainWindow::Run(Command command, CommandOrigin origin) {
     commands_->Run(command, origin);
 }
 
-Form1* Form3::OpenWordsWindow() {
-    form1_ = new Form1(state_, dialogs_, this);
-    form1_->show();
-    form1_->activateWindow();
-    return form1_;
+WordsWindow* MainWindow::OpenWordsWindow() {
+    wordsWindow_ = new WordsWindow(state_, dialogs_, this);
+    wordsWindow_->show();
+    wordsWindow_->activateWindow();
+    return wordsWindow_;
 }
 
-Form4* Form3::OpenDescriptionsWindow() {
-    form4_ = new Form4(state_, this);
-    form4_->show();
-    form4_->activateWindow();
-    return form4_;
+DescriptionsWindow* MainWindow::OpenDescriptionsWindow() {
+    descriptionsWindow_ = new DescriptionsWindow(state_, this);
+    descriptionsWindow_->show();
+    descriptionsWindow_->activateWindow();
+    return descriptionsWindow_;
 }
 
-Form10* Form3::OpenTitleWindow() {
-    form10_ = new Form10(
+TitleWindow* MainWindow::OpenTitleWindow() {
+    titleWindow_ = new TitleWindow(
         state_, [this] { OpenFontWindow(); }, this);
-    form10_->show();
-    form10_->activateWindow();
-    return form10_;
+    titleWindow_->show();
+    titleWindow_->activateWindow();
+    return titleWindow_;
 }
 
-SoundForm* Form3::OpenSoundWindow() {
+SoundForm* MainWindow::OpenSoundWindow() {
     sound_ = new SoundForm(
         state_, [this] { ShowSoundLabel(); }, this);
     sound_->show();
@@ -284,22 +285,22 @@ SoundForm* Form3::OpenSoundWindow() {
     return sound_;
 }
 
-Crset* Form3::OpenSettingsWindow() {
-    settings_ = new Crset(
+PrintSettingsWindow* MainWindow::OpenSettingsWindow() {
+    settings_ = new PrintSettingsWindow(
         state_, [this] { OpenFontWindow(); }, this);
     settings_->show();
     settings_->activateWindow();
     return settings_;
 }
 
-AboutBox* Form3::OpenAboutBox() {
+AboutBox* MainWindow::OpenAboutBox() {
     about_ = new AboutBox(state_, this);
     about_->show();
     about_->activateWindow();
     return about_;
 }
 
-HelpWindow* Form3::OpenHelp() {
+HelpWindow* MainWindow::OpenHelp() {
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
         help_->setAttribute(Qt::WA_DeleteOnClose);
@@ -311,12 +312,12 @@ HelpWindow* Form3::OpenHelp() {
     return help_;
 }
 
-FontDialog* Form3::OpenFontWindow() {
+FontDialog* MainWindow::OpenFontWindow() {
     if (fontWindow_ == nullptr) {
         fontWindow_ = new FontDialog(state_, this);
         connect(fontWindow_, &FontDialog::FontChosen, this, [this](FontTarget target) {
-            if (target == FontTarget::Title && form10_ != nullptr)
-                form10_->ShowTitleFont();
+            if (target == FontTarget::Title && titleWindow_ != nullptr)
+                titleWindow_->ShowTitleFont();
             if (target == FontTarget::Clues && settings_ != nullptr)
                 settings_->ShowCluesFont();
         });
@@ -331,22 +332,22 @@ FontDialog* Form3::OpenFontWindow() {
     return window;
 }
 
-void Form3::SetActionLabel(const QString& text) {
+void MainWindow::SetActionLabel(const QString& text) {
     label1_->setText(text);
 }
 
-void Form3::SetEventLabel(const QString& text) {
+void MainWindow::SetEventLabel(const QString& text) {
     label17_->setText(text);
 }
 
-void Form3::SetPointer(HostPointer pointer) {
+void MainWindow::SetPointer(HostPointer pointer) {
     if (pointer == HostPointer::Hourglass)
         setCursor(Qt::WaitCursor);
     else
         setCursor(Qt::ArrowCursor);
 }
 
-void Form3::ProcessEvents(int times) {
+void MainWindow::ProcessEvents(int times) {
     if (times <= 0)
         return;
     if (visiblePauses_)
@@ -355,23 +356,23 @@ void Form3::ProcessEvents(int times) {
         QCoreApplication::processEvents();
 }
 
-void Form3::ShowStatusWindow(const QString& task) {
+void MainWindow::ShowStatusWindow(const QString& task) {
     status_->SetTask(task);
     status_->show();
     status_->raise();
 }
 
-void Form3::CloseStatusWindow() {
+void MainWindow::CloseStatusWindow() {
     status_->hide();
 }
 
-void Form3::OpenWordChanges() {
-    form5_ = new Form5(state_, this);
-    form5_->show();
-    form5_->activateWindow();
+void MainWindow::OpenWordChanges() {
+    wordChangesWindow_ = new WordChangesWindow(state_, this);
+    wordChangesWindow_->show();
+    wordChangesWindow_->activateWindow();
 }
 
-void Form3::DrawPuzzle() {
+void MainWindow::DrawPuzzle() {
     SetEventLabel(QStringLiteral(" Event:  Drawing"));
     state_.StatusPause(state_.StatusDelaySteps);
     picture1_->DrawLines(PuzzleDisplay::Boxes(state_));
@@ -380,37 +381,37 @@ void Form3::DrawPuzzle() {
     picture1_->DrawLetters(PuzzleDisplay::Letters(state_));
 }
 
-void Form3::ClearPicture() {
+void MainWindow::ClearPicture() {
     picture1_->Clear();
 }
 
-void Form3::Beep() {
+void MainWindow::Beep() {
     dialogs_.Beep();
 }
 
-QWidget* Form3::DialogParent() {
+QWidget* MainWindow::DialogParent() {
     return isVisible() ? this : nullptr;
 }
 
-void Form3::MessageBox(const QString& text, const QString& title, HostIcon icon) {
+void MainWindow::MessageBox(const QString& text, const QString& title, HostIcon icon) {
     dialogs_.MessageBox(DialogParent(), text, title, icon);
 }
 
-void Form3::ShowMessageForm(MessageForm form) {
+void MainWindow::ShowMessageForm(MessageForm form) {
     const int button = dialogs_.RunMessageForm(DialogParent(), MessageFormContent::For(form));
     state_.PlayClick();
     commands_->AfterMessageForm(form, button);
 }
 
-QString Form3::ChooseFile(const HostFileRequest& request) {
+QString MainWindow::ChooseFile(const HostFileRequest& request) {
     return dialogs_.ChooseFile(DialogParent(), request);
 }
 
-void Form3::PlaySound(const QString& path, bool wait) {
+void MainWindow::PlaySound(const QString& path, bool wait) {
     dialogs_.PlaySound(path, wait);
 }
 
-std::optional<HostWindowTwips> Form3::MainWindowTwips() {
+std::optional<HostWindowTwips> MainWindow::MainWindowTwips() {
     const qreal dpi = Twips::ScreenDpi();
     const QRect outer = frameGeometry();
     QSize size = outer.size();
@@ -426,12 +427,12 @@ std::optional<HostWindowTwips> Form3::MainWindowTwips() {
     return twips;
 }
 
-void Form3::EndProgram() {
+void MainWindow::EndProgram() {
     ending_ = true;
     dialogs_.EndProgram();
 }
 
-void Form3::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!ending_) {
         // Closing by the frame ends the program without any warning.
         ending_ = true;

@@ -15,12 +15,12 @@
 
 class AboutBox;
 class CommandTable;
-class Crset;
+class PrintSettingsWindow;
 class FontDialog;
-class Form1;
-class Form10;
-class Form4;
-class Form5;
+class WordsWindow;
+class TitleWindow;
+class DescriptionsWindow;
+class WordChangesWindow;
 class GeneratorState;
 class HelpWindow;
 class HostDialogs;
@@ -31,11 +31,11 @@ class QLabel;
 class SoundForm;
 class StatusWindow;
 
-class Form3 : public QMainWindow, public GeneratorHost {
+class MainWindow : public QMainWindow, public GeneratorHost {
     Q_OBJECT
 public:
-    Form3(GeneratorState& state, HostDialogs& dialogs, QWidget* parent = nullptr);
-    ~Form3() override;
+    MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The opening steps: size and place, status texts, show, frames, up images, fresh state.
     void Open();
@@ -55,11 +55,11 @@ public:
     void SetPreviewWindowOpener(std::function<void()> open) { openPreview_ = std::move(open); }
 
     // The windows it opens.
-    Form1* OpenWordsWindow();
-    Form4* OpenDescriptionsWindow();
-    Form10* OpenTitleWindow();
+    WordsWindow* OpenWordsWindow();
+    DescriptionsWindow* OpenDescriptionsWindow();
+    TitleWindow* OpenTitleWindow();
     SoundForm* OpenSoundWindow();
-    Crset* OpenSettingsWindow();
+    PrintSettingsWindow* OpenSettingsWindow();
     AboutBox* OpenAboutBox();
     HelpWindow* OpenHelp();
     // The shared font window (title or clues font as FontTarget says).
@@ -80,12 +80,12 @@ public:
     QAction* MenuAction(Command command) const { return actions_.value(command); }
     QAction* HelpContentsAction() const { return contents_; }
     StatusWindow* Status() const { return status_; }
-    Form1* WordsWindow() const;
-    Form4* DescriptionsWindow() const;
-    Form5* WordChangesWindow() const;
-    Form10* TitleWindow() const;
+    WordsWindow* WordsEntry() const;
+    DescriptionsWindow* DescriptionsEntry() const;
+    WordChangesWindow* WordChangesEntry() const;
+    TitleWindow* TitleEntry() const;
     SoundForm* SoundWindow() const;
-    Crset* SettingsWindow() const;
+    PrintSettingsWindow* SettingsWindow() const;
     AboutBox* About() const;
     HelpWindow* Help() const;
     FontDialog* FontWindow() const;
@@ -132,12 +132,12 @@ private:
     QMap<Command, QAction*> actions_;
     QAction* contents_ = nullptr;
     StatusWindow* status_ = nullptr;
-    QPointer<Form1> form1_;
-    QPointer<Form4> form4_;
-    QPointer<Form5> form5_;
-    QPointer<Form10> form10_;
+    QPointer<WordsWindow> wordsWindow_;
+    QPointer<DescriptionsWindow> descriptionsWindow_;
+    QPointer<WordChangesWindow> wordChangesWindow_;
+    QPointer<TitleWindow> titleWindow_;
     QPointer<SoundForm> sound_;
-    QPointer<Crset> settings_;
+    QPointer<PrintSettingsWindow> settings_;
     QPointer<AboutBox> about_;
     QPointer<HelpWindow> help_;
     QPointer<FontDialog> fontWindow_;

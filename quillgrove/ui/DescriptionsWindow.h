@@ -8,10 +8,10 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-class Form4 : public QDialog {
+class DescriptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Form4(GeneratorState& state, QWidget* parent = nullptr);
+    explicit DescriptionsWindow(GeneratorState& state, QWidget* parent = nullptr);
 
     QListWidget* WordList() const { return list_; }
     QPlainTextEdit* DescriptionBox() const { return description_; }

@@ -1,4 +1,4 @@
-#include "print/CancelFont.h"
+#include "print/FontCheckWindow.h"
 
 #include "ui/Twips.h"
 
@@ -30,7 +30,8 @@ protected:
 };
 } // namespace
 
-CancelFont::CancelFont(QWidget* parent) : QDialog(parent) {
+FontCheckWindow::FontCheckWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("CancelFont"));
     setWindowTitle(QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
@@ -51,12 +52,12 @@ CancelFont::CancelFont(QWidget* parent) : QDialog(parent) {
     setFixedSize(Twips::Size(3525, 1800));
 }
 
-void CancelFont::SetScale(long long scale) {
+void FontCheckWindow::SetScale(long long scale) {
     scale_ = scale > 0 ? scale : 1;
     SetProgress(progress_);
 }
 
-void CancelFont::SetProgress(long long value) {
+void FontCheckWindow::SetProgress(long long value) {
     progress_ = value;
     auto* strip = static_cast<ProgressStrip*>(bar_);
     strip->fraction = std::clamp(static_cast<double>(value) / static_cast<double>(scale_), 0.0, 1.0);
