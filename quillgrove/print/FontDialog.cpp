@@ -1,7 +1,7 @@
 #include "print/FontDialog.h"
 
-#include "print/FontCheckWindow.h"
 #include "print/FontCheck.h"
+#include "print/FontCheckWindow.h"
 #include "print/FontSource.h"
 #include "ui/Twips.h"
 

@@ -10,7 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-PrintSettingsWindow::PrintSettingsWindow(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent)
+PrintSettingsWindow::PrintSettingsWindow(GeneratorState& state, std::function<void()> openFontWindow,
+                                         QWidget* parent)
     : QDialog(parent), state_(state), openFontWindow_(std::move(openFontWindow)) {
     setObjectName(QStringLiteral("Crset"));
     setWindowTitle(QStringLiteral("Settings"));

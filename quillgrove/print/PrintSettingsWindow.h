@@ -14,7 +14,8 @@ class PrintSettingsWindow : public QDialog {
     Q_OBJECT
 public:
     // openFontWindow opens the shared font window for the clues font.
-    PrintSettingsWindow(GeneratorState& state, std::function<void()> openFontWindow, QWidget* parent = nullptr);
+    PrintSettingsWindow(GeneratorState& state, std::function<void()> openFontWindow,
+                        QWidget* parent = nullptr);
 
     QRadioButton* OnePage() const { return onePage_; }
     QRadioButton* TwoPages() const { return twoPages_; }

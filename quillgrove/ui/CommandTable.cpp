@@ -4,20 +4,14 @@
 #include "core/GeneratorState.h"
 #include "core/PuzzleFile.h"
 #include "core/SettingsFile.h"
-#include "ui/MainWindow.h"
-#include "ui/DescriptionsWindow.h"
-#include "ui/PictureButton.h"
 
-CommandTable::CommandTable(MainWindow& window) : w_(window), s_(window.State()) {}
+CommandTable::CommandTable(CommandHost& host, GeneratorState& state) : w_(host), s_(state) {}
 
 void CommandTable::PressEffect(Command command) {
-    PictureButton* button = w_.ToolbarButton(command);
     s_.PlayClick();
-    if (button != nullptr)
-        button->ShowPressed(true);
+    w_.ShowButtonPressed(command, true);
     s_.StatusPause(s_.PressDelaySteps);
-    if (button != nullptr)
-        button->ShowPressed(false);
+    w_.ShowButtonPressed(command, false);
     s_.StatusPause(s_.PressDelaySteps);
 }
 
@@ -83,7 +77,7 @@ void CommandTable::ClearPuzzle() {
 }
 
 void CommandTable::Words() {
-    w_.OpenWordsWindow();
+    w_.OpenWindow(CommandHost::Window::Words);
 }
 
 void CommandTable::Descriptions() {
@@ -92,11 +86,11 @@ void CommandTable::Descriptions() {
         return;
     }
     s_.DescriptionFirstPick = 1;
-    w_.OpenDescriptionsWindow();
+    w_.OpenWindow(CommandHost::Window::Descriptions);
 }
 
 void CommandTable::Title() {
-    w_.OpenTitleWindow();
+    w_.OpenWindow(CommandHost::Window::Title);
 }
 
 void CommandTable::Build() {
@@ -163,8 +157,7 @@ void CommandTable::Print() {
         return;
     }
     w_.SetActionLabel(QStringLiteral(" Action:  Print Puzzle"));
-    if (w_.openPrint_)
-        w_.openPrint_();
+    w_.OpenWindow(CommandHost::Window::PrintOptions);
 }
 
 void CommandTable::Preview() {
@@ -173,24 +166,23 @@ void CommandTable::Preview() {
         return;
     }
     w_.SetActionLabel(QStringLiteral(" Action:  Preparing Print Preview"));
-    if (w_.openPreview_)
-        w_.openPreview_();
+    w_.OpenWindow(CommandHost::Window::PreviewOptions);
 }
 
 void CommandTable::Settings() {
-    w_.OpenSettingsWindow();
+    w_.OpenWindow(CommandHost::Window::Settings);
 }
 
 void CommandTable::Sound() {
-    w_.OpenSoundWindow();
+    w_.OpenWindow(CommandHost::Window::Sound);
 }
 
 void CommandTable::Help() {
-    w_.OpenHelp();
+    w_.OpenWindow(CommandHost::Window::Help);
 }
 
 void CommandTable::About() {
-    w_.OpenAboutBox();
+    w_.OpenWindow(CommandHost::Window::About);
 }
 
 void CommandTable::Quit() {
@@ -198,7 +190,7 @@ void CommandTable::Quit() {
         Refuse(MessageForm::SavePuzzleQuit);
         return;
     }
-    w_.ending_ = true;
+    w_.MarkEnding();
     SettingsFile(s_).ExitProgram();
 }
 

@@ -2,15 +2,13 @@
 // The main window's commands with their checks: a command that does not fit the state of the
 // puzzle beeps and shows its message form instead. The toolbar runs the press effect first; the
 // message forms' buttons do their work here once the form has closed.
-#include "core/GeneratorHost.h"
-#include "ui/Command.h"
+#include "ui/CommandHost.h"
 
-class MainWindow;
 class GeneratorState;
 
 class CommandTable {
 public:
-    explicit CommandTable(MainWindow& window);
+    CommandTable(CommandHost& host, GeneratorState& state);
 
     void Run(Command command, CommandOrigin origin);
     // The toolbar press effect: click, pressed image, pause, up image, pause.
@@ -38,6 +36,6 @@ private:
     // ResetGrid, ClearUnplaced, a clear picture and the arrow: what the warnings' Continue does.
     void ClearPuzzle();
 
-    MainWindow& w_;
+    CommandHost& w_;
     GeneratorState& s_;
 };

@@ -14,7 +14,8 @@ const char* const DescriptionsWindow::Instructions =
     "labeled \"description.\"   When finished entering the description, select another word (the description "
     "will automatically be saved).  When finished click Done.";
 
-DescriptionsWindow::DescriptionsWindow(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+DescriptionsWindow::DescriptionsWindow(GeneratorState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Word Descriptions"));
     setAttribute(Qt::WA_DeleteOnClose);

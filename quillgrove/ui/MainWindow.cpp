@@ -3,23 +3,23 @@
 #include "core/EventPacer.h"
 #include "core/GeneratorState.h"
 #include "core/SettingsFile.h"
-#include "print/PrintSettingsWindow.h"
 #include "print/FontDialog.h"
+#include "print/PrintSettingsWindow.h"
 #include "ui/AboutBox.h"
 #include "ui/CommandTable.h"
-#include "ui/WordsWindow.h"
-#include "ui/TitleWindow.h"
-#include "ui/MainWindowBackground.h"
 #include "ui/DescriptionsWindow.h"
-#include "ui/WordChangesWindow.h"
 #include "ui/HelpWindow.h"
 #include "ui/HostDialogs.h"
+#include "ui/MainWindowBackground.h"
 #include "ui/PictureButton.h"
 #include "ui/PuzzlePicture.h"
 #include "ui/SoundForm.h"
 #include "ui/StatusWindow.h"
+#include "ui/TitleWindow.h"
 #include "ui/ToolbarArt.h"
 #include "ui/Twips.h"
+#include "ui/WordChangesWindow.h"
+#include "ui/WordsWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -66,7 +66,7 @@ MainWindow::MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* par
     pal.setColor(QPalette::Window, QColor(212, 208, 200));
     setPalette(pal);
 
-    commands_ = new CommandTable(*this);
+    commands_ = new CommandTable(*this, state_);
     auto* central = new MainWindowBackground(this);
     setCentralWidget(central);
     picture1_ = new PuzzlePicture(central);
@@ -430,6 +430,45 @@ std::optional<HostWindowTwips> MainWindow::MainWindowTwips() {
 void MainWindow::EndProgram() {
     ending_ = true;
     dialogs_.EndProgram();
+}
+
+void MainWindow::OpenWindow(Window window) {
+    switch (window) {
+    case Window::Words:
+        OpenWordsWindow();
+        break;
+    case Window::Descriptions:
+        OpenDescriptionsWindow();
+        break;
+    case Window::Title:
+        OpenTitleWindow();
+        break;
+    case Window::Settings:
+        OpenSettingsWindow();
+        break;
+    case Window::Sound:
+        OpenSoundWindow();
+        break;
+    case Window::Help:
+        OpenHelp();
+        break;
+    case Window::About:
+        OpenAboutBox();
+        break;
+    case Window::PrintOptions:
+        if (openPrint_)
+            openPrint_();
+        break;
+    case Window::PreviewOptions:
+        if (openPreview_)
+            openPreview_();
+        break;
+    }
+}
+
+void MainWindow::ShowButtonPressed(Command command, bool pressed) {
+    if (PictureButton* button = ToolbarButton(command))
+        button->ShowPressed(pressed);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

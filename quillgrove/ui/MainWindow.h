@@ -3,8 +3,7 @@
 // frames, the menus, the four status labels. It is the core's host: status texts, pointer, pauses,
 // the status window, Word Changes, the drawing; what blocks or leaves the program (message boxes,
 // message forms, file dialogs, sounds, the end) goes through HostDialogs.
-#include "core/GeneratorHost.h"
-#include "ui/Command.h"
+#include "ui/CommandHost.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -31,7 +30,7 @@ class QLabel;
 class SoundForm;
 class StatusWindow;
 
-class MainWindow : public QMainWindow, public GeneratorHost {
+class MainWindow : public QMainWindow, public CommandHost {
     Q_OBJECT
 public:
     MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* parent = nullptr);
@@ -109,6 +108,11 @@ public:
     std::optional<HostWindowTwips> MainWindowTwips() override;
     void EndProgram() override;
 
+    // CommandHost.
+    void OpenWindow(Window window) override;
+    void ShowButtonPressed(Command command, bool pressed) override;
+    void MarkEnding() override { ending_ = true; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -146,5 +150,4 @@ private:
     QDate today_;
     bool visiblePauses_ = true;
     bool ending_ = false;
-    friend class CommandTable;
 };

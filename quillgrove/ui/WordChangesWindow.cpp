@@ -15,7 +15,8 @@ const char* const WordChangesWindow::Explanation =
     "These words did not fit in the puzzle.  To change them, select the word from the list, and type the new "
     "word in the change box.";
 
-WordChangesWindow::WordChangesWindow(GeneratorState& state, QWidget* parent) : QDialog(parent), state_(state) {
+WordChangesWindow::WordChangesWindow(GeneratorState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Word Changes"));
     setAttribute(Qt::WA_DeleteOnClose);

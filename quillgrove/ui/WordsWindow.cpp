@@ -104,8 +104,8 @@ void WordsWindow::OnNewWords() {
     state_.PlayClick();
     state_.Host().Beep();
     const MessageFormContent content{QStringLiteral("Words"),
-                               QString::fromLatin1(ConfirmText),
-                               {QStringLiteral("C&ontinue"), QStringLiteral("&Cancel")}};
+                                     QString::fromLatin1(ConfirmText),
+                                     {QStringLiteral("C&ontinue"), QStringLiteral("&Cancel")}};
     const int answer = dialogs_.RunMessageForm(this, content);
     state_.PlayClick();
     if (answer == 0) {

@@ -1,9 +1,9 @@
 // The crossword generator: the start-up window, then the main window, one state for the whole run.
 #include "core/GeneratorState.h"
 #include "print/PrintWindows.h"
-#include "ui/StartupWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtHostDialogs.h"
+#include "ui/StartupWindow.h"
 
 #include <QApplication>
 #include <QFont>

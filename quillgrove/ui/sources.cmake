@@ -7,6 +7,7 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/Command.h
   ui/CommandTable.cpp
   ui/CommandTable.h
+  ui/CommandHost.h
   ui/WordsWindow.cpp
   ui/WordsWindow.h
   ui/TitleWindow.cpp

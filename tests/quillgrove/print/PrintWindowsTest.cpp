@@ -9,10 +9,10 @@
 #include "print/PrintLayout.h"
 #include "print/PrintOptionsWindow.h"
 #include "print/PrintWindows.h"
-#include "ui/WordsWindow.h"
-#include "ui/MainWindow.h"
 #include "ui/HostDialogs.h"
+#include "ui/MainWindow.h"
 #include "ui/Twips.h"
+#include "ui/WordsWindow.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #include "core/CrosswordBuilder.h"
 #include "ui/DescriptionsWindow.h"
-#include "ui/WordChangesWindow.h"
 #include "ui/LetterFilter.h"
 #include "ui/PuzzlePicture.h"
+#include "ui/WordChangesWindow.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,7 +211,8 @@ TEST_F(DescriptionsWindowTest, ListsTheWordsSortedAndStoresTheTextOfThePreviousP
 }
 
 TEST_F(DescriptionsWindowTest, TwoIdenticalWordsBothLeadToTheFirstDescription) {
-    DescriptionsWindow* form = OpenDescriptionsWindow({QStringLiteral("CAT"), QStringLiteral("TEA"), QStringLiteral("CAT")});
+    DescriptionsWindow* form =
+        OpenDescriptionsWindow({QStringLiteral("CAT"), QStringLiteral("TEA"), QStringLiteral("CAT")});
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(form->WordList()->count(), 3);
     form->Pick(Row(form, QStringLiteral("CAT"), 0));

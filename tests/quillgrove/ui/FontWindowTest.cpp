@@ -2,11 +2,11 @@
 #include "MainWindowFixture.h"
 
 #include "core/SettingsFile.h"
-#include "print/FontCheckWindow.h"
-#include "print/PrintSettingsWindow.h"
 #include "print/FontCheck.h"
+#include "print/FontCheckWindow.h"
 #include "print/FontDialog.h"
 #include "print/FontSource.h"
+#include "print/PrintSettingsWindow.h"
 #include "ui/TitleWindow.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "RecordingDialogs.h"
 
 #include "core/GeneratorState.h"
-#include "ui/WordsWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/WordsWindow.h"
 
 #include <gtest/gtest.h>
 

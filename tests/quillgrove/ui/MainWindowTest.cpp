@@ -1,8 +1,8 @@
 // The main window as it opens: layout in twips, menus with their access keys, toolbar, labels.
 #include "MainWindowFixture.h"
 
-#include "ui/MainWindowBackground.h"
 #include "ui/HelpWindow.h"
+#include "ui/MainWindowBackground.h"
 #include "ui/PictureButton.h"
 #include "ui/PuzzlePicture.h"
 #include "ui/Twips.h"

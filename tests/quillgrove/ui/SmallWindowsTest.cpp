@@ -3,9 +3,9 @@
 
 #include "core/SettingsFile.h"
 #include "ui/AboutBox.h"
-#include "ui/TitleWindow.h"
-#include "ui/StartupWindow.h"
 #include "ui/SoundForm.h"
+#include "ui/StartupWindow.h"
+#include "ui/TitleWindow.h"
 
 #include <QFile>
 #include <QImage>
