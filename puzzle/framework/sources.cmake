@@ -9,7 +9,8 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/Prompter.cpp framework/Prompter.h
   framework/RecentFileList.cpp framework/RecentFileList.h
 )
-set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS)
+set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS
+  SKIP_PRECOMPILE_HEADERS ON)
 list(APPEND PUZZLE_UI_SOURCES
   framework/CDocTemplate.h
   framework/CPrintJob.cpp framework/CPrintJob.h
