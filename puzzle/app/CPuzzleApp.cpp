@@ -5,9 +5,12 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
+#include "embed/EmbedServer.h"
+#include "embed/EmbedSession.h"
 #include "framework/CMainFrame.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "framework/Prompter.h"
 #include "page/CPageDocument.h"
 
 #include <QDir>
@@ -47,6 +50,7 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
 
 CPuzzleApp::~CPuzzleApp() {
     delete help_;
+    embedding_.reset();
 }
 
 void CPuzzleApp::AddTemplates() {
@@ -81,6 +85,7 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
     if (ole) {
         // The OLE system drives this run; the stored setting stays as it is.
         WizardsEnabled = 0;
+        StartEmbedding();
         return Start::Run;
     }
 
@@ -120,6 +125,24 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
         ExecDialog(tip);
     }
     return Start::Run;
+}
+
+bool CPuzzleApp::ConnectEmbedding(EmbedServer& server) {
+    return server.ListenOnStandardStreams();
+}
+
+void CPuzzleApp::StartEmbedding() {
+    embedding_ = std::make_unique<EmbedServer>();
+    if (!ConnectEmbedding(*embedding_)) {
+        // Nothing can reach a hidden program that no container started: say so and end.
+        embedding_.reset();
+        prompter().Message(QStringLiteral("Failed to register. OLE features may not work properly."),
+                           MsgButtons::Ok, MsgIcon::Exclamation);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return;
+    }
+    connect(embedding_->Session(), &EmbedSession::Finished, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
 }
 
 void CPuzzleApp::ToggleWizards() {

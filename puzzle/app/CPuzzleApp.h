@@ -7,7 +7,9 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 
+class EmbedServer;
 class InstanceChannel;
 
 class CPuzzleApp : public CWinApp {
@@ -29,6 +31,8 @@ public:
 
     const CommandLineInfo& CommandLine() const { return commandLine_; }
     InstanceChannel* Channel() const { return channel_; }
+    // The connection to the container that started an OLE run; null in user mode.
+    EmbedServer* Embedding() const { return embedding_.get(); }
 
     void ShowTipOfTheDay();
     void ShowAbout();
@@ -39,11 +43,17 @@ public:
 protected:
     // Registers the document types, word search first.
     virtual void AddTemplates();
+    // Gives the embedding server its connection: the standard streams the container started the
+    // program with. False when there is none.
+    virtual bool ConnectEmbedding(EmbedServer& server);
 
 private:
     void ToggleWizards();
+    // Serves the container that started this run over standard input and output.
+    void StartEmbedding();
 
     CommandLineInfo commandLine_;
     InstanceChannel* channel_ = nullptr;
+    std::unique_ptr<EmbedServer> embedding_;
     QPointer<HelpWindow> help_;
 };

@@ -1,10 +1,10 @@
 # Files of puzzle/res: core files have no widgets, ui files may use them.
 list(APPEND PUZZLE_CORE_SOURCES
+  res/DocumentStrings.cpp res/DocumentStrings.h
 )
 list(APPEND PUZZLE_UI_SOURCES
   res/Accelerators.cpp res/Accelerators.h
   res/CommandStrings.cpp res/CommandStrings.h
-  res/DocumentStrings.cpp res/DocumentStrings.h
   res/MenuResource.cpp res/MenuResource.h
   res/Pictures.cpp res/Pictures.h
   res/ToolbarResource.cpp res/ToolbarResource.h

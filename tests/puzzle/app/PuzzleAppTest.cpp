@@ -4,6 +4,7 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
+#include "embed/EmbedServer.h"
 #include "framework/CMainFrame.h"
 #include "framework/DialogRunner.h"
 #include "puzzle/ScriptedPrompter.h"
@@ -18,18 +19,37 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 class TestPuzzleApp : public CPuzzleApp {
 public:
     using CPuzzleApp::CPuzzleApp;
 
+    ~TestPuzzleApp() override {
+        if (containerEnd >= 0)
+            ::close(containerEnd);
+    }
+
 protected:
     void AddTemplates() override {
         AddDocTemplate(FakeTemplate(CPageDocument::Kind::WordSearch));
         AddDocTemplate(FakeTemplate(CPageDocument::Kind::Crossword));
     }
+    // The test stands in for the container: one end of a socket pair each.
+    bool ConnectEmbedding(EmbedServer& server) override {
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return false;
+        server.Listen(ends[0], ends[0]);
+        containerEnd = ends[1];
+        return true;
+    }
+
+public:
+    int containerEnd = -1;
 };
 
 class PuzzleAppTest : public ::testing::Test {
