@@ -1,11 +1,9 @@
-# Files of puzzle/embed: the protocol, the object table and the session are core (no widgets); the
-# windows of an embedded object are ui.
+# Files of puzzle/embed: the object table and the session are core (no widgets), the windows of an
+# embedded object are ui. The message frames are the embed_protocol library (puzzle/CMakeLists.txt).
 list(APPEND PUZZLE_CORE_SOURCES
   embed/CollectingPrompter.cpp embed/CollectingPrompter.h
   embed/EmbedChannel.cpp embed/EmbedChannel.h
-  embed/EmbedFrameReader.cpp embed/EmbedFrameReader.h
   embed/EmbedHost.cpp embed/EmbedHost.h
-  embed/EmbedMessage.cpp embed/EmbedMessage.h
   embed/EmbedObject.cpp embed/EmbedObject.h
   embed/EmbedObjectTable.cpp embed/EmbedObjectTable.h
   embed/EmbedServer.cpp embed/EmbedServer.h
