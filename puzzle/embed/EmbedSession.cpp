@@ -3,6 +3,7 @@
 #include "embed/EmbedChannel.h"
 #include "embed/EmbedHost.h"
 #include "framework/CommandTarget.h"
+#include "framework/CompoundFile.h"
 
 #include <QJsonArray>
 #include <QTimer>
@@ -269,7 +270,7 @@ void EmbedSession::OnLoad(const EmbedMessage& request) {
         return;
     }
     Adopt(made.object);
-    ReplyWithState(request, *made.object, false);
+    ReplyWithState(request, *made.object, true);
 }
 
 void EmbedSession::OnExtent(const EmbedMessage& request) {
@@ -306,8 +307,19 @@ void EmbedSession::OnSave(const EmbedMessage& request) {
     if (!object)
         return;
     const QByteArray native = object->Native();
-    object->Commit(native);
-    ReplyWithState(request, *object, true);
+    if (!request.header.value(QStringLiteral("file")).toBool()) {
+        object->Commit(native);
+        ReplyWithState(request, *object, true);
+        return;
+    }
+    // The whole document file, as a file manager or the editor's Open takes it; an export of the
+    // current state that leaves the container's copy alone.
+    const ItemPicture::Picture picture = ItemPicture::Draw(object->Document(), object->PictureFormat());
+    Reply(request,
+          QJsonObject{{QStringLiteral("object"), object->Id()},
+                      {QStringLiteral("format"), ItemPicture::FormatName(object->PictureFormat())},
+                      {QStringLiteral("extent"), ExtentToJson(picture.himetric)}},
+          {{QStringLiteral("native"), CompoundFile::BuildFile(native)}, {QStringLiteral("picture"), picture.bytes}});
 }
 
 void EmbedSession::OnOpen(const EmbedMessage& request) {
