@@ -319,7 +319,8 @@ void EmbedSession::OnSave(const EmbedMessage& request) {
           QJsonObject{{QStringLiteral("object"), object->Id()},
                       {QStringLiteral("format"), ItemPicture::FormatName(object->PictureFormat())},
                       {QStringLiteral("extent"), ExtentToJson(picture.himetric)}},
-          {{QStringLiteral("native"), CompoundFile::BuildFile(native)}, {QStringLiteral("picture"), picture.bytes}});
+          {{QStringLiteral("native"), CompoundFile::BuildFile(native)},
+           {QStringLiteral("picture"), picture.bytes}});
 }
 
 void EmbedSession::OnOpen(const EmbedMessage& request) {

@@ -10,6 +10,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   embed/EmbedSession.cpp embed/EmbedSession.h
   embed/EmbedTypes.cpp embed/EmbedTypes.h
   embed/ItemPicture.cpp embed/ItemPicture.h
+  embed/PageClipboard.cpp embed/PageClipboard.h
 )
 list(APPEND PUZZLE_UI_SOURCES
 )
