@@ -37,7 +37,7 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
         // Help for what the person is working on: the active document's type.
         QString page = QStringLiteral("index");
         if (MainFrame()) {
-            if (CPageDocument* doc = MainFrame()->ActiveDocument())
+            if (auto* doc = qobject_cast<CPageDocument*>(MainFrame()->ActiveDocument()))
                 page = doc->DocKind() == CPageDocument::Kind::WordSearch ? QStringLiteral("wordsearch")
                                                                          : QStringLiteral("crossword");
         }

@@ -3,12 +3,12 @@
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
 #include "framework/CommandIds.h"
-#include "page/CPageDocument.h"
+#include "framework/PrintableDocument.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 
-CChildFrame::CChildFrame(CPageDocument* document, QWidget* parent)
+CChildFrame::CChildFrame(PrintableDocument* document, QWidget* parent)
     : QMdiSubWindow(parent), document_(document) {
     setAttribute(Qt::WA_DeleteOnClose);
     AddCommand(Cmd::FileSave, [this] { CWinApp::Instance()->SaveDocument(*document_); });

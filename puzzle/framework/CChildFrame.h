@@ -5,16 +5,16 @@
 
 #include <QMdiSubWindow>
 
-class CPageDocument;
+class PrintableDocument;
 class CView;
 
 class CChildFrame : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 public:
-    CChildFrame(CPageDocument* document, QWidget* parent = nullptr);
+    CChildFrame(PrintableDocument* document, QWidget* parent = nullptr);
     ~CChildFrame() override;
 
-    CPageDocument* GetDocument() const { return document_; }
+    PrintableDocument* GetDocument() const { return document_; }
     CView* View() const { return view_; }
     void SetView(CView* view);
 
@@ -28,7 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CPageDocument* document_;
+    PrintableDocument* document_;
     CView* view_ = nullptr;
     bool quiet_ = false;
     bool unregistered_ = false;

@@ -4,7 +4,7 @@
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
 #include "framework/CommandIds.h"
-#include "page/CPageDocument.h"
+#include "framework/PrintableDocument.h"
 #include "res/Accelerators.h"
 #include "res/CommandStrings.h"
 #include "res/Pictures.h"
@@ -73,7 +73,7 @@ CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app
     AddCommand(
         Cmd::WindowNew,
         [this] {
-            if (CPageDocument* doc = ActiveDocument())
+            if (PrintableDocument* doc = ActiveDocument())
                 app_.NewWindow(doc);
         },
         [this](CommandState& s) { s.enabled = ActiveDocument() != nullptr; });
@@ -128,7 +128,7 @@ CView* CMainFrame::ActiveView() const {
     return frame ? frame->View() : nullptr;
 }
 
-CPageDocument* CMainFrame::ActiveDocument() const {
+PrintableDocument* CMainFrame::ActiveDocument() const {
     CChildFrame* frame = ActiveFrame();
     return frame ? frame->GetDocument() : nullptr;
 }
@@ -158,7 +158,7 @@ void CMainFrame::OnActiveFrameChanged() {
     if (destroying_)
         return;
     int id = 128;
-    if (CPageDocument* doc = ActiveDocument()) {
+    if (PrintableDocument* doc = ActiveDocument()) {
         if (const CDocTemplate* t = app_.TemplateOf(doc); t && MenuResource(t->resourceId))
             id = t->resourceId;
     }

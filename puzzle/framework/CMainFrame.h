@@ -12,7 +12,7 @@
 #include <map>
 
 class CChildFrame;
-class CPageDocument;
+class PrintableDocument;
 class CView;
 class CWinApp;
 class QLabel;
@@ -34,7 +34,7 @@ public:
     QToolBar* ToolBar() const { return toolBar_; }
     CChildFrame* ActiveFrame() const;
     CView* ActiveView() const;
-    CPageDocument* ActiveDocument() const;
+    PrintableDocument* ActiveDocument() const;
     void AddChildFrame(CChildFrame* frame);
     void ActivateFrame(CChildFrame* frame);
 

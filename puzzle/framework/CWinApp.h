@@ -14,7 +14,7 @@
 
 class CChildFrame;
 class CMainFrame;
-class CPageDocument;
+class PrintableDocument;
 class QPrinter;
 class QWidget;
 
@@ -42,28 +42,28 @@ public:
     virtual bool NewDocumentRunsWizard() const { return false; }
 
     // File New: with more than one type, asks for it first. Returns the new document or nullptr.
-    CPageDocument* FileNew();
-    CPageDocument* NewDocument(int templateIndex);
+    PrintableDocument* FileNew();
+    PrintableDocument* NewDocument(int templateIndex);
     // File Open: asks for a file, then opens it.
     void FileOpen();
     // Opens path, or activates its window when it is open already; nullptr on failure (the
     // document's own messages have been shown).
-    CPageDocument* OpenDocumentFile(const QString& path);
+    PrintableDocument* OpenDocumentFile(const QString& path);
 
-    bool SaveDocument(CPageDocument& doc);
-    bool SaveDocumentAs(CPageDocument& doc);
+    bool SaveDocument(PrintableDocument& doc);
+    bool SaveDocumentAs(PrintableDocument& doc);
     // "Save changes to %1?" for a changed document: true when the caller may go on closing it.
-    bool SaveModified(CPageDocument& doc);
+    bool SaveModified(PrintableDocument& doc);
     // Asks for every changed document; false as soon as one answer stops the closing.
     bool SaveAllModified();
     // Closes every window without asking.
     void CloseAllDocuments();
 
-    std::vector<CPageDocument*> Documents() const;
-    const CDocTemplate* TemplateOf(const CPageDocument* doc) const;
-    std::vector<CChildFrame*> FramesOf(const CPageDocument* doc) const;
+    std::vector<PrintableDocument*> Documents() const;
+    const CDocTemplate* TemplateOf(const PrintableDocument* doc) const;
+    std::vector<CChildFrame*> FramesOf(const PrintableDocument* doc) const;
     // Another window (view) on doc; the first window of a new or opened document is made the same way.
-    CChildFrame* NewWindow(CPageDocument* doc);
+    CChildFrame* NewWindow(PrintableDocument* doc);
     // A frame is going away; its document goes with its last frame.
     void FrameClosed(CChildFrame* frame);
 
@@ -76,15 +76,15 @@ Q_SIGNALS:
 
 private:
     struct OpenDocument {
-        std::unique_ptr<CPageDocument> doc;
+        std::unique_ptr<PrintableDocument> doc;
         int templateIndex = 0;
         std::vector<CChildFrame*> frames;
     };
-    OpenDocument* Find(const CPageDocument* doc);
-    const OpenDocument* Find(const CPageDocument* doc) const;
-    CPageDocument* Adopt(std::unique_ptr<CPageDocument> doc, int templateIndex);
-    bool DoSave(CPageDocument& doc, const QString& path);
-    void UpdateFrameTitles(const CPageDocument* doc);
+    OpenDocument* Find(const PrintableDocument* doc);
+    const OpenDocument* Find(const PrintableDocument* doc) const;
+    PrintableDocument* Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex);
+    bool DoSave(PrintableDocument& doc, const QString& path);
+    void UpdateFrameTitles(const PrintableDocument* doc);
     void OpenRecentFile(int index);
 
     IniFile profile_;

@@ -1,12 +1,14 @@
 # Files of puzzle/framework: core files have no widgets, ui files may use them.
 list(APPEND PUZZLE_CORE_SOURCES
   framework/Archive.cpp framework/Archive.h
+  framework/Canvas.cpp framework/Canvas.h
   framework/CDocument.cpp framework/CDocument.h
   framework/CommandIds.h
   framework/CommandTarget.cpp framework/CommandTarget.h
   framework/CompoundFile.cpp framework/CompoundFile.h
   framework/IniFile.cpp framework/IniFile.h
   framework/Prompter.cpp framework/Prompter.h
+  framework/PrintableDocument.cpp framework/PrintableDocument.h
   framework/RecentFileList.cpp framework/RecentFileList.h
 )
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS

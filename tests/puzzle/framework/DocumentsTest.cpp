@@ -211,7 +211,7 @@ TEST_F(ShellFixture, DocumentsDieWithTheirLastWindow) {
 
 TEST_F(ShellFixture, ADocumentWhoseViewCannotBeMadeIsNotKept) {
     CDocTemplate blind = FakeTemplate(CPageDocument::Kind::WordSearch);
-    blind.createView = [](CPageDocument*, QWidget*) -> CView* { return nullptr; };
+    blind.createView = [](PrintableDocument*, QWidget*) -> CView* { return nullptr; };
     app->AddDocTemplate(blind);
     EXPECT_EQ(app->NewDocument(2), nullptr);
     EXPECT_TRUE(app->Documents().empty());
