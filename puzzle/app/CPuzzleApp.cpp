@@ -1,11 +1,11 @@
 #include "app/CPuzzleApp.h"
 
 #include "app/AboutDialog.h"
+#include "app/CMainFrame.h"
 #include "app/HelpWindow.h"
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
-#include "framework/CMainFrame.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "page/CPageDocument.h"
@@ -86,7 +86,7 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
 
     channel_->Listen();
     connect(channel_, &InstanceChannel::OpenRequested, this, [this](const QString& requested) {
-        if (CMainFrame* m = MainFrame()) {
+        if (CMDIFrameWnd* m = MainFrame()) {
             if (m->isMinimized())
                 m->showNormal();
             m->raise();

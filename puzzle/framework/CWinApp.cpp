@@ -1,7 +1,7 @@
 #include "framework/CWinApp.h"
 
-#include "framework/CChildFrame.h"
-#include "framework/CMainFrame.h"
+#include "framework/CMDIChildWnd.h"
+#include "framework/CMDIFrameWnd.h"
 #include "framework/CPrintJob.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
@@ -15,8 +15,6 @@
 #include <QPrinter>
 
 namespace {
-CWinApp* theApp = nullptr;
-
 CWinApp::PrintSetupRunner& PrintSetup() {
     static CWinApp::PrintSetupRunner runner;
     return runner;
@@ -36,7 +34,6 @@ bool SameFile(const QString& a, const QString& b) {
 
 CWinApp::CWinApp(const QString& profilePath, QObject* parent)
     : QObject(parent), profile_(profilePath), recent_(profile_) {
-    theApp = this;
     // Printing uses the printer that Print Setup edits.
     CPrintJob::SetPrinter(&Printer());
     AddCommand(Cmd::FileNew, [this] { FileNew(); });
@@ -68,12 +65,6 @@ CWinApp::~CWinApp() {
     documents_.clear();
     if (&CPrintJob::Printer() == printer_.get())
         CPrintJob::SetPrinter(nullptr);
-    if (theApp == this)
-        theApp = nullptr;
-}
-
-CWinApp* CWinApp::Instance() {
-    return theApp;
 }
 
 QPrinter& CWinApp::Printer() {
@@ -91,8 +82,10 @@ void CWinApp::AddDocTemplate(CDocTemplate docTemplate) {
     untitledCount_.push_back(0);
 }
 
-void CWinApp::SetMainFrame(std::unique_ptr<CMainFrame> frame) {
+void CWinApp::SetMainFrame(std::unique_ptr<CMDIFrameWnd> frame) {
     mainFrame_ = std::move(frame);
+    if (CMDIFrameWnd* main = mainFrame_.get())
+        connect(this, &CWinApp::DocumentsChanged, main, [main] { main->OnDocumentsChanged(); });
 }
 
 CWinApp::OpenDocument* CWinApp::Find(const PrintableDocument* doc) {
@@ -119,9 +112,14 @@ const CDocTemplate* CWinApp::TemplateOf(const PrintableDocument* doc) const {
     return open ? &templates_[open->templateIndex] : nullptr;
 }
 
-std::vector<CChildFrame*> CWinApp::FramesOf(const PrintableDocument* doc) const {
+int CWinApp::ResourceIdOf(const PrintableDocument* doc) const {
+    const CDocTemplate* t = TemplateOf(doc);
+    return t ? t->resourceId : 0;
+}
+
+std::vector<CMDIChildWnd*> CWinApp::FramesOf(const PrintableDocument* doc) const {
     const OpenDocument* open = Find(doc);
-    return open ? open->frames : std::vector<CChildFrame*>{};
+    return open ? open->frames : std::vector<CMDIChildWnd*>{};
 }
 
 PrintableDocument* CWinApp::FileNew() {
@@ -170,12 +168,12 @@ PrintableDocument* CWinApp::Adopt(std::unique_ptr<PrintableDocument> doc, int te
     return raw;
 }
 
-CChildFrame* CWinApp::NewWindow(PrintableDocument* doc) {
+CMDIChildWnd* CWinApp::NewWindow(PrintableDocument* doc) {
     OpenDocument* open = Find(doc);
     if (!open || !mainFrame_)
         return nullptr;
     const CDocTemplate& t = templates_[open->templateIndex];
-    auto* frame = new CChildFrame(doc);
+    CMDIChildWnd* frame = mainFrame_->CreateChildFrame(doc);
     CView* view = t.createView ? t.createView(doc, frame) : nullptr;
     if (!view) {
         delete frame;
@@ -189,7 +187,7 @@ CChildFrame* CWinApp::NewWindow(PrintableDocument* doc) {
     return frame;
 }
 
-void CWinApp::FrameClosed(CChildFrame* frame) {
+void CWinApp::FrameClosed(CMDIChildWnd* frame) {
     for (auto it = documents_.begin(); it != documents_.end(); ++it) {
         auto& frames = it->frames;
         auto f = std::find(frames.begin(), frames.end(), frame);
@@ -218,7 +216,7 @@ void CWinApp::UpdateFrameTitles(const PrintableDocument* doc) {
         return;
     const int count = int(open->frames.size());
     for (int i = 0; i < count; ++i) {
-        CChildFrame* frame = open->frames[i];
+        CMDIChildWnd* frame = open->frames[i];
         QString title = doc->Title();
         if (count > 1)
             title += QStringLiteral(":%1").arg(i + 1);
@@ -342,7 +340,7 @@ bool CWinApp::SaveAllModified() {
 
 void CWinApp::CloseAllDocuments() {
     for (PrintableDocument* doc : Documents()) {
-        for (CChildFrame* frame : FramesOf(doc))
+        for (CMDIChildWnd* frame : FramesOf(doc))
             frame->CloseQuietly();
     }
 }

@@ -40,7 +40,7 @@ TEST_F(ShellFixture, UntitledDocumentsAreNumberedPerType) {
 
 TEST_F(ShellFixture, CaptionShowsTheModifiedFlag) {
     FakePageDocument* doc = New(0);
-    CChildFrame* child = frame->ActiveFrame();
+    CMDIChildWnd* child = frame->ActiveFrame();
     EXPECT_EQ(child->windowTitle(), QStringLiteral("Search1[*]"));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Puzzle - Search1[*]"));
     EXPECT_FALSE(child->isWindowModified());
