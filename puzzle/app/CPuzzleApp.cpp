@@ -8,6 +8,7 @@
 #include "app/TipDialog.h"
 #include "embed/EmbedServer.h"
 #include "embed/EmbedSession.h"
+#include "embed/EmbedWindows.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
@@ -50,6 +51,7 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
 
 CPuzzleApp::~CPuzzleApp() {
     delete help_;
+    embedWindows_.reset();
     embedding_.reset();
 }
 
@@ -141,7 +143,12 @@ void CPuzzleApp::StartEmbedding() {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return;
     }
+    embedWindows_ = std::make_unique<EmbedWindows>(*this, *embedding_->Session());
+    // The run ends with the container, not with the last window the person closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(embedding_->Session(), &EmbedSession::Finished, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+    connect(embedWindows_.get(), &EmbedWindows::Finished, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
 }
 

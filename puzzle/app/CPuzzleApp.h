@@ -10,6 +10,7 @@
 #include <memory>
 
 class EmbedServer;
+class EmbedWindows;
 class InstanceChannel;
 
 class CPuzzleApp : public CWinApp {
@@ -33,6 +34,7 @@ public:
     InstanceChannel* Channel() const { return channel_; }
     // The connection to the container that started an OLE run; null in user mode.
     EmbedServer* Embedding() const { return embedding_.get(); }
+    EmbedWindows* EmbeddedWindows() const { return embedWindows_.get(); }
 
     void ShowTipOfTheDay();
     void ShowAbout();
@@ -55,5 +57,6 @@ private:
     CommandLineInfo commandLine_;
     InstanceChannel* channel_ = nullptr;
     std::unique_ptr<EmbedServer> embedding_;
+    std::unique_ptr<EmbedWindows> embedWindows_;
     QPointer<HelpWindow> help_;
 };

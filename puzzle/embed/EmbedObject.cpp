@@ -14,12 +14,15 @@ EmbedObject::EmbedObject(int id, const EmbedType& type, std::unique_ptr<CPageDoc
 
 EmbedObject::~EmbedObject() {
     // A lent document belongs to the windows, which close it themselves.
-    if (doc_)
+    if (doc_) {
         doc_->disconnect(this);
+        doc_->SetServerSite(nullptr);
+    }
 }
 
 void EmbedObject::Watch(CPageDocument* doc) {
     doc_ = doc;
+    doc->SetServerSite(this);
     connect(doc, &CDocument::ItemsNeedUpdate, this, [this] {
         dirty_ = true;
         Q_EMIT PageChanged();

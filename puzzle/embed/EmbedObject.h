@@ -1,18 +1,21 @@
 #pragma once
-// One object a container holds: its kind, its document and the container's copy of it. The document
+// One object a container holds: its kind, its document and the container's copy of it; the site of
+// its document, which is embedded for as long as the object lives. The document
 // lives here while the object is only shown in the container; opening it in a window of its own
 // hands the document to the program's windows, and when they close it the document is read again
 // from the container's copy (so changes the person chose not to send back are dropped, and nothing
 // the container holds is ever lost).
 #include "embed/EmbedTypes.h"
 #include "embed/ItemPicture.h"
+#include "framework/ServerSite.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
-class EmbedObject : public QObject {
+class EmbedObject : public QObject, public ServerSite {
     Q_OBJECT
 public:
     // doc: read or made new already; native: the container's copy of it.
@@ -33,7 +36,10 @@ public:
     bool IsLent() const { return lent_ && doc_; }
 
     // Whether the page or the document changed since the container last took a copy.
-    bool IsDirty() const { return dirty_; }
+    bool IsDirty() const override { return dirty_; }
+    // The document's Update: what sends the state to the container (the session's).
+    void SetUpdater(std::function<bool()> updater) { updater_ = std::move(updater); }
+    bool UpdateClient() override { return updater_ && updater_(); }
     // The document's own stream as it is now.
     QByteArray Native();
     // The container's copy.
@@ -66,4 +72,5 @@ private:
     bool dirty_ = false;
     QByteArray committed_;
     QByteArray sent_;
+    std::function<bool()> updater_;
 };

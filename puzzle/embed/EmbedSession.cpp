@@ -124,6 +124,7 @@ bool EmbedSession::FormatOf(const EmbedMessage& request, const char* key, ItemPi
 
 void EmbedSession::Adopt(EmbedObject* object) {
     const int id = object->Id();
+    object->SetUpdater([this, object] { return UpdateClient(*object); });
     connect(object, &EmbedObject::PageChanged, this, [this, object] { QueueUpdate(*object); });
     connect(object, &EmbedObject::DocumentReturned, this, [this, id] {
         // The object's own window closed: what the container holds is the object again, and its

@@ -13,4 +13,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   embed/PageClipboard.cpp embed/PageClipboard.h
 )
 list(APPEND PUZZLE_UI_SOURCES
+  embed/CPuzzleInPlaceFrame.cpp embed/CPuzzleInPlaceFrame.h
+  embed/CResizeBar.cpp embed/CResizeBar.h
+  embed/EmbedWindows.cpp embed/EmbedWindows.h
 )

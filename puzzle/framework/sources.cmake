@@ -13,6 +13,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/Prompter.cpp framework/Prompter.h
   framework/PrintableDocument.cpp framework/PrintableDocument.h
   framework/RecentFileList.cpp framework/RecentFileList.h
+  framework/ServerSite.cpp framework/ServerSite.h
 )
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS
   SKIP_PRECOMPILE_HEADERS ON)
