@@ -8,12 +8,15 @@
 #include "app/TipDialog.h"
 #include "embed/EmbedServer.h"
 #include "embed/EmbedSession.h"
+#include "embed/EmbedTypes.h"
 #include "embed/EmbedWindows.h"
+#include "embed/PageClipboard.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
 #include "page/CPageDocument.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -34,6 +37,10 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
         Cmd::Wizards, [this] { ToggleWizards(); },
         [this](CommandState& s) { s.checked = WizardsEnabled != 0; });
     AddCommand(Cmd::TipOfTheDay, [this] { ShowTipOfTheDay(); });
+    // Paste: a puzzle on the clipboard, from any program, opens as a new untitled document.
+    AddCommand(
+        Cmd::EditPaste, [this] { PasteDocument(); },
+        [](CommandState& s) { s.enabled = PageClipboard::CanPaste(QGuiApplication::clipboard()->mimeData()); });
     AddCommand(Cmd::AppAbout, [this] { ShowAbout(); });
     AddCommand(Cmd::HelpFinder, [this] { ShowHelp(QStringLiteral("index")); });
     AddCommand(Cmd::DefaultHelp, [this] { ShowHelp(QStringLiteral("index")); });
@@ -150,6 +157,13 @@ void CPuzzleApp::StartEmbedding() {
             Qt::QueuedConnection);
     connect(embedWindows_.get(), &EmbedWindows::Finished, qApp, &QCoreApplication::quit,
             Qt::QueuedConnection);
+}
+
+PrintableDocument* CPuzzleApp::PasteDocument() {
+    const auto pasted = PageClipboard::Paste(QGuiApplication::clipboard()->mimeData());
+    if (!pasted)
+        return nullptr;
+    return NewDocumentFrom(TemplateIndexOf(pasted->type->TypeId()), pasted->contents);
 }
 
 void CPuzzleApp::ToggleWizards() {

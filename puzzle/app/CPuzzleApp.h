@@ -36,6 +36,9 @@ public:
     EmbedServer* Embedding() const { return embedding_.get(); }
     EmbedWindows* EmbeddedWindows() const { return embedWindows_.get(); }
 
+    // Paste: the puzzle on the clipboard as a new untitled document; nullptr when there is none.
+    PrintableDocument* PasteDocument();
+
     void ShowTipOfTheDay();
     void ShowAbout();
     // page: a help page name ("index", "wordsearch", ...).

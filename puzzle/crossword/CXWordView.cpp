@@ -4,6 +4,7 @@
 #include "crossword/CXWordDoc.h"
 #include "framework/CommandIds.h"
 #include "framework/Prompter.h"
+#include "embed/PageTransfer.h"
 #include "page/CPageOutput.h"
 
 // Cursor 155 comes with the program's pictures; until those are built in, the view draws its own.
@@ -49,6 +50,10 @@ CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     // Print, print preview and the three exports, as every page view has them.
     for (const auto& c : CPageOutput::Commands(*this, false))
         AddCommand(c.id, c.handler, c.update);
+    // Copy, and dragging the page out with the middle button.
+    for (const auto& c : PageTransfer::Commands(*this))
+        AddCommand(c.id, c.handler, c.update);
+    PageTransfer::InstallDragSource(*this);
     AddCommand(
         Cmd::DesignMode, [this] { ToggleDesignMode(); },
         [this](CommandState& s) { s.checked = designMode_; });

@@ -33,6 +33,16 @@ QMimeData* PageClipboard::Copy(CPageDocument& doc) {
     return data;
 }
 
+bool PageClipboard::CanPaste(const QMimeData* data) {
+    if (!data)
+        return false;
+    for (const EmbedType& type : EmbedType::All()) {
+        if (data->hasFormat(type.mimeType))
+            return true;
+    }
+    return false;
+}
+
 std::optional<PageClipboard::Pasted> PageClipboard::Paste(const QMimeData* data) {
     if (!data)
         return std::nullopt;

@@ -19,6 +19,9 @@ public:
     // A copy of doc's page (owned by the caller, or by the clipboard once set there).
     static QMimeData* Copy(CPageDocument& doc);
 
+    // Whether data holds one of the suite's kinds (without reading it).
+    static bool CanPaste(const QMimeData* data);
+
     struct Pasted {
         const EmbedType* type = nullptr;
         QByteArray contents; // the document's stream

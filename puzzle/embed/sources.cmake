@@ -16,4 +16,5 @@ list(APPEND PUZZLE_UI_SOURCES
   embed/CPuzzleInPlaceFrame.cpp embed/CPuzzleInPlaceFrame.h
   embed/CResizeBar.cpp embed/CResizeBar.h
   embed/EmbedWindows.cpp embed/EmbedWindows.h
+  embed/PageTransfer.cpp embed/PageTransfer.h
 )

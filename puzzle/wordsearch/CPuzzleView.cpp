@@ -1,5 +1,6 @@
 #include "wordsearch/CPuzzleView.h"
 
+#include "embed/PageTransfer.h"
 #include "framework/CommandIds.h"
 #include "page/CPageOutput.h"
 #include "res/Pictures.h"
@@ -20,6 +21,10 @@ CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
     // Print, print preview and the exports; the word search records its metafile with extents of 1.
     for (const auto& c : CPageOutput::Commands(*this, true))
         AddCommand(c.id, c.handler, c.update);
+    // Copy, and dragging the page out with the middle button.
+    for (const auto& c : PageTransfer::Commands(*this))
+        AddCommand(c.id, c.handler, c.update);
+    PageTransfer::InstallDragSource(*this);
     viewport()->setCursor(arrowCursor_);
 }
 
