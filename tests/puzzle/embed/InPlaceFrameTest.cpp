@@ -29,6 +29,9 @@ class AppCommands : public CommandTarget {};
 class InPlaceFrameTest : public ::testing::TestWithParam<Kind> {
 protected:
     void SetUp() override {
+        // As the program has them: the dialogs that Word List, Clue List and Layout open.
+        InstallWordListDialog();
+        InstallCrosswordDialogs();
         if (GetParam().wordSearch) {
             docTemplate = WordSearchTemplate();
             doc = std::make_unique<CPuzzleDoc>();
@@ -62,6 +65,7 @@ TEST_P(InPlaceFrameTest, TheToolBarFollowsTheKindOfDocument) {
     QTest::qWait(300); // one round of the buttons' update
     EXPECT_EQ(ButtonEnabled(Cmd::Layout), !GetParam().wordSearch);
     EXPECT_EQ(ButtonEnabled(Cmd::Redo), GetParam().wordSearch);
+    EXPECT_TRUE(ButtonEnabled(Cmd::WordList));
     // Toolbar 4: Properties, Word List, Layout, gap, Redo, gap, About.
     QList<int> ids;
     for (QAction* a : frame->ToolBar()->actions())
