@@ -84,8 +84,13 @@ bool CPuzzleInPlaceFrame::Create(QString* error) {
     resizeBar_ = new CResizeBar(this);
     resizeBar_->setObjectName(QStringLiteral("resizeBar"));
     resizeBar_->show();
-    connect(resizeBar_, &CResizeBar::ResizeRequested, this,
-            [this](QRect wanted) { Q_EMIT ResizeRequested(wanted.translated(pos())); });
+    // The bar's coordinates put the object's corner at the band's width; the container's, at the
+    // object's place in its window (the frame's own position is not to be trusted inside another
+    // program's window).
+    connect(resizeBar_, &CResizeBar::ResizeRequested, this, [this](QRect wanted) {
+        const QPoint band(CResizeBar::kBorder, CResizeBar::kBorder);
+        Q_EMIT ResizeRequested(wanted.translated(objectRect_.topLeft() - band));
+    });
     view_ = template_.createView ? template_.createView(&doc_, this) : nullptr;
     if (!view_) {
         if (error)
