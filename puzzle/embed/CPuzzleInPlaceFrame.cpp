@@ -1,6 +1,7 @@
 #include "embed/CPuzzleInPlaceFrame.h"
 
 #include "embed/CResizeBar.h"
+#include "framework/AcceleratorKeys.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
@@ -111,17 +112,10 @@ bool CPuzzleInPlaceFrame::Create(QString* error) {
 }
 
 void CPuzzleInPlaceFrame::CreateAccelerators() {
-    for (const Accelerator& accel : AcceleratorTable(template_.inPlaceMenuId)) {
-        auto* action = new QAction(this);
-        action->setShortcut(accel.key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const int id = accel.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            if (RouteUpdate(id).enabled)
-                RouteCommand(id);
-        });
-        addAction(action);
-    }
+    AddAcceleratorKeys(*this, AcceleratorTable(template_.inPlaceMenuId), [this](int id) {
+        if (RouteUpdate(id).enabled)
+            RouteCommand(id);
+    });
 }
 
 void CPuzzleInPlaceFrame::CreateToolBar() {

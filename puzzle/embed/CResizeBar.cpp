@@ -1,5 +1,7 @@
 #include "embed/CResizeBar.h"
 
+#include "embed/FrameHandles.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,17 +31,7 @@ int CResizeBar::HandleAt(QPoint point) const {
 }
 
 QRect CResizeBar::Resized(int handle, QPoint delta) const {
-    const QRect r = ObjectRect();
-    int left = r.left(), top = r.top(), right = r.left() + r.width(), bottom = r.top() + r.height();
-    if (handle == 0 || handle == 6 || handle == 7)
-        left = std::min(left + delta.x(), right - kMinimum);
-    if (handle >= 2 && handle <= 4)
-        right = std::max(right + delta.x(), left + kMinimum);
-    if (handle <= 2)
-        top = std::min(top + delta.y(), bottom - kMinimum);
-    if (handle >= 4 && handle <= 6)
-        bottom = std::max(bottom + delta.y(), top + kMinimum);
-    return QRect(left, top, right - left, bottom - top);
+    return FrameHandles::Resized(ObjectRect(), handle, delta, kMinimum);
 }
 
 void CResizeBar::paintEvent(QPaintEvent*) {
@@ -69,11 +61,7 @@ void CResizeBar::mousePressEvent(QMouseEvent* event) {
 void CResizeBar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (dragHandle_ < 0) {
-        static const Qt::CursorShape shapes[8] = {
-            Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-            Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
-        const int h = HandleAt(p);
-        setCursor(h >= 0 ? shapes[h] : Qt::ArrowCursor);
+        setCursor(FrameHandles::Cursor(HandleAt(p)));
         return;
     }
     dragRect_ = Resized(dragHandle_, p - dragStart_);

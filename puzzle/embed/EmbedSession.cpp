@@ -227,15 +227,21 @@ void EmbedSession::OnHello(const EmbedMessage& request) {
                       {QStringLiteral("windows"), host_ != nullptr}});
 }
 
-void EmbedSession::OnCreate(const EmbedMessage& request) {
-    const EmbedType* type = EmbedType::ByTypeId(request.String("type"));
+bool EmbedSession::KindOf(const EmbedMessage& request, const EmbedType*& type, ItemPicture::Format& format) {
+    type = EmbedType::ByTypeId(request.String("type"));
     if (!type) {
         Refuse(request, QStringLiteral("type"),
                QStringLiteral("There is no object type \"%1\".").arg(request.String("type")));
-        return;
+        return false;
     }
-    ItemPicture::Format format = ItemPicture::Format::Emf;
-    if (!FormatOf(request, "format", format))
+    format = ItemPicture::Format::Emf;
+    return FormatOf(request, "format", format);
+}
+
+void EmbedSession::OnCreate(const EmbedMessage& request) {
+    const EmbedType* type = nullptr;
+    ItemPicture::Format format;
+    if (!KindOf(request, type, format))
         return;
     const EmbedObjectTable::Made made = table_.Create(*type, format, request.String("title"));
     if (!made.object) {
@@ -249,14 +255,9 @@ void EmbedSession::OnCreate(const EmbedMessage& request) {
 }
 
 void EmbedSession::OnLoad(const EmbedMessage& request) {
-    const EmbedType* type = EmbedType::ByTypeId(request.String("type"));
-    if (!type) {
-        Refuse(request, QStringLiteral("type"),
-               QStringLiteral("There is no object type \"%1\".").arg(request.String("type")));
-        return;
-    }
-    ItemPicture::Format format = ItemPicture::Format::Emf;
-    if (!FormatOf(request, "format", format))
+    const EmbedType* type = nullptr;
+    ItemPicture::Format format;
+    if (!KindOf(request, type, format))
         return;
     bool has = false;
     const QByteArray native = request.Part(QStringLiteral("native"), &has);

@@ -86,40 +86,41 @@ QByteArray Png(CPageDocument& doc, PageSize& extent, const MetafileSurface::Refe
 }
 } // namespace
 
+namespace {
+struct FormatNames {
+    ItemPicture::Format format;
+    const char* name;
+    const char* mimeType;
+};
+const FormatNames kFormats[] = {{ItemPicture::Format::Emf, "emf", "image/emf"},
+                                {ItemPicture::Format::Svg, "svg", "image/svg+xml"},
+                                {ItemPicture::Format::Png, "png", "image/png"}};
+
+const FormatNames& NamesOf(ItemPicture::Format format) {
+    for (const FormatNames& f : kFormats) {
+        if (f.format == format)
+            return f;
+    }
+    return kFormats[0];
+}
+} // namespace
+
 bool ItemPicture::ParseFormat(const QString& name, Format& format) {
-    if (name == QLatin1String("emf"))
-        format = Format::Emf;
-    else if (name == QLatin1String("svg"))
-        format = Format::Svg;
-    else if (name == QLatin1String("png"))
-        format = Format::Png;
-    else
-        return false;
-    return true;
+    for (const FormatNames& f : kFormats) {
+        if (name == QLatin1String(f.name)) {
+            format = f.format;
+            return true;
+        }
+    }
+    return false;
 }
 
 QString ItemPicture::FormatName(Format format) {
-    switch (format) {
-    case Format::Emf:
-        return QStringLiteral("emf");
-    case Format::Svg:
-        return QStringLiteral("svg");
-    case Format::Png:
-        break;
-    }
-    return QStringLiteral("png");
+    return QString::fromLatin1(NamesOf(format).name);
 }
 
 QString ItemPicture::MimeTypeOf(Format format) {
-    switch (format) {
-    case Format::Emf:
-        return QStringLiteral("image/emf");
-    case Format::Svg:
-        return QStringLiteral("image/svg+xml");
-    case Format::Png:
-        break;
-    }
-    return QStringLiteral("image/png");
+    return QString::fromLatin1(NamesOf(format).mimeType);
 }
 
 PageSize ItemPicture::ScreenExtent(CPageDocument& doc) {

@@ -18,6 +18,7 @@ list(APPEND PUZZLE_CORE_SOURCES
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS
   SKIP_PRECOMPILE_HEADERS ON)
 list(APPEND PUZZLE_UI_SOURCES
+  framework/AcceleratorKeys.cpp framework/AcceleratorKeys.h
   framework/CDocTemplate.h
   framework/CPrintJob.cpp framework/CPrintJob.h
   framework/CView.cpp framework/CView.h

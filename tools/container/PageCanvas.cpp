@@ -1,5 +1,7 @@
 #include "PageCanvas.h"
 
+#include "embed/FrameHandles.h"
+
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -127,19 +129,9 @@ void PageCanvas::paintEvent(QPaintEvent*) {
 
 QRect PageCanvas::Dragged(QPoint to) const {
     const QPoint d = to - dragStart_;
-    QRect r = dragOriginal_;
     if (dragHandle_ == kMove)
-        return r.translated(d);
-    int left = r.left(), top = r.top(), right = r.right() + 1, bottom = r.bottom() + 1;
-    if (dragHandle_ == 0 || dragHandle_ == 6 || dragHandle_ == 7)
-        left = std::min(left + d.x(), right - 8);
-    if (dragHandle_ >= 2 && dragHandle_ <= 4)
-        right = std::max(right + d.x(), left + 8);
-    if (dragHandle_ <= 2)
-        top = std::min(top + d.y(), bottom - 8);
-    if (dragHandle_ >= 4 && dragHandle_ <= 6)
-        bottom = std::max(bottom + d.y(), top + 8);
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        return dragOriginal_.translated(d);
+    return FrameHandles::Resized(dragOriginal_, dragHandle_, d, 8);
 }
 
 void PageCanvas::mousePressEvent(QMouseEvent* event) {
@@ -168,11 +160,7 @@ void PageCanvas::mousePressEvent(QMouseEvent* event) {
 void PageCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (dragHandle_ < 0) {
-        static const Qt::CursorShape shapes[8] = {
-            Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
-            Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
-        const int h = selected_ >= 0 ? HandleAt(document_.items[selected_].rect, p) : -1;
-        setCursor(h >= 0 ? shapes[h] : Qt::ArrowCursor);
+        setCursor(FrameHandles::Cursor(selected_ >= 0 ? HandleAt(document_.items[selected_].rect, p) : -1));
         return;
     }
     dragNow_ = Dragged(p);

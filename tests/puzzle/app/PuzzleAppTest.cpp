@@ -8,6 +8,7 @@
 #include "framework/CMDIFrameWnd.h"
 #include "framework/DialogRunner.h"
 #include "puzzle/ScriptedPrompter.h"
+#include "puzzle/SocketPairConnection.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -40,12 +40,8 @@ protected:
     }
     // The test stands in for the container: one end of a socket pair each.
     bool ConnectEmbedding(EmbedServer& server) override {
-        int ends[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-            return false;
-        server.Listen(ends[0], ends[0]);
-        containerEnd = ends[1];
-        return true;
+        containerEnd = ConnectToSocketPair(server);
+        return containerEnd >= 0;
     }
 
 public:

@@ -12,6 +12,7 @@
 #include "framework/CompoundFile.h"
 #include "framework/DialogRunner.h"
 #include "puzzle/ScriptedPrompter.h"
+#include "puzzle/SocketPairConnection.h"
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <QClipboard>
@@ -24,7 +25,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 
 namespace {
 class ServerApp : public CPuzzleApp {
@@ -34,12 +34,8 @@ public:
 
 protected:
     bool ConnectEmbedding(EmbedServer& server) override {
-        int ends[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-            return false;
-        server.Listen(ends[0], ends[0]);
-        containerEnd = ends[1];
-        return true;
+        containerEnd = ConnectToSocketPair(server);
+        return containerEnd >= 0;
     }
 };
 
