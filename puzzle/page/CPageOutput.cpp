@@ -2,6 +2,7 @@
 
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
+#include "framework/SaveFile.h"
 #include "page/CPageDocument.h"
 #include "page/EmfSurface.h"
 #include "page/PainterSurface.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 struct RememberedNames {
@@ -88,8 +88,9 @@ FileRequest ExportRequest(const QString& title, const QString& filter, const QSt
 } // namespace
 
 FileRequest CPageOutput::MetafileRequest() {
-    return ExportRequest(QStringLiteral("Export Windows Metafile"), QStringLiteral("Windows Metafiles (*.wmf)"),
-                         QStringLiteral("wmf"), Names().metafile);
+    return ExportRequest(QStringLiteral("Export Windows Metafile"),
+                         QStringLiteral("Windows Metafiles (*.wmf)"), QStringLiteral("wmf"),
+                         Names().metafile);
 }
 
 FileRequest CPageOutput::EnhMetafileRequest() {
@@ -125,10 +126,8 @@ QString CPageOutput::WithSuffix(const QString& path, const QString& suffix) {
 }
 
 bool CPageOutput::WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (SaveFile::WriteWhole(path, bytes))
         return true;
-    file.cancelWriting();
     prompter().Message(
         QStringLiteral("The picture could not be written to %1.").arg(QDir::toNativeSeparators(path)),
         MsgButtons::Ok, MsgIcon::Exclamation);
