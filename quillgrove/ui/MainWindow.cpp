@@ -105,6 +105,7 @@ void MainWindow::BuildToolbar(QWidget* central) {
 void MainWindow::BuildLabels(QWidget* central) {
     auto framed = [central](int x, int y, int w, const QString& text) {
         auto* label = new QLabel(text, central);
+        label->setTextFormat(Qt::PlainText);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         Twips::Place(label, x, y, w, 255);

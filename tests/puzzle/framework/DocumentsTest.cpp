@@ -8,8 +8,11 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QTextDocument>
 #include <QUrl>
 
 TEST_F(ShellFixture, NewAsksForTheTypeWithBothNamesInOrder) {
@@ -263,4 +266,26 @@ TEST_F(ShellFixture, ADocumentWhoseViewCannotBeMadeIsNotKept) {
     EXPECT_EQ(app->NewDocument(2), nullptr);
     EXPECT_TRUE(app->Documents().empty());
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+}
+
+// A recent file's tool tip shows its path as written, whatever characters the name holds.
+TEST_F(ShellFixture, RecentFileTipsShowThePathAsWritten) {
+    const QString odd = Path("<img src=\"x.png\"> & <b>bold</b>.pzl");
+    app->RecentFiles().Add(odd);
+    QMenu* file = frame->menuBar()->actions().first()->menu();
+    ASSERT_NE(file, nullptr);
+    Q_EMIT file->aboutToShow();
+    QAction* first = nullptr;
+    for (QAction* a : file->actions()) {
+        if (a->data().toInt() == Cmd::FileMru1)
+            first = a;
+    }
+    ASSERT_NE(first, nullptr);
+    const QString tip = first->toolTip();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    EXPECT_EQ(shown.toPlainText(), odd);
 }
