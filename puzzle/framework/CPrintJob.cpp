@@ -2,7 +2,7 @@
 
 #include "framework/Prompter.h"
 #include "page/CPageDocument.h"
-#include "page/PainterSurface.h"
+#include "page/PageExport.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -101,18 +101,13 @@ bool CPrintJob::PrintPage(QPrinter& printer) {
     return painter.end();
 }
 
+int CPrintJob::CentringShift(int area, int extent) {
+    return PageExport::CentringShift(area, extent);
+}
+
 void CPrintJob::PaintPage(QPainter& painter, QPrinter& printer) {
     // The painter's origin is the top-left corner of the printable area; one unit is one dot.
-    const int dpi = printer.logicalDpiY();
-    painter.save();
-    if (document_.Page().Centre) {
-        PainterSurface probe(painter, &printer, dpi);
-        document_.LayoutPage(probe);
-        const PageSize extent = document_.Drawer().PageExtent;
-        painter.translate(CentringShift(printer.width(), extent.cx),
-                          CentringShift(printer.height(), extent.cy));
-    }
-    PainterSurface surface(painter, &printer, dpi);
-    paint_(surface);
-    painter.restore();
+    // PDF sheets of the export are placed by the same routine.
+    PageExport::PaintOnSheet(painter, printer, QSize(printer.width(), printer.height()),
+                             printer.logicalDpiY(), document_, paint_);
 }

@@ -28,8 +28,9 @@ constexpr uint32_t kVersion = 0x00010000;
 constexpr uint32_t kHeaderSize = 108; // with the pixel format and micrometre fields
 constexpr uint32_t kGmCompatible = 1;
 
-// Stock objects put back before the page's own objects are deleted.
+// Stock objects: the hollow brush, and those put back before the page's own objects are deleted.
 constexpr uint32_t kStockWhiteBrush = 0x80000000;
+constexpr uint32_t kStockNullBrush = 0x80000005;
 constexpr uint32_t kStockBlackPen = 0x80000007;
 constexpr uint32_t kStockSystemFont = 0x8000000D;
 
@@ -151,6 +152,13 @@ void EmfSurface::RecordReleaseSelections() {
         Put32(p, stock);
         Record(kSelectObject, p);
     }
+}
+
+bool EmfSurface::RecordSelectStockHollowBrush() {
+    QByteArray p;
+    Put32(p, kStockNullBrush);
+    Record(kSelectObject, p);
+    return true;
 }
 
 void EmfSurface::RecordTextColour(ColourRef colour) {
