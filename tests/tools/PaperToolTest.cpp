@@ -73,9 +73,10 @@ bool FontsEmbedded(const QString& path) {
 class PaperTest : public ToolTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(Run({"wordsearch", "-o", "ws.pzl", "--title", "Fruit", "apple", "pear", "plum"}).exitCode, 0);
-        ASSERT_EQ(Run({"crossword", "-o", "xw.xwd", "--title", "Pets", "--box", "1,1,3,across,Feline,CAT", "--box",
-                       "1,1,3,down,Drinking vessel,CUP"})
+        ASSERT_EQ(Run({"wordsearch", "-o", "ws.pzl", "--title", "Fruit", "apple", "pear", "plum"}).exitCode,
+                  0);
+        ASSERT_EQ(Run({"crossword", "-o", "xw.xwd", "--title", "Pets", "--box", "1,1,3,across,Feline,CAT",
+                       "--box", "1,1,3,down,Drinking vessel,CUP"})
                       .exitCode,
                   0);
         WriteFile("zoo.qg3", Fixture("quillgrove/zoo.qg3"));
@@ -119,7 +120,8 @@ TEST_F(PaperTest, KeySheetsShowTheAnswersAndBookletsKeepTheAskedOrder) {
     Render({"xw.xwd", "-o", "key.pdf", "--key"});
     ASSERT_EQ(Facts(Path("key.pdf")).pages, 2);
     const QRegularExpression letters(R"(\bC\s+A\s+T\b|\bCAT\b)");
-    EXPECT_FALSE(PageText(Path("key.pdf"), 1).contains(letters)) << PageText(Path("key.pdf"), 1).toStdString();
+    EXPECT_FALSE(PageText(Path("key.pdf"), 1).contains(letters))
+        << PageText(Path("key.pdf"), 1).toStdString();
     EXPECT_TRUE(PageText(Path("key.pdf"), 2).contains(letters)) << PageText(Path("key.pdf"), 2).toStdString();
     Render({"xw.xwd", "-o", "only.pdf", "--key-only"});
     ASSERT_EQ(Facts(Path("only.pdf")).pages, 1);
@@ -139,8 +141,8 @@ TEST_F(PaperTest, KeySheetsShowTheAnswersAndBookletsKeepTheAskedOrder) {
         SCOPED_TRACE(c.extra.join(' ').toStdString());
         for (const char* paper : {"a4", "letter"}) {
             SCOPED_TRACE(paper);
-            Render(QStringList{"ws.pzl", "xw.xwd", "zoo.qg3", "-o", "book.pdf", "--paper", paper,
-                               "--title", "My Puzzle Book"} +
+            Render(QStringList{"ws.pzl", "xw.xwd", "zoo.qg3", "-o", "book.pdf", "--paper", paper, "--title",
+                               "My Puzzle Book"} +
                    c.extra);
             const PdfFacts f = Facts(Path("book.pdf"));
             ASSERT_EQ(f.pages, c.titles.size());
@@ -153,8 +155,10 @@ TEST_F(PaperTest, KeySheetsShowTheAnswersAndBookletsKeepTheAskedOrder) {
     }
     // The generator's key is its solution: the letters of the words stand in the boxes.
     Render({"zoo.qg3", "-o", "zoo.pdf", "--key"});
-    EXPECT_FALSE(PageText(Path("zoo.pdf"), 1).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
-    EXPECT_TRUE(PageText(Path("zoo.pdf"), 2).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
+    EXPECT_FALSE(
+        PageText(Path("zoo.pdf"), 1).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
+    EXPECT_TRUE(
+        PageText(Path("zoo.pdf"), 2).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
     EXPECT_TRUE(PageText(Path("zoo.pdf"), 1).contains("Australian animal that hops, with a pouch"));
 }
 

@@ -143,7 +143,8 @@ TEST_F(RenderTest, RasterPicturesAreCappedVectorsAreNot) {
         const ToolRun run = Run({"render", "huge.xwd", "-o", out});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(OneLine(run));
-        EXPECT_TRUE(run.Err().contains("pictures are made at most 8000 dots a side")) << run.err.toStdString();
+        EXPECT_TRUE(run.Err().contains("pictures are made at most 8000 dots a side"))
+            << run.err.toStdString();
     }
     EXPECT_EQ(ReadFile("keep.png"), kept) << "the file of that name is left as it was";
     EXPECT_FALSE(Exists("huge.bmp"));
