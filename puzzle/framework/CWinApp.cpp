@@ -7,12 +7,14 @@
 #include "framework/CommandIds.h"
 #include "framework/Prompter.h"
 #include "page/CPageDocument.h"
+#include "page/PageExport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 CWinApp* theApp = nullptr;
@@ -77,8 +79,13 @@ CWinApp* CWinApp::Instance() {
 }
 
 QPrinter& CWinApp::Printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Without a printer of its own to say, the paper is the locale's (Letter where it measures
+        // in inches), for printing and for the PDF export alike.
+        if (QPrinterInfo::defaultPrinter().isNull())
+            printer_->setPageLayout(PageExport::LocalePaper());
+    }
     return *printer_;
 }
 
