@@ -1,5 +1,7 @@
 #include "page/EmfSurface.h"
 
+#include "page/LittleEndian.h"
+
 #include <QString>
 #include <cmath>
 #include <cstring>
@@ -34,14 +36,8 @@ constexpr uint32_t kStockNullBrush = 0x80000005;
 constexpr uint32_t kStockBlackPen = 0x80000007;
 constexpr uint32_t kStockSystemFont = 0x8000000D;
 
-void Put16(QByteArray& b, uint16_t v) {
-    b.append(char(v & 0xFF));
-    b.append(char(v >> 8));
-}
-void Put32(QByteArray& b, uint32_t v) {
-    Put16(b, uint16_t(v & 0xFFFF));
-    Put16(b, uint16_t(v >> 16));
-}
+using LittleEndian::Put16;
+using LittleEndian::Put32;
 void PutI32(QByteArray& b, int32_t v) {
     Put32(b, uint32_t(v));
 }

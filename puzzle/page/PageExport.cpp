@@ -3,6 +3,7 @@
 #include "page/BoundsSurface.h"
 #include "page/CPageDocument.h"
 #include "page/EmfSurface.h"
+#include "page/LittleEndian.h"
 #include "page/PainterSurface.h"
 #include "page/WmfSurface.h"
 
@@ -217,14 +218,8 @@ Error WritePng(const PageExport::Picture& picture, QIODevice& out, qsizetype ban
 
 // --- Windows bitmap: 24 bits a dot, rows from the bottom up as the format keeps them ---
 
-void Put16(QByteArray& b, uint16_t v) {
-    b.append(char(v & 0xFF));
-    b.append(char(v >> 8));
-}
-void Put32(QByteArray& b, uint32_t v) {
-    Put16(b, uint16_t(v & 0xFFFF));
-    Put16(b, uint16_t(v >> 16));
-}
+using LittleEndian::Put16;
+using LittleEndian::Put32;
 
 Error WriteBmp(const PageExport::Picture& picture, QIODevice& out, qsizetype bandBytes) {
     const int width = picture.size.width();

@@ -1,5 +1,7 @@
 #include "page/WmfSurface.h"
 
+#include "page/LittleEndian.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -24,14 +26,8 @@ constexpr uint16_t kCreateBrushIndirect = 0x02FC;
 
 constexpr int kHeaderWords = 9;
 
-void Put16(QByteArray& b, uint16_t v) {
-    b.append(char(v & 0xFF));
-    b.append(char(v >> 8));
-}
-void Put32(QByteArray& b, uint32_t v) {
-    Put16(b, uint16_t(v & 0xFFFF));
-    Put16(b, uint16_t(v >> 16));
-}
+using LittleEndian::Put16;
+using LittleEndian::Put32;
 } // namespace
 
 WmfSurface::WmfSurface(const Reference& reference) : MetafileSurface(reference, 0) {}

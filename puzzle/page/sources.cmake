@@ -8,6 +8,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/FontConversion.cpp page/FontConversion.h
   page/EmfSurface.cpp page/EmfSurface.h
   page/FontRecord.cpp page/FontRecord.h
+  page/LittleEndian.h
   page/MetafileSurface.cpp page/MetafileSurface.h
   page/PageExport.cpp page/PageExport.h
   page/PageGeometry.h
