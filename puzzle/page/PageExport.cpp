@@ -67,8 +67,9 @@ MetafileSurface::Reference ReferenceAt(int dpi) {
 
 Error TooLargeError(QSize size) {
     return Error::Of(Code::TooLarge,
-                     QStringLiteral("The picture would be %1 by %2 dots, and pictures are made at most %3 "
-                                    "dots a side. Choose smaller fonts or a lower resolution.")
+                     QStringLiteral("The picture would be %1 by %2 dots, and pictures are made of at most "
+                                    "64,000,000 dots (8000 by 8000) and at most %3 dots a side. Choose "
+                                    "smaller fonts or a lower resolution.")
                          .arg(size.width())
                          .arg(size.height())
                          .arg(PageExport::kMaxRasterSide));
@@ -433,7 +434,7 @@ PageExport::Error PageExport::WritePicture(Format format, const Picture& picture
     const QSize size = picture.size;
     if (size.width() < 1 || size.height() < 1)
         return Error::Of(Code::NotMade, QStringLiteral("The picture has no size."));
-    if (size.width() > kMaxRasterSide || size.height() > kMaxRasterSide)
+    if (!RasterFits(size))
         return TooLargeError(size);
     const qsizetype band = bandBytes > 0 ? bandBytes : kBandBytes;
     return format == Format::Png ? WritePng(picture, out, band) : WriteBmp(picture, out, band);
@@ -543,7 +544,7 @@ PageExport::Error PageExport::Export(CPageDocument& document, Format format, con
     }
     Picture picture = PagePicture(document, options.dpi, answers, draw);
     if (options.fitSize > 0) {
-        if (options.fitSize > kMaxRasterSide && IsRaster(format))
+        if (options.fitSize > kMaxFitSide && IsRaster(format))
             return TooLargeError(QSize(options.fitSize, options.fitSize));
         picture = Fitted(picture, options.fitSize);
     }

@@ -39,9 +39,18 @@ public:
     static bool IsRaster(Format format) { return format == Format::Bmp || format == Format::Png; }
     static bool IsMetafile(Format format) { return format == Format::Wmf || format == Format::Emf; }
 
-    // The largest side of any raster picture, in dots: beyond it a picture is refused rather
-    // than made, however it was asked for (a huge font, a high resolution).
-    static constexpr int kMaxRasterSide = 8000;
+    // The largest raster picture: at most kMaxRasterDots dots in all (as many as 8000 by 8000)
+    // and kMaxRasterSide a side, so that one row of a band stays small. Beyond either a picture is
+    // refused rather than made, however it was asked for (a huge font, a high resolution). The
+    // limit is on the area because time grows with it; memory does not, the bands see to that.
+    static constexpr qint64 kMaxRasterDots = qint64(8000) * 8000;
+    static constexpr int kMaxRasterSide = 32000;
+    // The largest thumbnail asked for by a side.
+    static constexpr int kMaxFitSide = 8000;
+    static bool RasterFits(QSize size) {
+        return size.width() <= kMaxRasterSide && size.height() <= kMaxRasterSide &&
+               qint64(size.width()) * size.height() <= kMaxRasterDots;
+    }
     // The resolution of PDF sheets unless another is asked for: fonts are realised at it, as a
     // printer of this resolution gets them.
     static constexpr int kPdfDpi = 1200;

@@ -143,7 +143,7 @@ TEST_F(RenderTest, RasterPicturesAreCappedVectorsAreNot) {
         const ToolRun run = Run({"render", "huge.xwd", "-o", out});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(OneLine(run));
-        EXPECT_TRUE(run.Err().contains("pictures are made at most 8000 dots a side"))
+        EXPECT_TRUE(run.Err().contains("pictures are made of at most 64,000,000 dots"))
             << run.err.toStdString();
     }
     EXPECT_EQ(ReadFile("keep.png"), kept) << "the file of that name is left as it was";

@@ -142,7 +142,7 @@ int Render(const QStringList& argv) {
         page = Options::ParseInt(QStringLiteral("--page"), args.Value(QStringLiteral("page")), 1, 99);
     if (args.IsSet(QStringLiteral("size")))
         options.fitSize = Options::ParseInt(QStringLiteral("--size"), args.Value(QStringLiteral("size")), 1,
-                                            PageExport::kMaxRasterSide);
+                                            PageExport::kMaxFitSide);
 
     // What each format can hold.
     if (!pdf) {

@@ -130,7 +130,8 @@ TEST(PageExport, RasterPicturesBeyondTheLimitAreRefusedVectorsAreNot) {
         buffer.open(QIODevice::WriteOnly);
         const PageExport::Error error = PageExport::Export(doc, f, {}, buffer);
         EXPECT_EQ(error.code, PageExport::Error::Code::TooLarge);
-        EXPECT_TRUE(error.text.contains("at most 8000 dots a side")) << error.text.toStdString();
+        EXPECT_TRUE(error.text.contains("at most 64,000,000 dots (8000 by 8000)"))
+            << error.text.toStdString();
         EXPECT_TRUE(buffer.data().isEmpty()) << "nothing is written before the refusal";
     }
     EXPECT_TRUE(Exported(doc, Format::Svg).startsWith("<?xml"));
