@@ -46,16 +46,30 @@ QString RandomSuffix() {
 }
 } // namespace
 
-SaveFile::SaveFile(const QString& path) : path_(FollowLinks(path)) {}
+SaveFile::SaveFile(const QString& path, QObject* parent) : QIODevice(parent), path_(FollowLinks(path)) {}
 
 SaveFile::~SaveFile() {
     Cancel();
 }
 
 void SaveFile::Fail(const QString& why) {
-    if (!failed_)
+    if (!failed_) {
         error_ = why;
+        setErrorString(why);
+    }
     failed_ = true;
+}
+
+bool SaveFile::open(OpenMode mode) {
+    if ((mode & ReadOnly) || !(mode & WriteOnly)) {
+        Fail(QStringLiteral("Only for writing"));
+        return false;
+    }
+    return Open() && QIODevice::open(mode | Unbuffered);
+}
+
+qint64 SaveFile::writeData(const char* data, qint64 size) {
+    return Write(data, size) ? size : -1;
 }
 
 void SaveFile::FailWithErrno() {
@@ -183,6 +197,8 @@ bool SaveFile::Commit() {
         Cancel();
         return false;
     }
+    if (isOpen())
+        QIODevice::close();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) {
@@ -200,6 +216,8 @@ bool SaveFile::Commit() {
 }
 
 void SaveFile::Cancel() {
+    if (isOpen())
+        QIODevice::close();
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

@@ -10,22 +10,28 @@
 // StaleSeconds, and not locked. A save holds a lock on its temporary file until it is done, so a
 // save still running elsewhere (another instance, another machine on a shared folder) never loses
 // its file; the age covers the moment between creating the file and locking it.
+//
+// It is also a write-only, sequential QIODevice, so that a writer that streams (a picture written
+// in bands) writes through it: open(WriteOnly), write, then Commit.
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
-class SaveFile {
+class SaveFile : public QIODevice {
+    Q_OBJECT
 public:
     static constexpr int StaleSeconds = 300;
 
-    explicit SaveFile(const QString& path);
+    explicit SaveFile(const QString& path, QObject* parent = nullptr);
     // Removes the temporary file unless it was committed.
-    ~SaveFile();
-    SaveFile(const SaveFile&) = delete;
-    SaveFile& operator=(const SaveFile&) = delete;
+    ~SaveFile() override;
 
     // Creates the temporary file. False (with ErrorString) when the target is a folder or another
     // kind of non-regular file, or the temporary file cannot be made.
     bool Open();
+    // As Open, for writers that take a QIODevice; only WriteOnly is possible.
+    bool open(OpenMode mode) override;
+    bool isSequential() const override { return true; }
     // False once any write has failed; a failed save stays failed.
     bool Write(const char* data, qint64 size);
     bool Write(const QByteArray& bytes) { return Write(bytes.constData(), bytes.size()); }
@@ -41,6 +47,10 @@ public:
     // Whether fileName is a temporary file of a save of the target named targetName (both without
     // folder).
     static bool IsTemporaryOf(const QString& fileName, const QString& targetName);
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
 
 private:
     void Fail(const QString& why);
