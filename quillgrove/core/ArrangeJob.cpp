@@ -26,7 +26,7 @@ void ArrangeJob::Wait() {
 }
 
 QString ArrangeJob::ProgressText() const {
-    return QStringLiteral("Orders tried: %1    Words placed: %2 of %3")
+    return QStringLiteral("Orders tried: %1    Best: %2 of %3 words fit")
         .arg(progress_.candidates.load())
         .arg(progress_.bestPlaced.load())
         .arg(progress_.wordCount.load());

@@ -23,16 +23,17 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent) {
     progress_ = new QLabel(this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cancel_->setAutoDefault(false);
-    auto* progressRow = new QHBoxLayout;
-    progressRow->addWidget(progress_, 1);
-    progressRow->addWidget(cancel_);
+    auto* cancelRow = new QHBoxLayout;
+    cancelRow->addStretch();
+    cancelRow->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Twips::ToPixels(180), Twips::ToPixels(180), Twips::ToPixels(180),
                                Twips::ToPixels(180));
     layout->setSpacing(Twips::ToPixels(180));
     layout->addWidget(text);
     layout->addWidget(task_);
-    layout->addLayout(progressRow);
+    layout->addWidget(progress_);
+    layout->addLayout(cancelRow);
     layout->addStretch();
     ShowProgress(false);
 }
@@ -42,7 +43,7 @@ void StatusWindow::ShowProgress(bool shown) {
     cancel_->setVisible(shown);
     if (!shown)
         progress_->clear();
-    setFixedSize(Twips::Size(4800, shown ? 2400 : 1800));
+    setFixedSize(Twips::Size(4800, shown ? 2760 : 1800));
 }
 
 void StatusWindow::SetProgress(const QString& text) {
