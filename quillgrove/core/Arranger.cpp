@@ -243,6 +243,7 @@ Arranger::Arranger(QStringList words, ArrangerOptions options) : words_(std::mov
         words_ = words_.mid(0, GeneratorState::ListCapacity);
     options_.batchSize = std::max(1, options_.batchSize);
     options_.maxCandidates = std::max(1, options_.maxCandidates);
+    options_.maxWork = std::max(1L, options_.maxWork);
 }
 
 bool Arranger::Better(const ArrangerScore& a, const ArrangerScore& b) {
@@ -292,7 +293,7 @@ ArrangerResult Arranger::Run(ArrangerProgress* progress) const {
             std::size_t(std::min(options_.batchSize, options_.maxCandidates - result.candidates));
         const std::vector<Order> batch = source.Next(room, elites);
         if (batch.empty()) {
-            result.stop = ArrangerResult::Stop::CandidateLimit; // every order there is was tried
+            result.stop = ArrangerResult::Stop::SearchLimit; // every order there is was tried
             break;
         }
 
@@ -340,6 +341,10 @@ ArrangerResult Arranger::Run(ArrangerProgress* progress) const {
             }
         }
         result.candidates += int(batch.size());
+        for (const Outcome& o : outcomes) {
+            const long left = long(o.unplaced.size());
+            result.work += n + 2 * left * left;
+        }
         if (result.msToBest < 0)
             result.msToBest = elapsedMs();
         shared.bestPlaced = result.score.placed;
@@ -348,8 +353,8 @@ ArrangerResult Arranger::Run(ArrangerProgress* progress) const {
             result.stop = ArrangerResult::Stop::AllPlaced;
             break;
         }
-        if (result.candidates >= options_.maxCandidates) {
-            result.stop = ArrangerResult::Stop::CandidateLimit;
+        if (result.candidates >= options_.maxCandidates || result.work >= options_.maxWork) {
+            result.stop = ArrangerResult::Stop::SearchLimit;
             break;
         }
         if (options_.budgetMs > 0 && elapsedMs() >= options_.budgetMs) {

@@ -12,7 +12,8 @@
 // shorter longer side, then the fewest rows and columns together, then the earlier candidate. What
 // a batch yields depends only on the batches before it, so the result depends neither on the
 // number of threads nor on their timing. The search ends after the batch in which every word was
-// placed, or after a fixed number of candidates; both give the same result on every machine. The
+// placed, or after a fixed number of candidates or amount of work (counted from the builds'
+// results, not by a clock); both give the same result on every machine. The
 // time budget is a safety net checked between batches: when it ends a search, the result is the
 // best of the batches finished by then. The first batch always runs, so the typed order is always
 // among the candidates.
@@ -26,8 +27,14 @@
 struct ArrangerOptions {
     // Milliseconds after which no new batch is started; 0: no time limit.
     int budgetMs = 1000;
-    // Candidates after which the search ends when not every word could be placed.
-    int maxCandidates = 3072;
+    // Where a search that cannot place every word ends: after this many candidates, or once the
+    // builds done add up to this much work, whichever comes first. A build costs about one scan of
+    // the grid per word, and the retry passes about one more per word left over for each word left
+    // over after the first pass; the work of a candidate is counted as its word count plus twice the
+    // square of the words it leaves over, which follows the time of a build closely and, unlike a
+    // clock, is the same on every machine. The default is about half a second on two cores.
+    int maxCandidates = 8192;
+    long maxWork = 150000;
     // Orders built per batch (the unit of parallel work and of every stop).
     int batchSize = 64;
     uint64_t seed = 0x5175696C6C67726FULL;
@@ -52,16 +59,18 @@ struct ArrangerScore {
 };
 
 struct ArrangerResult {
-    enum class Stop { AllPlaced, CandidateLimit, TimeBudget, Cancelled };
+    // SearchLimit: the count of candidates or of work, or every order there is, was used up.
+    enum class Stop { AllPlaced, SearchLimit, TimeBudget, Cancelled };
 
     WordOrder::Order order; // the best order (word indices from 1)
     ArrangerScore score;    // what the builder makes of it
     int wordCount = 0;
     int candidates = 0;    // orders built
+    long work = 0;         // their work, as counted for maxWork
     int bestCandidate = 0; // position of the best order in the candidate sequence
     double msToBest = 0;   // from the start to the end of the batch that found it
     double msTotal = 0;
-    Stop stop = Stop::CandidateLimit;
+    Stop stop = Stop::SearchLimit;
 
     bool AllPlaced() const { return score.built && score.placed == wordCount; }
 };

@@ -14,11 +14,18 @@
 
 namespace {
 
-// A search that ends by its count of candidates or because every word fits, never by the clock.
-ArrangerOptions Counted(int candidates = 3072, int threads = 0) {
+// The default search without its clock: it ends because every word fits or by its counts.
+ArrangerOptions Unclocked() {
     ArrangerOptions o;
     o.budgetMs = 0;
+    return o;
+}
+
+// A search that ends after exactly this many candidates (unless every word fits).
+ArrangerOptions Counted(int candidates, int threads = 0) {
+    ArrangerOptions o = Unclocked();
     o.maxCandidates = candidates;
+    o.maxWork = 1L << 40;
     o.threads = threads;
     return o;
 }
@@ -61,7 +68,7 @@ TEST_F(ArrangerFiles, HardListPlacesEveryWordAndReopensAsArranged) {
     const QStringList words = HardThirty();
     ASSERT_EQ(words.size(), 30);
     EXPECT_EQ(TypedPlaced(words), 8);
-    const ArrangerResult result = Arranger(words, Counted()).Run();
+    const ArrangerResult result = Arranger(words, Unclocked()).Run();
     EXPECT_TRUE(result.AllPlaced());
     EXPECT_EQ(result.stop, ArrangerResult::Stop::AllPlaced);
     ASSERT_TRUE(WordOrder::IsPermutation(result.order, 30));
@@ -105,7 +112,7 @@ TEST(Arranger, PlacesEveryWordWhenSomeOrderDoesAndNeverFewerThanTyped) {
         QStringList fitting;
         for (int i = 1; i <= s.WordCount; ++i)
             fitting.insert(rng.Below(int(fitting.size()) + 1), s.Words[i]);
-        const ArrangerResult all = Arranger(fitting, Counted()).Run();
+        const ArrangerResult all = Arranger(fitting, Unclocked()).Run();
         EXPECT_TRUE(all.AllPlaced()) << fitting.join(QLatin1Char(' ')).toStdString();
     }
 }
@@ -121,7 +128,7 @@ TEST(Arranger, SameResultOnAnyNumberOfThreads) {
     for (const QStringList& words : lists) {
         SCOPED_TRACE(words.join(QLatin1Char(' ')).toStdString());
         const ArrangerResult one = Arranger(words, Counted(640, 1)).Run();
-        EXPECT_EQ(one.stop, ArrangerResult::Stop::CandidateLimit);
+        EXPECT_EQ(one.stop, ArrangerResult::Stop::SearchLimit);
         EXPECT_EQ(one.candidates, 640);
         for (int threads : {2, 5, 16}) {
             SCOPED_TRACE(threads);
@@ -132,6 +139,15 @@ TEST(Arranger, SameResultOnAnyNumberOfThreads) {
             EXPECT_EQ(many.score.Area(), one.score.Area());
             EXPECT_EQ(many.candidates, one.candidates);
         }
+        // The default end, by the work of the builds done, is as independent of the threads.
+        ArrangerOptions single = Unclocked(), several = Unclocked();
+        single.threads = 1;
+        several.threads = 6;
+        const ArrangerResult a = Arranger(words, single).Run(), b = Arranger(words, several).Run();
+        EXPECT_EQ(a.stop, ArrangerResult::Stop::SearchLimit);
+        EXPECT_EQ(a.order, b.order);
+        EXPECT_EQ(a.candidates, b.candidates);
+        EXPECT_EQ(a.work, b.work);
     }
 }
 
@@ -151,7 +167,7 @@ TEST(Arranger, PrefersTheSmallerUsedArea) {
     // A first word too long for the grid fails the typed order; another first word does not.
     const QStringList words = {"ABCDEFGHIJKLMNOPQRSTUVWXYZABC", "CAT", "TEA"};
     EXPECT_FALSE(Arranger::Evaluate(words, WordOrder::Identity(3)).built);
-    const ArrangerResult result = Arranger(words, Counted()).Run();
+    const ArrangerResult result = Arranger(words, Unclocked()).Run();
     EXPECT_TRUE(result.score.built);
     EXPECT_EQ(result.score.placed, 2);
 }
