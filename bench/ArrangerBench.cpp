@@ -61,6 +61,11 @@ void BM_ArrangeWordSearch40Last30(benchmark::State& bench) {
 void BM_ArrangeHard30(benchmark::State& bench) {
     Arrange(bench, ReadList("hard-30.txt"));
 }
+// The slowest kind of list: four words of letters that no other word holds never fit, so the
+// search runs until its count of work, and every build runs all its retry passes.
+void BM_ArrangeBuilder26AndFourHopeless(benchmark::State& bench) {
+    Arrange(bench, ReadList("builder-30.txt").mid(0, 26) + QStringList{"JJJ", "QQQQ", "XXX", "ZZZZ"});
+}
 
 } // namespace
 
@@ -69,4 +74,5 @@ BENCHMARK(BM_ArrangeBuilder30)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(BM_ArrangeWordSearch20)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArrangeWordSearch40Last30)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ArrangeHard30)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ArrangeBuilder26AndFourHopeless)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
