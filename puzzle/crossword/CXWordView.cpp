@@ -72,9 +72,9 @@ void CXWordView::OnInitialUpdate() {
     dragging_ = false;
 }
 
-void CXWordView::OnDraw(Surface& surface) {
+void CXWordView::OnDraw(Canvas& canvas) {
     ++pagePaints_;
-    CView::OnDraw(surface);
+    CView::OnDraw(canvas);
 }
 
 void CXWordView::RouteCommand(int id) {

@@ -48,7 +48,7 @@ CPageOutput::CPageOutput(CView& view, bool wordSearch) : view_(view), wordSearch
 
 CPrintJob::PaintFunction CPageOutput::ViewPaint() const {
     CView* view = &view_;
-    return [view](Surface& s) { view->OnDraw(s); };
+    return [view](Canvas& c) { view->OnDraw(c); };
 }
 
 void CPageOutput::RestoreScreenLayout() {
@@ -215,7 +215,8 @@ void CPageOutput::ExportBitmap() {
         return;
     const QString path = WithSuffix(chosen, QStringLiteral("bmp"));
     Names().bitmap = path;
-    const QImage image = RenderBitmap(*view_.GetDocument(), ViewPaint());
+    // The page views show page documents.
+    const QImage image = RenderBitmap(static_cast<CPageDocument&>(*view_.GetDocument()), ViewPaint());
     RestoreScreenLayout();
     QByteArray bytes;
     QBuffer buffer(&bytes);

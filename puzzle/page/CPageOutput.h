@@ -13,6 +13,7 @@
 #include <QImage>
 #include <vector>
 
+class CPageDocument;
 class CView;
 
 class CPageOutput {

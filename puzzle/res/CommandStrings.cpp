@@ -66,14 +66,27 @@ const std::map<int, const char*>& Table() {
 }
 } // namespace
 
+namespace {
+CommandStrings Split(const char* entry) {
+    const QString text = QString::fromUtf8(entry);
+    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
+    if (nl < 0)
+        return {text, {}};
+    return {text.left(nl), text.mid(nl + 1)};
+}
+} // namespace
+
 CommandStrings CommandStringsFor(int id) {
     const auto& table = Table();
     auto it = table.find(id);
     if (it == table.end())
         return {};
-    const QString text = QString::fromUtf8(it->second);
-    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
-    if (nl < 0)
-        return {text, {}};
-    return {text.left(nl), text.mid(nl + 1)};
+    return Split(it->second);
+}
+
+std::map<int, CommandStrings> CommandStringTable() {
+    std::map<int, CommandStrings> strings;
+    for (const auto& [id, entry] : Table())
+        strings.emplace(id, Split(entry));
+    return strings;
 }
