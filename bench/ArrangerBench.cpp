@@ -3,23 +3,16 @@
 // 30 words within a second) and on every core. The search stops as it does in the window: when
 // every word is placed, after its fixed number of candidates, or at its one-second safety net.
 #include "core/Arranger.h"
+#include "lists/WordListFile.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QStringList>
 
 namespace {
 
 QStringList ReadList(const char* name) {
-    QFile file(QStringLiteral(BENCH_LISTS_DIR "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList words;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            words << QString::fromLatin1(line.trimmed()).toUpper();
-    return words;
+    return ReadWordListFile(QStringLiteral(BENCH_LISTS_DIR "/") + QLatin1String(name));
 }
 
 // The generator takes 30 words; the longer list gives its last 30.

@@ -1,6 +1,7 @@
 #include "core/Arranger.h"
 
 #include "core/GeneratorState.h"
+#include "core/SplitMix.h"
 
 #include <algorithm>
 #include <bit>
@@ -51,24 +52,6 @@ GeneratorState BaseState(const QStringList& words) {
     s.WordsEntered = n > 0 ? 1 : 0;
     return s;
 }
-
-// A small, fast, fully specified generator, so that the candidate sequence is the same with every
-// standard library.
-class SplitMix {
-public:
-    explicit SplitMix(uint64_t seed) : x_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (x_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    // 0 .. n - 1.
-    int Below(int n) { return n <= 1 ? 0 : int(((Next() >> 32) * uint64_t(n)) >> 32); }
-
-private:
-    uint64_t x_;
-};
 
 // Moves the words of front to the start of order (in front's order), the others keeping theirs.
 Order MovedForward(const Order& order, const std::vector<int>& front, std::size_t keepFirst) {

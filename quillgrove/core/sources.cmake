@@ -13,6 +13,7 @@ list(APPEND QUILLGROVE_CORE_SOURCES
   core/PuzzleFile.cpp core/PuzzleFile.h
   core/SettingsFile.cpp core/SettingsFile.h
   core/SilentHost.h
+  core/SplitMix.h
   core/WordOrder.cpp core/WordOrder.h
   core/WordPlacement.h
 )

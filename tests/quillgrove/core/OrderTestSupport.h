@@ -2,8 +2,10 @@
 // Helpers of the word order tests: the benchmark word lists (shared with bench/), a pool of
 // everyday words to draw random lists from with a small seeded generator, and a description of a
 // crossword that does not depend on the order of its word list.
+#include "../../../bench/lists/WordListFile.h" // the benchmarks read the same lists
 #include "core/CrosswordBuilder.h"
 #include "core/GeneratorState.h"
+#include "core/SplitMix.h"
 
 #include <QFile>
 #include <QStringList>
@@ -12,14 +14,7 @@
 #include <cstdint>
 
 inline QStringList ReadWordList(const QString& name) {
-    QFile file(QStringLiteral(TEST_SOURCE_ROOT "/bench/lists/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList words;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            words << QString::fromLatin1(line.trimmed()).toUpper();
-    return words;
+    return ReadWordListFile(QStringLiteral(TEST_SOURCE_ROOT "/bench/lists/") + name);
 }
 
 inline QStringList HardThirty() {
@@ -47,17 +42,10 @@ inline const QStringList& WordPool() {
     return pool;
 }
 
-// SplitMix64: the same draws with every standard library.
-class TestRandom {
+// Seeded draws of word lists from the pool.
+class TestRandom : public SplitMix {
 public:
-    explicit TestRandom(uint64_t seed) : x_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (x_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return int(Next() % uint64_t(n)); }
+    using SplitMix::SplitMix;
 
     // count different words of the pool, in random order.
     QStringList Draw(int count) {
@@ -67,9 +55,6 @@ public:
             out << pool.takeAt(Below(int(pool.size())));
         return out;
     }
-
-private:
-    uint64_t x_;
 };
 
 // The grid (letters and crossings), every record as "A|D column row number WORD" sorted, and the
