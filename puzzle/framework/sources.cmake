@@ -10,6 +10,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/FrameResources.h
   framework/IniFile.cpp framework/IniFile.h
   framework/MenuItem.h
+  framework/Paper.cpp framework/Paper.h
   framework/Prompter.cpp framework/Prompter.h
   framework/PrintableDocument.cpp framework/PrintableDocument.h
   framework/RecentFileList.cpp framework/RecentFileList.h
