@@ -48,7 +48,7 @@ CXWordView::BoxShape CXWordView::ShapeOfDrag(QPoint start, QPoint to) {
 CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(DesignCursor()) {
     // Print, print preview and the three exports, as every page view has them.
-    for (const auto& c : CPageOutput::Commands(*this, false))
+    for (const auto& c : CPageOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     // Copy, and dragging the page out with the middle button.
     for (const auto& c : PageTransfer::Commands(*this))

@@ -101,18 +101,12 @@ bool CPrintJob::PrintPage(QPrinter& printer) {
     return painter.end();
 }
 
+int CPrintJob::CentringShift(int area, int extent) {
+    return PrintableDocument::CentringShift(area, extent);
+}
+
 void CPrintJob::PaintPage(QPainter& painter, QPrinter& printer) {
     // The painter's origin is the top-left corner of the printable area; one unit is one dot.
-    const int dpi = printer.logicalDpiY();
-    painter.save();
-    if (document_.CentredWhenPrinted()) {
-        const std::unique_ptr<Canvas> probe = document_.CanvasOn(painter, &printer, dpi);
-        document_.LayoutPageOn(*probe);
-        const QSize extent = document_.PageExtent();
-        painter.translate(CentringShift(printer.width(), extent.width()),
-                          CentringShift(printer.height(), extent.height()));
-    }
-    const std::unique_ptr<Canvas> canvas = document_.CanvasOn(painter, &printer, dpi);
-    paint_(*canvas);
-    painter.restore();
+    document_.PaintOnSheet(painter, printer, QSize(printer.width(), printer.height()), printer.logicalDpiY(),
+                           paint_);
 }

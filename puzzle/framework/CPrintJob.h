@@ -46,7 +46,7 @@ public:
 
     // The shift that centres an extent in an area: half the free space, truncated toward zero, so
     // a page larger than the area is cut off equally on both sides.
-    static int CentringShift(int area, int extent) { return (area - extent) / 2; }
+    static int CentringShift(int area, int extent);
 
 private:
     PrintableDocument& document_;

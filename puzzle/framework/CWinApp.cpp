@@ -5,6 +5,7 @@
 #include "framework/CPrintJob.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
+#include "framework/Paper.h"
 #include "framework/PrintableDocument.h"
 #include "framework/Prompter.h"
 #include "framework/ServerSite.h"
@@ -14,6 +15,7 @@
 #include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 CWinApp::PrintSetupRunner& PrintSetup() {
@@ -69,8 +71,13 @@ CWinApp::~CWinApp() {
 }
 
 QPrinter& CWinApp::Printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Without a printer of its own to say, the paper is the locale's (Letter where it measures
+        // in inches), for printing and for the PDF export alike.
+        if (QPrinterInfo::defaultPrinter().isNull())
+            printer_->setPageLayout(Paper::OfLocale());
+    }
     return *printer_;
 }
 

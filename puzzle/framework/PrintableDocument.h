@@ -6,6 +6,7 @@
 #include "framework/CDocument.h"
 
 #include <QSize>
+#include <functional>
 #include <memory>
 
 class Canvas;
@@ -29,4 +30,13 @@ public:
     virtual QSize PageExtent() = 0;
     // Whether a printed page is centred in the printable area rather than set at its top left.
     virtual bool CentredWhenPrinted() const = 0;
+
+    // The page on a sheet as printing places it, with paint drawing it on a canvas at dpi: at the
+    // top-left corner of the printable area (painter's origin, one unit a dot of device), or
+    // centred in it when the page asks for that (a page larger than the area is cut off equally on
+    // both sides). Printing and the PDF sheets of an export both place pages through it.
+    void PaintOnSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
+                      const std::function<void(Canvas&)>& paint);
+    // The shift that centres extent in area: half the free space, truncated toward zero.
+    static int CentringShift(int area, int extent) { return (area - extent) / 2; }
 };

@@ -10,9 +10,12 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/FrameResources.h
   framework/IniFile.cpp framework/IniFile.h
   framework/MenuItem.h
+  framework/Paper.cpp framework/Paper.h
   framework/Prompter.cpp framework/Prompter.h
   framework/PrintableDocument.cpp framework/PrintableDocument.h
   framework/RecentFileList.cpp framework/RecentFileList.h
+  framework/RegularFile.cpp framework/RegularFile.h
+  framework/SaveFile.cpp framework/SaveFile.h
   framework/ServerSite.cpp framework/ServerSite.h
 )
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS

@@ -61,6 +61,11 @@ const std::map<int, const char*>& Table() {
         {Cmd::ShowBorder, "Show or hide border on screen/print\nShow/hide border"},
         {Cmd::DesignMode, "Turn Irregular Shape Design Mode on or off\nToggle Design Mode"},
         {Cmd::LockLayout, "Lock the layout\nLock layout"},
+        {Cmd::ExportPdf, "Export the page on a sheet of paper as a PDF document\nExport as PDF"},
+        {Cmd::ExportAnswerKey,
+         "Export the page and its answer key as a PDF document\nExport with answer key"},
+        {Cmd::ExportSvg, "Export as an SVG picture\nExport as SVG"},
+        {Cmd::ExportPng, "Export as a PNG picture\nExport as PNG"},
     };
     return table;
 }
