@@ -3,14 +3,13 @@
 #include "crossword/CXWordDoc.h"
 #include "page/CPuzzleDrawer.h"
 #include "page/CXWordDrawer.h"
-#include "page/EmfSurface.h"
+#include "page/PageExport.h"
 #include "page/PainterSurface.h"
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <cmath>
 
 namespace {
@@ -30,59 +29,34 @@ PageSize FreshDrawer(CPageDocument& doc, Surface& surface, bool paint) {
     return {};
 }
 
-QImage ScreenImage(QSize size, const MetafileSurface::Reference& screen) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+QImage ScreenImage(const MetafileSurface::Reference& screen) {
+    QImage image(1, 1, QImage::Format_RGB32);
     image.setDotsPerMeterX(int(std::lround(screen.dpiX * 10000.0 / 254.0)));
     image.setDotsPerMeterY(int(std::lround(screen.dpiY * 10000.0 / 254.0)));
     return image;
 }
 
-// The largest bitmap side worth making: far beyond any page, well within what an image can hold.
-constexpr int kMaxBitmapSide = 8000;
-
-QByteArray EnhancedMetafile(CPageDocument& doc, PageSize& extent) {
-    EmfSurface surface;
-    surface.SetAnisotropicMapping(1, 1);
-    extent = FreshDrawer(doc, surface, true);
-    return surface.Finish();
-}
-
-QByteArray Svg(CPageDocument& doc, PageSize& extent, const MetafileSurface::Reference& screen) {
-    extent = ItemPicture::ScreenExtent(doc);
-    const QSize size(std::max(1, extent.cx), std::max(1, extent.cy));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(screen.dpiY);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(doc.Title());
-    QPainter painter(&svg);
-    QImage probe = ScreenImage(QSize(1, 1), screen);
-    PainterSurface surface(painter, &probe, screen.dpiY);
-    FreshDrawer(doc, surface, true);
-    painter.end();
-    return buffer.data();
-}
-
-QByteArray Png(CPageDocument& doc, PageSize& extent, const MetafileSurface::Reference& screen) {
-    extent = ItemPicture::ScreenExtent(doc);
-    QImage image = ScreenImage(
-        QSize(std::clamp<int>(extent.cx, 1, kMaxBitmapSide), std::clamp<int>(extent.cy, 1, kMaxBitmapSide)),
-        screen);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        QImage probe = ScreenImage(QSize(1, 1), screen);
+// The page as the export module's picture: exactly its extent, painted by a fresh drawer measuring
+// on the screen.
+PageExport::Picture ScreenPicture(CPageDocument& doc, PageSize extent,
+                                  const MetafileSurface::Reference& screen) {
+    PageExport::Picture picture;
+    picture.size = QSize(std::max(1, extent.cx), std::max(1, extent.cy));
+    picture.dpi = screen.dpiY;
+    picture.paint = [&doc, screen](QPainter& painter) {
+        QImage probe = ScreenImage(screen);
         PainterSurface surface(painter, &probe, screen.dpiY);
         FreshDrawer(doc, surface, true);
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    };
+    return picture;
+}
+
+QByteArray Written(PageExport::Format format, const PageExport::Picture& picture, const QString& title) {
+    QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    if (PageExport::WritePicture(format, picture, buffer, title))
+        return {};
+    return buffer.data();
 }
 } // namespace
 
@@ -125,7 +99,7 @@ QString ItemPicture::MimeTypeOf(Format format) {
 
 PageSize ItemPicture::ScreenExtent(CPageDocument& doc) {
     const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
-    QImage probe = ScreenImage(QSize(1, 1), screen);
+    QImage probe = ScreenImage(screen);
     QPainter painter(&probe);
     PainterSurface surface(painter, &probe, screen.dpiY);
     return FreshDrawer(doc, surface, false);
@@ -146,16 +120,14 @@ PageSize ItemPicture::Extent(CPageDocument& doc) {
 ItemPicture::Picture ItemPicture::Draw(CPageDocument& doc, Format format) {
     const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
     Picture picture;
-    switch (format) {
-    case Format::Emf:
-        picture.bytes = EnhancedMetafile(doc, picture.dots);
-        break;
-    case Format::Svg:
-        picture.bytes = Svg(doc, picture.dots, screen);
-        break;
-    case Format::Png:
-        picture.bytes = Png(doc, picture.dots, screen);
-        break;
+    if (format == Format::Emf) {
+        PageExport::RecordMetafile(
+            PageExport::Format::Emf, doc,
+            [&](Surface& surface) { picture.dots = FreshDrawer(doc, surface, true); }, picture.bytes, screen);
+    } else {
+        picture.dots = ScreenExtent(doc);
+        picture.bytes = Written(format == Format::Svg ? PageExport::Format::Svg : PageExport::Format::Png,
+                                ScreenPicture(doc, picture.dots, screen), doc.Title());
     }
     picture.himetric = ToHimetric(picture.dots);
     return picture;

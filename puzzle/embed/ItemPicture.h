@@ -2,8 +2,9 @@
 // What a container is given of an object's page: its extent and its picture. Both come from a fresh
 // page drawer, never the document's own (whose rectangles the views use for hit testing): the
 // extent from a layout on a surface measured like the screen, one logical unit per screen dot,
-// converted to hundredths of a millimetre; the picture from the page painted at that extent on an
-// enhanced metafile, an SVG generator or a bitmap at the screen's resolution.
+// converted to hundredths of a millimetre; the picture from the page painted at that extent and
+// written by the export module as an enhanced metafile, an SVG picture or a PNG at the screen's
+// resolution.
 #include "page/PageGeometry.h"
 
 #include <QByteArray>
