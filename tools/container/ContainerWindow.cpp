@@ -294,7 +294,8 @@ bool ContainerWindow::EnsureLoaded(int index) {
     if (item.object != 0)
         return true;
     const EmbedMessage reply =
-        client_->Request("load", {{"type", item.type}, {"format", "svg"}}, {{"native", item.native}});
+        client_->Request("load", {{"type", item.type}, {"format", "svg"}, {"title", ObjectTitle(item.type)}},
+                         {{"native", item.native}});
     if (!EmbedClient::Ok(reply)) {
         Notice(QStringLiteral("The object could not be loaded: %1").arg(EmbedClient::Message(reply)));
         return false;
@@ -405,7 +406,8 @@ bool ContainerWindow::InsertObject(const QString& type) {
     if (!EnsureServer())
         return false;
     Deactivate();
-    const EmbedMessage reply = client_->Request("create", {{"type", type}, {"format", "svg"}});
+    const EmbedMessage reply =
+        client_->Request("create", {{"type", type}, {"format", "svg"}, {"title", ObjectTitle(type)}});
     if (!EmbedClient::Ok(reply)) {
         Notice(QStringLiteral("The object could not be made: %1").arg(EmbedClient::Message(reply)));
         return false;
@@ -541,9 +543,9 @@ bool ContainerWindow::Paste() {
         }
         if (!type || !EnsureServer())
             return false;
-        const EmbedMessage reply =
-            client_->Request("load", {{"type", type->type}, {"format", "svg"}},
-                             {{"native", data->data(QString::fromLatin1(type->mime))}});
+        const EmbedMessage reply = client_->Request(
+            "load", {{"type", type->type}, {"format", "svg"}, {"title", ObjectTitle(type->type)}},
+            {{"native", data->data(QString::fromLatin1(type->mime))}});
         if (!EmbedClient::Ok(reply)) {
             Notice(QStringLiteral("The clipboard's puzzle could not be pasted: %1")
                        .arg(EmbedClient::Message(reply)));
@@ -617,6 +619,17 @@ bool ContainerWindow::OpenFile(const QString& path) {
     canvas_->ItemsChanged();
     SetModified(false);
     return true;
+}
+
+QString ContainerWindow::ObjectTitle(const QString& type) const {
+    // The name the editor gives the object's window and its questions: "Word Search in page.pzc".
+    QString kind = type;
+    for (const KnownType& known : kKnown) {
+        if (type == QLatin1String(known.type))
+            kind = QString::fromLatin1(known.name);
+    }
+    return QStringLiteral("%1 in %2")
+        .arg(kind, path_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path_).fileName());
 }
 
 void ContainerWindow::SetModified(bool modified) {

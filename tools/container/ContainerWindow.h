@@ -71,6 +71,7 @@ private:
     void OnLost();
     void TakeState(int index, const EmbedMessage& message, bool isCopy);
     void PlaceItem(int index, QRect rect);
+    QString ObjectTitle(const QString& type) const;
     void SetModified(bool modified);
     void UpdateTitle();
     bool SaveModified();

@@ -9,9 +9,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <csignal>
 #include <sys/types.h>
@@ -208,4 +212,28 @@ TEST(EmbedServerTest, AServerThatDiesFailsEveryLaterRequestAndSaysSoOnce) {
     EXPECT_EQ(server.lost.size(), 1);
     EXPECT_EQ(server.Request("hello").String("error"), "connection");
     EXPECT_EQ(server.lost.size(), 1);
+}
+
+TEST(EmbedServerTest, TheProtocolDocumentsExampleContainerWorks) {
+    // A container written from docs/embedding-protocol.md alone, in another language.
+    const QString python = QStandardPaths::findExecutable("python3");
+    ASSERT_FALSE(python.isEmpty()) << "python3 is not installed (Debian package python3)";
+    QTemporaryDir out;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", out.path());
+    p.setProcessEnvironment(env);
+    p.start(python, {QDir(TEST_SOURCE_ROOT).filePath("docs/embedding-example.py"), PUZZLE_PATH, out.path()});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("BramblyWordSearch 1 "));
+    EXPECT_TRUE(lines[1].startsWith("changed "));
+    EXPECT_TRUE(lines[2].startsWith("BramblyCrossword 2 "));
+    QFile native(QDir(out.path()).filePath("BramblyCrossword.xwd.native"));
+    ASSERT_TRUE(native.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(native.readAll().startsWith("XWRD"));
+    EXPECT_TRUE(QFileInfo(QDir(out.path()).filePath("BramblyWordSearch-changed.svg")).size() > 0);
 }
