@@ -32,11 +32,13 @@ public:
     // Whether command id is there for the object now, in the routing of its window when it has one.
     virtual bool HasCommand(EmbedObject& object, int id) = 0;
     virtual void RunCommand(EmbedObject& object, int id) = 0;
-    // Ends in-place activation, keeping the changes.
+    // Ends in-place activation, keeping the changes (once an open dialog has closed).
     virtual void Deactivate(EmbedObject& object) = 0;
     virtual bool IsActive(const EmbedObject& object) const = 0;
     // The container lets the object go: its windows close without a question.
     virtual void Release(EmbedObject& object) = 0;
+    // Whether a dialog of the editor is open: windows must not go from under it meanwhile.
+    virtual bool IsBusy() const = 0;
     // The connection is gone.
     virtual void ConnectionLost() = 0;
 };

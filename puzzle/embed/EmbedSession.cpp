@@ -360,6 +360,10 @@ void EmbedSession::OnActivate(const EmbedMessage& request) {
     }
     where.window = quint64(window);
     where.frame = quint64(frame);
+    if (host_->IsBusy()) {
+        Refuse(request, QStringLiteral("busy"), QStringLiteral("The editor is busy with a dialog."));
+        return;
+    }
     QJsonObject fields{{QStringLiteral("object"), object->Id()}};
     QString error;
     if (!host_->Activate(*object, where, fields, &error)) {
@@ -448,8 +452,8 @@ void EmbedSession::OnClose(const EmbedMessage& request) {
     EmbedObject* object = ObjectOf(request);
     if (!object)
         return;
-    if (running_.count(object->Id())) {
-        Refuse(request, QStringLiteral("busy"), QStringLiteral("The object is busy with a command."));
+    if (running_.count(object->Id()) || (host_ && host_->IsBusy())) {
+        Refuse(request, QStringLiteral("busy"), QStringLiteral("The editor is busy with a dialog."));
         return;
     }
     const bool save = request.header.value(QStringLiteral("save")).toBool(true);
@@ -463,6 +467,10 @@ void EmbedSession::OnClose(const EmbedMessage& request) {
 }
 
 void EmbedSession::OnQuit(const EmbedMessage& request) {
+    if (host_ && host_->IsBusy()) {
+        Refuse(request, QStringLiteral("busy"), QStringLiteral("The editor is busy with a dialog."));
+        return;
+    }
     for (EmbedObject* object : table_.Objects()) {
         if (host_)
             host_->Release(*object);

@@ -8,6 +8,9 @@
 #include "framework/CView.h"
 #include "framework/CWinApp.h"
 
+#include <QApplication>
+#include <QTimer>
+
 EmbedWindows::EmbedWindows(CWinApp& app, EmbedSession& session, QObject* parent)
     : QObject(parent), app_(app), session_(session) {
     session_.SetHost(this);
@@ -140,9 +143,24 @@ bool EmbedWindows::IsActive(const EmbedObject& object) const {
     return inPlace_ && inPlaceObject_ == object.Id();
 }
 
+bool EmbedWindows::IsBusy() const {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
 void EmbedWindows::EndInPlace(bool notify) {
     if (!inPlace_)
         return;
+    if (IsBusy()) {
+        // A dialog of the object may belong to its frame: the frame goes once the dialog has.
+        if (!endPending_) {
+            endPending_ = true;
+            QTimer::singleShot(100, this, [this, notify] {
+                endPending_ = false;
+                EndInPlace(notify);
+            });
+        }
+        return;
+    }
     EmbedObject* object = InPlaceObject();
     inPlace_.reset();
     inPlaceObject_ = 0;

@@ -32,6 +32,7 @@ public:
     void Deactivate(EmbedObject& object) override;
     bool IsActive(const EmbedObject& object) const override;
     void Release(EmbedObject& object) override;
+    bool IsBusy() const override;
     void ConnectionLost() override;
 
 Q_SIGNALS:
@@ -48,4 +49,5 @@ private:
     std::unique_ptr<CPuzzleInPlaceFrame> inPlace_;
     int inPlaceObject_ = 0;
     bool lost_ = false;
+    bool endPending_ = false;
 };

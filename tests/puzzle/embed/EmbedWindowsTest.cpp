@@ -15,6 +15,7 @@
 #include "puzzle/SocketPairConnection.h"
 #include "wordsearch/CPuzzleDoc.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QFileInfo>
@@ -278,4 +279,23 @@ TEST_F(EmbedWindowsTest, InPlaceActivationNeedsTheX11WindowSystem) {
     EXPECT_EQ(refused.String("error"), "failed");
     EXPECT_EQ(refused.String("message"), "In-place activation needs the X11 window system.");
     EXPECT_EQ(container.Request("menu", {{"object", id}}).String("error"), "state");
+}
+
+TEST_F(EmbedWindowsTest, NothingGoesFromUnderAnOpenDialog) {
+    const int id = Create("BramblyCrossword");
+    Open(id);
+    QDialog dialog(&Main());
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    for (const char* request : {"close", "quit"}) {
+        const EmbedMessage refused = container.Request(request, {{"object", id}});
+        EXPECT_EQ(refused.String("error"), "busy") << request;
+    }
+    EXPECT_EQ(app->Documents().size(), 1u);
+    dialog.close();
+    EXPECT_TRUE(container.Request("close", {{"object", id}}).header.value("ok").toBool());
+    container.Run(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(app->Documents().empty());
 }
