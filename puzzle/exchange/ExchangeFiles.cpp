@@ -4,10 +4,10 @@
 #include "exchange/CrosswordExchange.h"
 #include "exchange/IpuzFile.h"
 #include "exchange/PuzFile.h"
+#include "framework/RegularFile.h"
 #include "page/PageExport.h"
 #include "wordsearch/CPuzzleDoc.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 std::optional<ExchangeFiles::Format> ExchangeFiles::FormatOfSuffix(const QString& suffix) {
@@ -79,22 +79,22 @@ ExchangeError ExchangeFiles::ImportFile(const QString& path, CXWordDoc& doc, QSt
         return ExchangeError::Unreadable(
             QStringLiteral("%1 is not an ipuz (.ipuz) or Across Lite (.puz) file.").arg(info.fileName()));
     const qint64 limit = *format == Format::Ipuz ? IpuzFile::kMaxFileSize : PuzFile::kMaxFileSize;
-    if (!info.exists())
+    QByteArray bytes;
+    QString why;
+    switch (RegularFile::Read(path, limit, &bytes, &why)) {
+    case RegularFile::Status::Ok:
+        break;
+    case RegularFile::Status::Missing:
         return ExchangeError::Unreadable(QStringLiteral("%1 does not exist.").arg(path));
-    if (!info.isFile())
+    case RegularFile::Status::NotRegular:
         return ExchangeError::Unreadable(QStringLiteral("%1 is not a regular file.").arg(path));
-    if (info.size() > limit)
+    case RegularFile::Status::TooLarge:
         return ExchangeError::Unreadable(
             QStringLiteral("%1 is larger than %2 MiB, far more than a crossword takes.")
                 .arg(path)
                 .arg(limit >> 20));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ExchangeError::Unreadable(
-            QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(limit + 1);
-    if (bytes.size() > limit)
-        return ExchangeError::Unreadable(
-            QStringLiteral("%1 is larger than %2 MiB.").arg(path).arg(limit >> 20));
+    case RegularFile::Status::CannotOpen:
+        return ExchangeError::Unreadable(QStringLiteral("%1 cannot be read: %2").arg(path, why));
+    }
     return Import(*format, bytes, doc, notes);
 }

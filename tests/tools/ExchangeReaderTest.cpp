@@ -21,7 +21,7 @@
 namespace {
 const QString kReaders = QStringLiteral(TEST_SOURCE_ROOT "/tests/tools/readers");
 const QString kFixtures = QStringLiteral(TEST_FIXTURES_DIR);
-const QString kModules = QStringLiteral(TEST_BINARY_ROOT "/exchange-readers");
+const QString kModules = QStringLiteral(TEST_BINARY_ROOT "/npm/exchange-readers");
 
 // Versions that install and run on Debian 12's nodejs 18 and npm 9. Later xword-parser releases
 // ask for node 20 and for a package the registry does not have.
@@ -57,6 +57,11 @@ bool InstallReaders() {
     if (Installed())
         return true;
     QProcess npm;
+    // The download cache in the build tree too, so that nothing outside it is written.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("npm_config_cache", kModules + "/cache");
+    env.insert("npm_config_update_notifier", "false");
+    npm.setProcessEnvironment(env);
     npm.setProcessChannelMode(QProcess::MergedChannels);
     npm.start("npm", QStringList{"install", "--no-save", "--no-package-lock", "--no-audit", "--no-fund",
                                  "--prefix", kModules} +
