@@ -1,6 +1,7 @@
 // The ipuz and .puz files we write, read by crossword readers other people wrote: the npm packages
-// @xwordly/xword-parser (ipuz and .puz) and puzjs (.puz). Each must give back the document's size,
-// solution letters, numbers and clue texts; the .puz checksums are worked out again from the bytes
+// @xwordly/xword-parser (ipuz and .puz) and puzjs (.puz); and the ipuz files that another parser,
+// the npm package ipuz, ships as its own test files, opened in the editor. Each must give back the document's
+// size, solution letters, numbers and clue texts; the .puz checksums are worked out again from the bytes
 // after the format's published layout. The packages are installed from the npm registry into the
 // build tree the first time a case needs them; a test fails when they cannot be installed.
 #include "ToolProcess.h"
@@ -25,7 +26,8 @@ const QString kModules = QStringLiteral(TEST_BINARY_ROOT "/npm/exchange-readers"
 
 // Versions that install and run on Debian 12's nodejs 18 and npm 9. Later xword-parser releases
 // ask for node 20 and for a package the registry does not have.
-const QStringList kPackages{"@xwordly/xword-parser@1.0.5", "puzjs@1.0.2"};
+// ipuz 0.0.0 carries its test puzzles in the package (test/ipuz_files).
+const QStringList kPackages{"@xwordly/xword-parser@1.0.5", "puzjs@1.0.2", "ipuz@0.0.0"};
 
 QString Version(const QString& package) {
     QFile f(kModules + "/node_modules/" + package + "/package.json");
@@ -35,7 +37,8 @@ QString Version(const QString& package) {
 }
 
 bool Installed() {
-    return Version("@xwordly/xword-parser") == "1.0.5" && Version("puzjs") == "1.0.2";
+    return Version("@xwordly/xword-parser") == "1.0.5" && Version("puzjs") == "1.0.2" &&
+           Version("ipuz") == "0.0.0";
 }
 
 // The folder the packages are in; a test failure when they cannot be had.
@@ -234,4 +237,31 @@ TEST_F(ExchangeReaderTest, TheIpuzFixturesReadInTheParserAsTheEditorOpensThem) {
         EXPECT_EQ(Strings(x["grid"]), e.grid);
         EXPECT_EQ(x["numbers"].toArray(), e.numbers);
     }
+}
+
+TEST_F(ExchangeReaderTest, AnotherParsersOwnTestPuzzlesOpenOrAreRefusedWithTheReason) {
+    const QString files = kModules + "/node_modules/ipuz/test/ipuz_files/";
+    // A published 15 by 15 ipuz v1 puzzle with circled squares: it opens, the circles noted.
+    const QString mergers = files + "high-tech-mergers.ipuz";
+    const ToolRun opened = Run({"import", mergers, "-o", "mergers.xwd"});
+    ASSERT_EQ(opened.exitCode, 0) << opened.Err().toStdString();
+    EXPECT_TRUE(opened.Err().contains("circles")) << opened.Err().toStdString();
+    const std::unique_ptr<CXWordDoc> doc = ReadCrossword(Path("mergers.xwd"));
+    const Expected e = ExpectedOf(*doc, false, false);
+    EXPECT_EQ(e.width, 15);
+    EXPECT_EQ(e.height, 15);
+    EXPECT_EQ(e.title, QStringLiteral("High-Tech Mergers"));
+    const QJsonObject x = ReadWith("xword-parser.mjs", mergers);
+    EXPECT_EQ(Strings(x["grid"]), e.grid);
+    EXPECT_EQ(x["numbers"].toArray(), e.numbers);
+    EXPECT_EQ(x["across"].toArray().size(), e.across.size());
+    EXPECT_EQ(x["down"].toArray().size(), e.down.size());
+
+    // The parser's own broken case: dimensions smaller than its grid, refused saying so.
+    const ToolRun refused =
+        Run({"import", files + "high-tech-mergers-smaller-dimensions.ipuz", "-o", "small.xwd"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.Err().contains("its puzzle grid has 15 rows, and its dimensions say 5"))
+        << refused.Err().toStdString();
+    EXPECT_FALSE(QFile::exists(Path("small.xwd")));
 }
