@@ -2,9 +2,10 @@
 
 #include "crossword/CEditClueDlg.h"
 #include "crossword/CXWordDoc.h"
+#include "embed/PageTransfer.h"
+#include "exchange/ExchangeOutput.h"
 #include "framework/CommandIds.h"
 #include "framework/Prompter.h"
-#include "embed/PageTransfer.h"
 #include "page/CPageOutput.h"
 
 // Cursor 155 comes with the program's pictures; until those are built in, the view draws its own.
@@ -47,8 +48,10 @@ CXWordView::BoxShape CXWordView::ShapeOfDrag(QPoint start, QPoint to) {
 
 CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(DesignCursor()) {
-    // Print, print preview and the three exports, as every page view has them.
+    // Print, print preview, the page exports and the exchange files, as every page view has them.
     for (const auto& c : CPageOutput::Commands(*this))
+        AddCommand(c.id, c.handler, c.update);
+    for (const auto& c : ExchangeOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     // Copy, and dragging the page out with the middle button.
     for (const auto& c : PageTransfer::Commands(*this))

@@ -165,7 +165,7 @@ PrintableDocument* CWinApp::NewUntitled(int templateIndex,
     if (!doc)
         return nullptr;
     // The number is used up only by a document that is kept.
-    doc->SetTitle(t.BaseName() + QString::number(untitledCount_[templateIndex] + 1));
+    doc->SetTitle(UntitledName(templateIndex));
     if (!fill(*doc))
         return nullptr;
     PrintableDocument* kept = Adopt(std::move(doc), templateIndex);
@@ -193,6 +193,22 @@ PrintableDocument* CWinApp::OpenEmbedded(std::unique_ptr<PrintableDocument> doc,
     if (!doc || templateIndex < 0 || templateIndex >= int(templates_.size()))
         return nullptr;
     return Adopt(std::move(doc), templateIndex);
+}
+
+QString CWinApp::UntitledName(int templateIndex) const {
+    return templates_[templateIndex].BaseName() + QString::number(untitledCount_[templateIndex] + 1);
+}
+
+PrintableDocument* CWinApp::ImportDocument(int templateIndex, const QString& path) {
+    const CDocTemplate& t = templates_[templateIndex];
+    return NewUntitled(templateIndex, [this, &t, &path](PrintableDocument& doc) {
+        if (!doc.OnNewDocument(false) || !t.importDocument(doc, path))
+            return false;
+        // Nothing of it is saved in the type's own format yet.
+        doc.SetModifiedFlag(true);
+        recent_.Add(path);
+        return true;
+    });
 }
 
 PrintableDocument* CWinApp::Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex) {
@@ -273,6 +289,10 @@ void CWinApp::FileOpen() {
     request.title = QStringLiteral("Open");
     for (const auto& t : templates_)
         request.filters << t.Filter();
+    for (const auto& t : templates_) {
+        if (!t.importFilter.isEmpty())
+            request.filters << t.importFilter;
+    }
     request.filters << kAllFiles;
     const QString path = prompter().OpenFileName(request);
     if (!path.isEmpty())
@@ -293,6 +313,10 @@ PrintableDocument* CWinApp::OpenDocumentFile(const QString& path) {
     // The type follows the extension; a file with any other name is tried as the first type.
     int index = 0;
     const QString suffix = QLatin1Char('.') + QFileInfo(absolute).suffix();
+    for (int i = 0; i < int(templates_.size()); ++i) {
+        if (templates_[i].Imports(suffix))
+            return ImportDocument(i, absolute);
+    }
     for (int i = 0; i < int(templates_.size()); ++i) {
         if (suffix.compare(templates_[i].Extension(), Qt::CaseInsensitive) == 0) {
             index = i;

@@ -55,7 +55,8 @@ public:
     // File Open: asks for a file, then opens it.
     void FileOpen();
     // Opens path, or activates its window when it is open already; nullptr on failure (the
-    // document's own messages have been shown).
+    // document's own messages have been shown). A file another program made, of an extension a
+    // template imports, becomes a new untitled document of that type instead.
     PrintableDocument* OpenDocumentFile(const QString& path) override;
 
     bool SaveDocument(PrintableDocument& doc) override;
@@ -100,6 +101,8 @@ private:
     PrintableDocument* Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex);
     // A new document of the type under the next untitled name, filled by fill (false: abandoned).
     PrintableDocument* NewUntitled(int templateIndex, const std::function<bool(PrintableDocument&)>& fill);
+    PrintableDocument* ImportDocument(int templateIndex, const QString& path);
+    QString UntitledName(int templateIndex) const;
     bool DoSave(PrintableDocument& doc, const QString& path);
     // The save-file request of doc's type, titled title: the chosen absolute path, or empty.
     QString AskSavePath(const PrintableDocument& doc, const QString& title);
