@@ -10,6 +10,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/MetafileSurface.cpp page/MetafileSurface.h
   page/PageGeometry.h
   page/PageSettings.cpp page/PageSettings.h
+  page/PainterFont.cpp page/PainterFont.h
   page/PainterSurface.cpp page/PainterSurface.h
   page/RunProperties.cpp page/RunProperties.h
   page/Surface.cpp page/Surface.h
