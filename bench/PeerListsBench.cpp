@@ -1,7 +1,7 @@
 // Placement and building on the very word lists the other puzzle generators were measured with
-// (bench/data, copies of the shared lists): 40 words on a 30 by 30 word search and 20 on 15 by 15,
+// (bench/lists, copies of the shared lists): 40 words on a 30 by 30 word search and 20 on 15 by 15,
 // both at level "many" for down, diagonal and reverse words, and the 30-word builder list.
-#include "BenchData.h"
+#include "lists/WordListFile.h"
 
 #include "core/CrosswordBuilder.h"
 #include "core/GeneratorState.h"
@@ -11,13 +11,25 @@
 
 namespace {
 
+QList<QByteArray> WordList(const char* name) {
+    QList<QByteArray> words;
+    for (const QString& word : ReadWordListFile(QStringLiteral(BENCH_LISTS_DIR "/") + QLatin1String(name)))
+        words << word.toLatin1();
+    return words;
+}
+
 void Place(benchmark::State& bench, const char* list, int size) {
     CPuzzleDoc doc;
     doc.OnNewDocument(false);
     doc.Width = uint16_t(size);
     doc.Height = uint16_t(size);
     doc.DownWords = doc.DiagWords = doc.ReverseWords = 2;
-    doc.SetWords(BenchData::WordList(list));
+    const QList<QByteArray> words = WordList(list);
+    if (words.isEmpty()) {
+        bench.SkipWithError("word list missing");
+        return;
+    }
+    doc.SetWords(words);
     for (auto _ : bench) {
         doc.PlaceWords();
         benchmark::DoNotOptimize(doc.GridLetters);
@@ -33,7 +45,11 @@ void BM_PlaceWords20On15x15(benchmark::State& bench) {
 }
 
 void BM_Build30Words(benchmark::State& bench) {
-    const QList<QByteArray> words = BenchData::WordList("builder-30.txt");
+    const QList<QByteArray> words = WordList("builder-30.txt");
+    if (words.isEmpty()) {
+        bench.SkipWithError("word list missing");
+        return;
+    }
     int placed = 0;
     for (auto _ : bench) {
         GeneratorState state;

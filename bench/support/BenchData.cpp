@@ -3,7 +3,6 @@
 #include "crossword/CXWordDoc.h"
 #include "wordsearch/CPuzzleDoc.h"
 
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,19 +14,6 @@ namespace {
 } // namespace
 
 namespace BenchData {
-
-QList<QByteArray> WordList(const char* name) {
-    QFile file(QStringLiteral(BENCH_DATA_DIR "/%1").arg(QLatin1String(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("%1: cannot be read").arg(file.fileName()));
-    QList<QByteArray> words;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QByteArray word = line.trimmed();
-        if (!word.isEmpty())
-            words << word;
-    }
-    return words;
-}
 
 QString PagePath(const char* name) {
     return QStringLiteral(BENCH_FIXTURES_DIR "/page/%1").arg(QLatin1String(name));
