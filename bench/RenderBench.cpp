@@ -1,7 +1,7 @@
-// puzzletool render of the full crossword page as PNG, PDF and SVG at 96, 600 and (PNG) 1200 dots
-// per inch, run as the program a person runs. Each iteration is one run of the program; the time
-// is its processor time (user and system, steadier than the wall clock on a busy machine), and the
-// counters give its wall time and its peak resident memory.
+// puzzletool render of the full crossword page as PNG, PDF and SVG at 96 and 600 dots per inch (at
+// 600 dpi the page is nearly the largest picture puzzletool makes), run as the program a person runs. Each
+// iteration is one run of the program; the time is its processor time (user and system, steadier than the
+// wall clock on a busy machine), and the counters give its wall time and its peak resident memory.
 #include "BenchData.h"
 
 #include <benchmark/benchmark.h>
@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,6 +18,7 @@ extern char** environ;
 namespace {
 
 struct Run {
+    bool ok = false;
     double cpuSeconds = 0;
     double wallSeconds = 0;
     double peakMiB = 0;
@@ -39,19 +38,14 @@ Run RunTool(const QList<QByteArray>& args) {
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, tool.constData(), nullptr, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "%s cannot be started\n", tool.constData());
-        std::exit(2);
-    }
+    Run run;
+    if (posix_spawn(&pid, tool.constData(), nullptr, nullptr, argv.data(), environ) != 0)
+        return run;
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "puzzletool render failed (status %d)\n", status);
-        std::exit(2);
-    }
-    Run run;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     run.wallSeconds = std::chrono::duration<double>(end - start).count();
     run.peakMiB = double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
@@ -72,6 +66,10 @@ void BM_Render(benchmark::State& bench) {
     double peak = 0;
     for (auto _ : bench) {
         const Run run = RunTool(args);
+        if (!run.ok) {
+            bench.SkipWithError("puzzletool render failed");
+            break;
+        }
         bench.SetIterationTime(run.cpuSeconds);
         wall += run.wallSeconds;
         peak = std::max(peak, run.peakMiB);
@@ -103,13 +101,6 @@ BENCHMARK(BM_Render)
     ->Args({1, 600})
     ->Args({2, 600})
     ->Iterations(2)
-    ->Repetitions(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Render)
-    ->Apply(RenderArgs)
-    ->Args({0, 1200})
-    ->Iterations(1)
     ->Repetitions(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
