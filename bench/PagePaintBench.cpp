@@ -79,7 +79,8 @@ void BM_LayoutAndPaint(benchmark::State& bench) {
     bench.counters["pixels"] = double(image.width()) * image.height();
 }
 
-// The same without the white fill, which is memory bandwidth and no work of the drawer's.
+// The same without the white fill, which is memory bandwidth and no work of the drawer's (the
+// image is filled with the clock stopped).
 void BM_DrawerShare(benchmark::State& bench) {
     const auto doc = BenchData::OpenPage(PageFile(int(bench.range(0))));
     const int dpi = int(bench.range(1));
@@ -133,11 +134,7 @@ void PageArgs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Layout)->Apply(PageArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutAndPaint)->Apply(PageArgs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawerShare)
-    ->ArgNames({"page", "dpi"})
-    ->Args({0, 600})
-    ->Args({1, 600})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawerShare)->Apply(PageArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillWhite)
     ->ArgNames({"page", "dpi"})
     ->Args({0, 600})

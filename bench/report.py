@@ -19,6 +19,8 @@ ROWS = [
     ("PagePaintBench", "BM_Layout/page:1/dpi:96", "word search page layout, 96 dpi", None, ""),
     ("PagePaintBench", "BM_LayoutAndPaint/page:0/dpi:96", "crossword page layout + paint, 96 dpi", (2, "ms"), ""),
     ("PagePaintBench", "BM_LayoutAndPaint/page:1/dpi:96", "word search page layout + paint, 96 dpi", (1, "ms"), ""),
+    ("PagePaintBench", "BM_DrawerShare/page:0/dpi:96", "  crossword without filling the image white", None, ""),
+    ("PagePaintBench", "BM_DrawerShare/page:1/dpi:96", "  word search without filling the image white", None, ""),
     ("PagePaintBench", "BM_ViewStrip/page:0", "crossword view, repaint of a 100-pixel strip", (2, "ms"), ""),
     ("PagePaintBench", "BM_ViewStrip/page:1", "word search view, repaint of a 100-pixel strip", (1, "ms"), ""),
     ("PagePaintBench", "BM_LayoutAndPaint/page:0/dpi:600", "crossword page layout + paint, 600 dpi image", None, ""),
