@@ -1,6 +1,7 @@
 // The two metafile recorders: the files they write must be well formed (walked record by record
 // here) and must open in readers we did not write (wmf2svg, emf2svg-conv) with the page's texts.
 #include "DrawingFakeDocument.h"
+#include "RequiredTool.h"
 #include "page/EmfSurface.h"
 #include "page/WmfSurface.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <map>
 #include <set>
@@ -92,10 +92,8 @@ QByteArray RecordEmf(DrawingFakeDocument& doc) {
     return s.Finish();
 }
 
-// Runs a converter; empty when it is not installed.
+// Runs a converter and reads what it wrote.
 QString Convert(const QString& program, const QStringList& args, const QString& outPath) {
-    if (QStandardPaths::findExecutable(program).isEmpty())
-        return {};
     QProcess p;
     p.start(program, args);
     EXPECT_TRUE(p.waitForFinished(30000));
@@ -198,8 +196,9 @@ TEST(WmfSurface, PageBeyondSixteenBitsIsFlagged) {
 }
 
 TEST(WmfSurface, OpensInWmf2svgWithTheTextsAndWithoutTheListWhenCluesAreOff) {
-    if (QStandardPaths::findExecutable("wmf2svg").isEmpty())
-        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+    ASSERT_TRUE(HaveTool("wmf2svg", "libwmf-bin"));
+    // libwmf draws text only with these fonts, which it merely recommends.
+    ASSERT_TRUE(HaveFile("/usr/share/fonts/type1/urw-base35", "fonts-urw-base35"));
     QTemporaryDir dir;
     for (int showClues : {1, 0}) {
         SCOPED_TRACE(showClues);
@@ -307,8 +306,7 @@ TEST(EmfSurface, NothingDrawnGivesEmptyBounds) {
 }
 
 TEST(EmfSurface, OpensInEmf2svgWithTheTexts) {
-    if (QStandardPaths::findExecutable("emf2svg-conv").isEmpty())
-        GTEST_SKIP() << "emf2svg-conv (emf2svg) is not installed";
+    ASSERT_TRUE(HaveTool("emf2svg-conv", "emf2svg"));
     QTemporaryDir dir;
     DrawingFakeDocument doc;
     const QString in = dir.filePath("page.emf");
