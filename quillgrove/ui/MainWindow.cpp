@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -167,6 +168,16 @@ void MainWindow::SetToday(const QDate& day) {
 
 void MainWindow::ShowSoundLabel() {
     label18_->setText(state_.SoundOn == 1 ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
+}
+
+void MainWindow::OpenAfterStartUp(const QString& file) {
+    Open();
+    state_.ResetGrid();
+    state_.ClearWords();
+    state_.ResetTitle();
+    // After those resets, which would clear the file's words.
+    if (!file.isEmpty())
+        QTimer::singleShot(0, this, [this, file] { commands_->OpenAtStartUp(file); });
 }
 
 void MainWindow::Open() {
