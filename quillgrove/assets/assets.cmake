@@ -29,3 +29,9 @@ add_custom_target(quillgrove_assets ALL DEPENDS ${QG_GENERATED_ASSETS} ${QG_HELP
 install(FILES ${QG_GENERATED_ASSETS} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillgrove)
 install(FILES ${QG_HELP_SOURCES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillgrove/help)
 
+# Desktop integration: the menu entry, the .qg3 type and the icons.
+suite_desktop_entry(${CMAKE_CURRENT_LIST_DIR}/quillgrove.desktop.in quillgrove)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/quillgrove-mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME quillgrove.xml)
+suite_icon(${CMAKE_CURRENT_LIST_DIR}/icons/quillgrove.svg apps quillgrove)
+suite_icon(${CMAKE_CURRENT_LIST_DIR}/icons/application-x-quillgrove.svg mimetypes application-x-quillgrove)
