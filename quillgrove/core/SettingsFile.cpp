@@ -60,9 +60,8 @@ bool SettingsFile::TakeOverWorkingDirectoryFiles() {
     for (const char* name : {FileName, OldFileName}) {
         const QFileInfo old(here.filePath(QString::fromLatin1(name)));
         const QString target = QDir(Folder()).filePath(QString::fromLatin1(name));
-        if (!old.isFile() || QFileInfo::exists(target) ||
-            old.absoluteFilePath() == QFileInfo(target).absoluteFilePath())
-            continue;
+        if (!old.isFile() || QFileInfo::exists(target))
+            continue; // nothing to take, or already there (started in the settings folder itself)
         if (QDir().mkpath(Folder()) && CopyWhole(old.absoluteFilePath(), target))
             taken = true;
     }

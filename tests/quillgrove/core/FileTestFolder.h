@@ -15,11 +15,15 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previous_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
+        hadConfig_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
         previousConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", PathOf(QStringLiteral("config")).toLocal8Bit());
     }
     void TearDown() override {
-        qputenv("XDG_CONFIG_HOME", previousConfig_);
+        if (hadConfig_)
+            qputenv("XDG_CONFIG_HOME", previousConfig_);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
         QDir::setCurrent(previous_);
     }
 
@@ -44,5 +48,6 @@ protected:
 private:
     QTemporaryDir dir_;
     QString previous_;
+    bool hadConfig_ = false;
     QByteArray previousConfig_;
 };
