@@ -1,10 +1,15 @@
 # Desktop integration shared by the two window programs: menu entries and icons.
 
-# suite_desktop_entry(TEMPLATE PROGRAM): installs the desktop entry TEMPLATE (a .desktop.in file
-# whose Exec line starts with @SUITE_EXEC@) into share/applications. The program's absolute
-# installed path is written in at install time, for the prefix given then (cmake --install
-# --prefix DIR), so that the entry and its file types work when DIR/bin is not on PATH.
+# suite_desktop_entry(TEMPLATE PROGRAM [DESTINATION DIR]): installs the entry TEMPLATE (NAME.in,
+# in the desktop entry format: a desktop entry or a thumbnailer) as NAME into DIR, by default
+# share/applications. The program's installed path is written in at install time, for the prefix
+# given then (cmake --install --prefix DIR), so that the entry works when DIR/bin is not on PATH:
+# @SUITE_EXEC@ as the start of an Exec line, @SUITE_PROGRAM_PATH@ as a plain value (TryExec).
 function(suite_desktop_entry template program)
+  cmake_parse_arguments(ENTRY "" "DESTINATION" "" ${ARGN})
+  if(NOT ENTRY_DESTINATION)
+    set(ENTRY_DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  endif()
   get_filename_component(name ${template} NAME)
   string(REGEX REPLACE "\\.in$" "" name ${name})
   install(CODE "
@@ -13,7 +18,7 @@ function(suite_desktop_entry template program)
     set(SUITE_DESKTOP_STAGING \"${CMAKE_CURRENT_BINARY_DIR}/install\")
     set(SUITE_PROGRAM \"${program}\")
     set(SUITE_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
-    set(SUITE_APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+    set(SUITE_DESKTOP_DESTINATION \"${ENTRY_DESTINATION}\")
     include(\"${PROJECT_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake\")")
 endfunction()
 

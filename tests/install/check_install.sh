@@ -6,7 +6,8 @@
 #   check_install.sh entries BUILD_DIR PREFIX FIXTURES_DIR
 #       both desktop entries pass desktop-file-validate without a word, start the installed
 #       programs by their absolute paths, and open their file types; the icons are there in every
-#       size, drawn without live text; the generator's own files are in share/quillgrove.
+#       size, drawn without live text; the thumbnailer names the installed puzzletool; the
+#       generator's own files are in share/quillgrove.
 #   check_install.sh types BUILD_DIR PREFIX FIXTURES_DIR
 #       gio names the types of a crossword, a word search, a generator file and a real X Window
 #       Dump (made with xwd under Xvfb) rightly, with PREFIX/share first and last among the data
@@ -132,6 +133,21 @@ entries)
       done
     done
   done
+  # The thumbnailer names the installed tool the same way, and draws all three types.
+  thumbnailer="$prefix/share/thumbnailers/puzzle.thumbnailer"
+  if [ -f "$thumbnailer" ]; then
+    [ "$(sed -n 's/^TryExec=//p' "$thumbnailer")" = "$prefix/bin/puzzletool" ] ||
+      fail "puzzle.thumbnailer: TryExec is not $prefix/bin/puzzletool"
+    case "$(sed -n 's/^Exec=//p' "$thumbnailer")" in
+    "\"$prefix/bin/puzzletool\" render "*) ;;
+    *) fail "puzzle.thumbnailer: Exec does not start the installed puzzletool" ;;
+    esac
+    for type in application/x-brambly-wordsearch application/x-brambly-crossword application/x-quillgrove; do
+      grep -q "^MimeType=.*$type;" "$thumbnailer" || fail "puzzle.thumbnailer does not draw $type"
+    done
+  else
+    fail "$thumbnailer is not installed"
+  fi
   for f in click1.wav applause.wav qglogo1.bmp qglogo2.bmp mflogo3.bmp mflogo4.bmp help/index.html; do
     [ -f "$prefix/share/quillgrove/$f" ] || fail "share/quillgrove/$f is not installed"
   done

@@ -4,7 +4,7 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
-#include "framework/CMainFrame.h"
+#include "framework/CMDIFrameWnd.h"
 #include "framework/DialogRunner.h"
 #include "puzzle/ScriptedPrompter.h"
 
@@ -124,7 +124,7 @@ TEST_F(PuzzleAppTest, WizardsToggleIsWrittenAtOnce) {
     IniFile(ProfilePath()).WriteInt("wizard", "enable", 0);
     Start({});
     EXPECT_EQ(app->WizardsEnabled, 0);
-    CMainFrame* frame = app->MainFrame();
+    CMDIFrameWnd* frame = app->MainFrame();
     EXPECT_FALSE(*frame->RouteUpdate(Cmd::Wizards).checked);
     prompter.AnswerChoice(1);
     app->FileNew();
@@ -233,7 +233,7 @@ TEST_F(PuzzleAppTest, AStartWithoutTipsStillAdvancesThePosition) {
 
 TEST_F(PuzzleAppTest, HelpOpensOurOwnPages) {
     Start({});
-    CMainFrame* frame = app->MainFrame();
+    CMDIFrameWnd* frame = app->MainFrame();
     frame->RouteCommand(Cmd::HelpFinder);
     ASSERT_NE(app->Help(), nullptr);
     EXPECT_TRUE(app->Help()->isVisible());

@@ -40,7 +40,7 @@ TEST_F(ShellFixture, UntitledDocumentsAreNumberedPerType) {
 
 TEST_F(ShellFixture, CaptionShowsTheModifiedFlag) {
     FakePageDocument* doc = New(0);
-    CChildFrame* child = frame->ActiveFrame();
+    CMDIChildWnd* child = frame->ActiveFrame();
     EXPECT_EQ(child->windowTitle(), QStringLiteral("Search1[*]"));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Puzzle - Search1[*]"));
     EXPECT_FALSE(child->isWindowModified());
@@ -211,7 +211,7 @@ TEST_F(ShellFixture, DocumentsDieWithTheirLastWindow) {
 
 TEST_F(ShellFixture, ADocumentWhoseViewCannotBeMadeIsNotKept) {
     CDocTemplate blind = FakeTemplate(CPageDocument::Kind::WordSearch);
-    blind.createView = [](CPageDocument*, QWidget*) -> CView* { return nullptr; };
+    blind.createView = [](PrintableDocument*, QWidget*) -> CView* { return nullptr; };
     app->AddDocTemplate(blind);
     EXPECT_EQ(app->NewDocument(2), nullptr);
     EXPECT_TRUE(app->Documents().empty());

@@ -23,7 +23,8 @@ TEST(FontRecord, PointAndDeviceHeights) {
     struct Case {
         int points, dpi, device;
     };
-    const Case cases[] = {{-10, 96, -13}, {-10, 600, -83}, {-12, 96, -16}, {-5, 96, -7}, {12, 96, 16}, {-9, 72, -9}};
+    const Case cases[] = {{-10, 96, -13}, {-10, 600, -83}, {-12, 96, -16},
+                          {-5, 96, -7},   {12, 96, 16},    {-9, 72, -9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.points << " at " << c.dpi);
         EXPECT_EQ(FontRecord::PointsToDevice(c.points, c.dpi), c.device);
