@@ -101,10 +101,21 @@ words that did not fit. Without --drop-unplaced those words stay in the file (op
 quillgrove builds it again and offers Word Changes) and the exit status is 3; with it they are
 dropped as No New Words drops them.
 
+With --arrange the words are first put in the order that fits the most of them (as Arrange for
+Most Words does in quillgrove): many orders are built on every core, the best kept (most words
+placed, then the smallest used area), and the file stores the words and descriptions in that
+order, so that opening it gives the grid printed. The search ends when every word fits, after a
+fixed number of orders (the same result on every machine), or at the time budget.
+
+The file always opens as the grid printed: after --drop-unplaced the words are listed in an order
+that builds that grid again.
+
 Options:
   -o, --output OUT.qg3   the file to write (required)
   --title TEXT           the puzzle title
   --drop-unplaced        leave out the words that did not fit
+  --arrange              find the word order that fits the most words
+  --budget MS            time budget of --arrange in milliseconds (default 1000; 0: none)
   -h, --help             show this text
 )");
 }
