@@ -9,6 +9,7 @@
 #include "crossword/CXWordView.h"
 #include "page/CPageDocument.h"
 #include "page/PainterSurface.h"
+#include "page/PngRowEncoder.h"
 #include "wordsearch/CPuzzleDoc.h"
 #include "wordsearch/CPuzzleView.h"
 
@@ -103,6 +104,22 @@ void BM_FillWhite(benchmark::State& bench) {
     }
 }
 
+// The PNG compression of the painted page, the part of an export that is not painting.
+void BM_EncodePng(benchmark::State& bench) {
+    const auto doc = BenchData::OpenPage(PageFile(int(bench.range(0))));
+    const int dpi = int(bench.range(1));
+    QImage image = PageImage(*doc, dpi);
+    Paint(image, *doc, dpi);
+    qsizetype bytes = 0;
+    for (auto _ : bench) {
+        PngRowEncoder encoder(image.width());
+        encoder.AddRows(image.constBits(), image.bytesPerLine(), image.height());
+        encoder.Finish();
+        bytes = encoder.TakeBytes().size();
+    }
+    bench.counters["MiB"] = double(bytes) / (1 << 20);
+}
+
 // A view of 800 by 600 pixels scrolled to the middle of the page repaints a strip 100 pixels high,
 // as after a scroll step.
 void BM_ViewStrip(benchmark::State& bench) {
@@ -136,6 +153,11 @@ BENCHMARK(BM_Layout)->Apply(PageArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutAndPaint)->Apply(PageArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawerShare)->Apply(PageArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillWhite)
+    ->ArgNames({"page", "dpi"})
+    ->Args({0, 600})
+    ->Args({1, 600})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodePng)
     ->ArgNames({"page", "dpi"})
     ->Args({0, 600})
     ->Args({1, 600})

@@ -7,6 +7,8 @@
 #include "page/EmfSurface.h"
 #include "page/LittleEndian.h"
 #include "page/PainterSurface.h"
+#include "page/PngRowEncoder.h"
+#include "page/PngWriter.h"
 #include "page/WmfSurface.h"
 
 #include <QFileInfo>
@@ -16,12 +18,11 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstring>
+#include <future>
+#include <new>
 
 namespace {
 using Error = PageExport::Error;
@@ -84,6 +85,10 @@ Error NotWrittenError(const QIODevice& out) {
                                            : why);
 }
 
+Error NoMemoryError() {
+    return Error::Of(Code::NotMade, QStringLiteral("There is not enough memory to make the picture."));
+}
+
 // Paints a raster picture band by band, top to bottom or bottom to top, and hands out its rows.
 class BandPainter {
 public:
@@ -99,6 +104,8 @@ public:
     }
 
     bool Valid() const { return !band_.isNull(); }
+    int Rows() const { return bandRows_; }
+    qsizetype Stride() const { return band_.bytesPerLine(); }
 
     // Row y of the picture (0 is the top), 32 bits a dot.
     const uchar* Row(int y) {
@@ -128,94 +135,52 @@ private:
     QImage band_;
 };
 
-// --- PNG through libpng, a row at a time ---
-
-struct PngSink {
-    QIODevice* out = nullptr;
-    BandPainter* bands = nullptr;
-    std::vector<uint8_t> row; // one row of red, green, blue
-    bool writeFailed = false;
-    char message[200] = {};
-};
-
-void PngWrite(png_structp png, png_bytep data, size_t length) {
-    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
-    if (sink->out->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length)) {
-        sink->writeFailed = true;
-        png_error(png, "write failed");
-    }
-}
-
-void PngFlush(png_structp) {}
-
-void PngFail(png_structp png, png_const_charp message) {
-    auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
-    std::snprintf(sink->message, sizeof sink->message, "%s", message ? message : "");
-    png_longjmp(png, 1);
-}
-
-void PngWarn(png_structp, png_const_charp) {}
-
-// The RGB row y of the picture into the sink's buffer.
-void PngRow(PngSink& sink, int y, int width) {
-    const auto* from = reinterpret_cast<const QRgb*>(sink.bands->Row(y));
-    uint8_t* to = sink.row.data();
-    for (int x = 0; x < width; ++x) {
-        const QRgb p = from[x];
-        *to++ = uint8_t(qRed(p));
-        *to++ = uint8_t(qGreen(p));
-        *to++ = uint8_t(qBlue(p));
-    }
-}
-
-// Everything between libpng's calls that may jump back here. No object with a destructor lives in
-// this frame, so the jump skips nothing; the bands and buffers belong to the caller.
-bool PngRows(png_structp png, png_infop info, PngSink& sink, int width, int height, int dpi) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_pHYs(png, info, png_uint_32(DotsPerMeter(dpi)), png_uint_32(DotsPerMeter(dpi)),
-                 PNG_RESOLUTION_METER);
-    // Pages are mostly flat colour: the fastest compression with one cheap filter keeps them
-    // small and spends little time.
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-        PngRow(sink, y, width);
-        png_write_row(png, sink.row.data());
-    }
-    png_write_end(png, info);
-    return true;
-}
+// --- PNG: each band is compressed on another thread while the next one is painted here ---
 
 Error WritePng(const PageExport::Picture& picture, QIODevice& out, qsizetype bandBytes) {
-    BandPainter bands(picture, false, bandBytes);
-    if (!bands.Valid())
-        return Error::Of(Code::NotMade, QStringLiteral("There is not enough memory to make the picture."));
-    PngSink sink;
-    sink.out = &out;
-    sink.bands = &bands;
-    sink.row.resize(size_t(picture.size.width()) * 3);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, PngFail, PngWarn);
-    if (!png)
-        return Error::Of(Code::NotMade, QStringLiteral("The PNG picture could not be made."));
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return Error::Of(Code::NotMade, QStringLiteral("The PNG picture could not be made."));
-    }
-    png_set_write_fn(png, &sink, PngWrite, PngFlush);
-    const bool ok = PngRows(png, info, sink, picture.size.width(), picture.size.height(), picture.dpi);
-    png_destroy_write_struct(&png, &info);
-    if (ok)
-        return {};
-    if (sink.writeFailed)
+    const int height = picture.size.height();
+    // Two bands of half the size, so that the two together hold what one band may.
+    const qsizetype half = std::max<qsizetype>(1, bandBytes / 2);
+    BandPainter even(picture, false, half);
+    BandPainter odd(picture, false, half);
+    if (!even.Valid() || !odd.Valid())
+        return NoMemoryError();
+    PngRowEncoder encoder(picture.size.width());
+    PngWriter png(out);
+    if (!png.WriteHeader(picture.size, uint32_t(DotsPerMeter(picture.dpi))))
         return NotWrittenError(out);
-    return Error::Of(
-        Code::NotMade,
-        QStringLiteral("The PNG picture could not be made: %1.").arg(QString::fromLatin1(sink.message)));
+    // Declared after what it reads, so that leaving early waits for it before they go.
+    std::future<void> encoding;
+    // Waits for the band being compressed and writes what it gave.
+    auto written = [&] {
+        if (!encoding.valid())
+            return true;
+        encoding.get();
+        return png.WriteData(encoder.TakeBytes());
+    };
+    try {
+        for (int top = 0, k = 0; top < height; ++k) {
+            BandPainter& band = k % 2 ? odd : even;
+            const uchar* first = band.Row(top);
+            const qsizetype stride = band.Stride();
+            const int rows = std::min(band.Rows(), height - top);
+            // The band before this one was being compressed while this one was painted.
+            if (!written())
+                return NotWrittenError(out);
+            // Where no thread can be started, the band is compressed when it is waited for.
+            encoding = std::async(std::launch::async | std::launch::deferred,
+                                  [&encoder, first, stride, rows] { encoder.AddRows(first, stride, rows); });
+            top += rows;
+        }
+        if (!written())
+            return NotWrittenError(out);
+        encoder.Finish();
+        if (!png.WriteData(encoder.TakeBytes()) || !png.WriteEnd())
+            return NotWrittenError(out);
+    } catch (const std::bad_alloc&) {
+        return NoMemoryError();
+    }
+    return {};
 }
 
 // --- Windows bitmap: 24 bits a dot, rows from the bottom up as the format keeps them ---
@@ -250,7 +215,7 @@ Error WriteBmp(const PageExport::Picture& picture, QIODevice& out, qsizetype ban
 
     BandPainter bands(picture, true, bandBytes);
     if (!bands.Valid())
-        return Error::Of(Code::NotMade, QStringLiteral("There is not enough memory to make the picture."));
+        return NoMemoryError();
     QByteArray chunk;
     chunk.reserve(kChunkBytes + rowBytes);
     for (int y = height - 1; y >= 0; --y) {

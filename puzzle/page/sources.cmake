@@ -15,6 +15,8 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/PageSettings.cpp page/PageSettings.h
   page/PainterFont.cpp page/PainterFont.h
   page/PainterSurface.cpp page/PainterSurface.h
+  page/PngRowEncoder.cpp page/PngRowEncoder.h
+  page/PngWriter.cpp page/PngWriter.h
   page/RunProperties.cpp page/RunProperties.h
   page/Surface.cpp page/Surface.h
   page/WmfSurface.cpp page/WmfSurface.h

@@ -1,7 +1,9 @@
 // The export module with the editor's real documents: pictures hold the whole page (a title wider
 // than the grid too), raster pictures are painted in bands that give the same pixels as one piece,
-// refused beyond the size limit, fitted for thumbnails; key sheets come in the asked order.
+// refused beyond the size limit, fitted for thumbnails; key sheets come in the asked order. PNG
+// files pass pngcheck.
 #include "page/PageExport.h"
+#include "RequiredTool.h"
 #include "crossword/CXWordDoc.h"
 #include "page/PainterSurface.h"
 #include "puzzle/ScriptedPrompter.h"
@@ -10,9 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 
 namespace {
 using Format = PageExport::Format;
@@ -53,6 +59,25 @@ int RightmostInk(const QImage& image, int top, int bottom) {
             if (qGray(image.pixel(x, y)) < 0x60)
                 return x;
     return -1;
+}
+
+// Whether pngcheck, which checks every chunk, checksum and row filter, finds png sound.
+testing::AssertionResult PngcheckPasses(const QByteArray& png) {
+    if (testing::AssertionResult have = HaveTool("pngcheck", "pngcheck"); !have)
+        return have;
+    QTemporaryDir dir;
+    QFile file(QDir(dir.path()).filePath(QStringLiteral("page.png")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+        return testing::AssertionFailure() << "the picture could not be written for pngcheck";
+    file.close();
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(QStringLiteral("pngcheck"), {QStringLiteral("-v"), file.fileName()});
+    check.waitForFinished(60000);
+    const QByteArray said = check.readAll();
+    if (check.exitStatus() != QProcess::NormalExit || check.exitCode() != 0)
+        return testing::AssertionFailure() << "pngcheck: " << said.toStdString();
+    return testing::AssertionSuccess();
 }
 
 QImage Painted(const PageExport::Picture& picture) {
@@ -116,6 +141,9 @@ TEST(PageExport, BandsGiveThePixelsOfOnePiece) {
         ASSERT_EQ(read.size(), whole.size());
         EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), whole);
         EXPECT_EQ(qRound(read.dotsPerMeterX() * 0.0254), 150);
+        if (c.format == Format::Png) {
+            EXPECT_TRUE(PngcheckPasses(buffer.data()));
+        }
     }
 }
 
