@@ -17,12 +17,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <future>
 #include <new>
+#include <optional>
 
 namespace {
 using Error = PageExport::Error;
@@ -139,12 +141,20 @@ private:
 
 Error WritePng(const PageExport::Picture& picture, QIODevice& out, qsizetype bandBytes) {
     const int height = picture.size.height();
-    // Two bands of half the size, so that the two together hold what one band may.
-    const qsizetype half = std::max<qsizetype>(1, bandBytes / 2);
-    BandPainter even(picture, false, half);
-    BandPainter odd(picture, false, half);
-    if (!even.Valid() || !odd.Valid())
+    // Both bands are as large as a band of the other writers: the painted dots of a band can
+    // depend on where it begins (large glyphs and pictures across its edge), so the bands begin on
+    // the same rows as theirs. The second band is made only where there is a next band to paint
+    // and another processor (that this process may run on) to compress meanwhile; otherwise each
+    // band is compressed in turn.
+    BandPainter even(picture, false, bandBytes);
+    if (!even.Valid())
         return NoMemoryError();
+    std::optional<BandPainter> odd;
+    if (even.Rows() < height && QThread::idealThreadCount() > 1) {
+        odd.emplace(picture, false, bandBytes);
+        if (!odd->Valid())
+            odd.reset(); // one band at a time still fits
+    }
     PngRowEncoder encoder(picture.size.width());
     PngWriter png(out);
     if (!png.WriteHeader(picture.size, uint32_t(DotsPerMeter(picture.dpi))))
@@ -160,16 +170,21 @@ Error WritePng(const PageExport::Picture& picture, QIODevice& out, qsizetype ban
     };
     try {
         for (int top = 0, k = 0; top < height; ++k) {
-            BandPainter& band = k % 2 ? odd : even;
+            BandPainter& band = odd && k % 2 ? *odd : even;
+            // With one band, the band before must be compressed before this one is painted over it.
+            if (!odd && !written())
+                return NotWrittenError(out);
             const uchar* first = band.Row(top);
             const qsizetype stride = band.Stride();
             const int rows = std::min(band.Rows(), height - top);
-            // The band before this one was being compressed while this one was painted.
-            if (!written())
+            // With two, the band before this one was being compressed while this one was painted.
+            if (odd && !written())
                 return NotWrittenError(out);
-            // Where no thread can be started, the band is compressed when it is waited for.
-            encoding = std::async(std::launch::async | std::launch::deferred,
-                                  [&encoder, first, stride, rows] { encoder.AddRows(first, stride, rows); });
+            // A deferred band is compressed here when it is waited for, as is every band where no
+            // thread can be started.
+            const std::launch how = odd ? std::launch::async | std::launch::deferred : std::launch::deferred;
+            encoding =
+                std::async(how, [&encoder, first, stride, rows] { encoder.AddRows(first, stride, rows); });
             top += rows;
         }
         if (!written())

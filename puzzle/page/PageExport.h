@@ -138,7 +138,8 @@ public:
     static std::vector<Sheet> Arrange(const std::vector<SheetSet>& sets, Key key, KeyOrder order);
 
     // A PNG, BMP or SVG picture. Raster pictures beyond kMaxRasterSide are refused; they are
-    // painted in bands of at most bandBytes (0: kBandBytes).
+    // painted in bands of at most bandBytes (0: kBandBytes); a PNG may hold two, one being
+    // compressed while the next is painted.
     static constexpr qsizetype kBandBytes = 16 * 1024 * 1024;
     static Error WritePicture(Format format, const Picture& picture, QIODevice& out,
                               const QString& title = QString(), qsizetype bandBytes = 0);

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <functional>
+#include <vector>
 
 #include <zlib.h>
 
@@ -81,10 +82,30 @@ QRgb Noise(int x, int y) {
     return qRgb(int(h >> 24), int((h >> 12) & 0xFF), int(h & 0xFF));
 }
 
+// One row whose bytes are 20 values seen 1, 1, 2, 3, 5, 8 ... times (as often as the Fibonacci
+// numbers say), in a fixed shuffled order: a Huffman code of them is 19 bits deep, more than a
+// deflate code may be, so the code lengths must be limited.
+std::function<QRgb(int, int)> UnevenBytes(int& width) {
+    std::vector<int> bytes;
+    for (int value = 0, a = 1, b = 1; value < 20; ++value, b = a + b, a = b - a)
+        bytes.insert(bytes.end(), size_t(a), 40 + 9 * value);
+    uint32_t state = 12345;
+    for (size_t i = bytes.size() - 1; i > 0; --i) {
+        state = state * 1103515245u + 12345u;
+        std::swap(bytes[i], bytes[(state >> 8) % (i + 1)]);
+    }
+    width = int(bytes.size() / 3);
+    return [bytes](int x, int) {
+        return qRgb(bytes[size_t(3 * x)], bytes[size_t(3 * x + 1)], bytes[size_t(3 * x + 2)]);
+    };
+}
+
 } // namespace
 
 TEST(PngRowEncoder, GivesBackEveryPictureDotForDot) {
     const QRgb yellow = qRgb(255, 255, 192);
+    int unevenWidth = 0;
+    const auto uneven = UnevenBytes(unevenWidth);
     const Picture pictures[] = {
         {"one white dot", 1, 1, [](int, int) { return qRgb(255, 255, 255); }, 0},
         {"a single column", 1, 300, [](int, int y) { return qRgb(y & 0xFF, 0, 255 - (y & 0xFF)); }, 7},
@@ -109,6 +130,14 @@ TEST(PngRowEncoder, GivesBackEveryPictureDotForDot) {
          [](int x, int y) { return x % 1000 == y ? qRgb(1, 2, 3) : qRgb(250, 250, 250); }, 2},
         // Long runs of one non-zero difference: a colour change from row to row.
         {"bands of colour", 3000, 40, [](int, int y) { return qRgb(y * 6, 255 - y * 6, 77); }, 3},
+        // Row y is runs of y + 1 equal dots, so that copies come in every length a run gives
+        // (86 dots are one longest copy, 87 one longest and one shortest).
+        {"runs of every length", 900, 200,
+         [](int x, int y) { return (x / (y + 1)) % 2 ? qRgb(20, 40, y) : qRgb(230, 200, 255 - y); }, 17},
+        {"bytes of very uneven counts", unevenWidth, 1, uneven, 0},
+        // As wide as a picture may be: a flat row (one run of 96,000 bytes), noise, half of each.
+        {"the widest rows", 32000, 3,
+         [](int x, int y) { return y == 0 || (y == 2 && x < 16000) ? qRgb(9, 8, 7) : Noise(x, y); }, 1},
     };
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.name);
