@@ -18,6 +18,7 @@
 #include "ui/TitleWindow.h"
 #include "ui/ToolbarArt.h"
 #include "ui/Twips.h"
+#include "ui/WindowFit.h"
 #include "ui/WordChangesWindow.h"
 #include "ui/WordsWindow.h"
 
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,6 +59,10 @@ constexpr ToolbarCell kToolbar[] = {
 constexpr int kFrameWidthTwips = 120;
 constexpr int kFrameHeightTwips = 405;
 
+// Kept right of and below Picture1 when it grows: a little more than the design size leaves, so
+// that the picture keeps its design size in a window of the design size whatever its frame.
+constexpr int PictureMarginTwips = 480;
+
 } // namespace
 
 MainWindow::MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
@@ -74,6 +80,7 @@ MainWindow::MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* par
     setCentralWidget(central);
     picture1_ = new PuzzlePicture(central);
     Twips::Place(picture1_, 3600, 240, 5175, 5175);
+    central->installEventFilter(this); // Picture1 grows with the window
     BuildToolbar(central);
     BuildLabels(central);
     BuildMenus();
@@ -174,18 +181,26 @@ void MainWindow::ShowSoundLabel() {
 }
 
 void MainWindow::Open() {
-    // 1. Size and position (twips; the stored size is the outer one, frame included).
+    // 1. Size and position (twips; the stored size is the outer one, frame included), kept on a
+    // screen and at least the design size, which shows every part of the window.
     const qreal dpi = Twips::ScreenDpi();
-    QPoint place(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi));
-    const QSize outer(Twips::ToPixels(state_.WindowWidth, dpi), Twips::ToPixels(state_.WindowHeight, dpi));
-    // A place stored on a screen that is no longer there would leave the window out of sight.
-    if (QGuiApplication::screenAt(place + QPoint(outer.width() / 2, 10)) == nullptr) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            place = screen->availableGeometry().topLeft();
+    const QRect wanted(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi),
+                       Twips::ToPixels(state_.WindowWidth, dpi), Twips::ToPixels(state_.WindowHeight, dpi));
+    const QSize least = Twips::Size(DesignWidthTwips, DesignHeightTwips, dpi);
+    QRect outer = wanted;
+    // A place stored on a screen that is no longer there is brought onto the main screen.
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft() + QPoint(wanted.width() / 2, 10));
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        outer = WindowFit::Fit(wanted, screen->availableGeometry(), least);
+        setMinimumSize(least.boundedTo(screen->availableGeometry().size()) -
+                       Twips::Size(kFrameWidthTwips, kFrameHeightTwips, dpi));
+    } else {
+        outer.setSize(wanted.size().expandedTo(least));
     }
-    move(place);
-    resize(Twips::ToPixels(state_.WindowWidth - kFrameWidthTwips, dpi),
-           Twips::ToPixels(state_.WindowHeight - kFrameHeightTwips, dpi));
+    move(outer.topLeft());
+    resize(outer.size() - Twips::Size(kFrameWidthTwips, kFrameHeightTwips, dpi));
     // 2. Status texts.
     label19_->setText(DateText(today_));
     SetActionLabel(QStringLiteral(" Action:  Loading Quillgrove "));
@@ -196,11 +211,10 @@ void MainWindow::Open() {
     static_cast<MainWindowBackground*>(centralWidget())->SetFramesShown(true);
     state_.StatusPause(state_.StatusDelaySteps);
     state_.StatusPause(state_.StatusDelaySteps);
-    // The window system now knows its frame: make the outer size the stored one.
+    // The window system now knows its frame: make the outer size the one placed.
     const QSize frameExtra = frameGeometry().size() - size();
     if (frameExtra.width() > 0 || frameExtra.height() > 0)
-        resize(Twips::ToPixels(state_.WindowWidth, dpi) - frameExtra.width(),
-               Twips::ToPixels(state_.WindowHeight, dpi) - frameExtra.height());
+        resize(outer.size() - frameExtra);
     // 4. Up images.
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
         const QSize size = it.value()->size();
@@ -515,6 +529,24 @@ void MainWindow::OpenWindow(Window window) {
 void MainWindow::ShowButtonPressed(Command command, bool pressed) {
     if (PictureButton* button = ToolbarButton(command))
         button->ShowPressed(pressed);
+}
+
+// Picture1 keeps its place and design size, and takes what a larger window offers to its right and
+// below, staying square so the puzzle grows evenly.
+void MainWindow::PlacePicture() {
+    const qreal dpi = Twips::ScreenDpi();
+    const QSize room = centralWidget()->size();
+    const int margin = Twips::ToPixels(PictureMarginTwips, dpi);
+    const int side =
+        std::max(Twips::ToPixels(5175, dpi), std::min(room.width() - Twips::ToPixels(3600, dpi) - margin,
+                                                      room.height() - Twips::ToPixels(240, dpi) - margin));
+    picture1_->setGeometry(Twips::ToPixels(3600, dpi), Twips::ToPixels(240, dpi), side, side);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        PlacePicture();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

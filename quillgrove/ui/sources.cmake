@@ -51,4 +51,6 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/ToolbarArt.h
   ui/Twips.cpp
   ui/Twips.h
+  ui/WindowFit.cpp
+  ui/WindowFit.h
 )
