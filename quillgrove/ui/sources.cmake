@@ -43,6 +43,7 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/SoundForm.h
   ui/SoundPlayer.cpp
   ui/SoundPlayer.h
+  ui/SoundVoice.h
   ui/StatusWindow.cpp
   ui/StatusWindow.h
   ui/SystemFacts.cpp

@@ -26,6 +26,7 @@ public:
     QStringList fileAnswers; // paths, first first; when empty the dialog is cancelled
     int programEnds = 0;
     std::function<void(const MessageFormContent&)> onForm; // runs while a form is "open"
+    std::function<void(const QString&, bool)> onSound;     // runs while a sound "plays"
 
     int Clicks() const { return static_cast<int>(sounds.count(QStringLiteral("click1.wav"))); }
     QStringList FormCaptions() const {
@@ -39,6 +40,8 @@ public:
     void PlaySound(const QString& fileName, bool wait) override {
         const QString name = QFileInfo(fileName).fileName();
         sounds << (wait ? name + QStringLiteral(" (wait)") : name);
+        if (onSound)
+            onSound(name, wait);
     }
     void MessageBox(QWidget*, const QString& text, const QString& title, HostIcon icon) override {
         boxes << Box{text, title, icon};
