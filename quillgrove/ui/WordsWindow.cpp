@@ -43,7 +43,7 @@ WordsWindow::WordsWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* p
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text%1").arg(k + 1));
         box->setFont(boxFont);
-        box->installEventFilter(filter);
+        filter->Install(box);
         Twips::Place(box, x + kNumberWidth, y, kBoxWidth, kBoxHeight);
         boxes_.append(box);
     }

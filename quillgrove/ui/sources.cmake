@@ -27,6 +27,8 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/HostDialogs.h
   ui/LetterFilter.cpp
   ui/LetterFilter.h
+  ui/LetterValidator.cpp
+  ui/LetterValidator.h
   ui/MessageFormDialog.cpp
   ui/MessageFormDialog.h
   ui/MessageFormContent.cpp
