@@ -2,6 +2,7 @@
 // the toolbar, and what the message forms' buttons do.
 #include "MainWindowFixture.h"
 
+#include "core/EventPacer.h"
 #include "core/LetterGrid.h"
 #include "ui/DescriptionsWindow.h"
 #include "ui/MessageFormContent.h"
@@ -173,6 +174,44 @@ TEST_F(MainWindowFixture, BuildShowsTheStatusWindowDrawsThePuzzleAndLeavesIdleTe
     EXPECT_EQ(window->Label1()->text(), QStringLiteral(" Action:  Idle"));
     EXPECT_EQ(window->Label17()->text(), QStringLiteral(" Event:  Idle"));
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+// A click on the Build button: each step stays visible, and the whole click takes about a third
+// of a second of pauses (it took 0.85 s, of which 0.3 ms was building).
+TEST(BuildClick, TakesAboutAThirdOfASecondOfVisiblePauses) {
+    class PacedMainWindow : public MainWindow {
+    public:
+        using MainWindow::MainWindow;
+        QList<int> pauses; // the yields asked for, one entry a pause
+        void ProcessEvents(int times) override {
+            pauses << times;
+            MainWindow::ProcessEvents(times);
+        }
+    };
+    GeneratorState state;
+    RecordingDialogs dialogs;
+    PacedMainWindow window(state, dialogs);
+    state.SetHost(&window);
+    window.SetVisiblePauses(false);
+    window.Open();
+    WordsWindow::TakeWords(state, {QStringLiteral("HELLO"), QStringLiteral("WORLD")});
+    window.pauses.clear();
+    window.Run(Command::Build, CommandOrigin::Toolbar);
+    ASSERT_EQ(state.PuzzleBuilt, 1);
+
+    int total = 0, seen = 0;
+    for (int times : window.pauses) {
+        const int ms = EventPacer::Milliseconds(times);
+        total += ms;
+        if (times >= state.StatusDelaySteps) {
+            ++seen;
+            EXPECT_GE(ms, 25) << times << " yields: a step a person can see";
+        }
+    }
+    EXPECT_EQ(seen, 2 + 7) << "the two halves of the press and seven status pauses";
+    EXPECT_LE(total, 350);
+    EXPECT_GE(total, 250);
+    state.SetHost(nullptr);
 }
 
 TEST_F(MainWindowFixture, NewPuzzleOnAnUnsavedPuzzleLeadsToTheSaveWarningAndContinueKeepsTheWords) {
