@@ -130,19 +130,21 @@ void MainWindow::BuildLabels(QWidget* central) {
     label19_->setObjectName(QStringLiteral("Label19"));
 }
 
+// The usual keys of a desktop program run the menu entries (without the toolbar's press effect).
 void MainWindow::BuildMenus() {
-    auto add = [this](QMenu* menu, const QString& text, Command command) {
+    auto add = [this](QMenu* menu, const QString& text, Command command, const QKeySequence& keys = {}) {
         QAction* action = menu->addAction(text);
+        action->setShortcut(keys);
         connect(action, &QAction::triggered, this, [this, command] { Run(command, CommandOrigin::Menu); });
         actions_.insert(command, action);
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("&New"), Command::New);
+    add(file, QStringLiteral("&New"), Command::New, QKeySequence(Qt::CTRL | Qt::Key_N));
     file->addSeparator();
-    add(file, QStringLiteral("&Open..."), Command::Open);
-    add(file, QStringLiteral("&Save As..."), Command::SaveAs);
+    add(file, QStringLiteral("&Open..."), Command::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, QStringLiteral("&Save As..."), Command::SaveAs, QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    add(file, QStringLiteral("&Quit"), Command::Quit);
+    add(file, QStringLiteral("&Quit"), Command::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* crossword = menuBar()->addMenu(QStringLiteral("&Crossword"));
     add(crossword, QStringLiteral("&Words"), Command::Words);
@@ -153,7 +155,7 @@ void MainWindow::BuildMenus() {
     add(crossword, QStringLiteral("&Arrange for Most Words"), Command::Arrange);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    add(options, QStringLiteral("&Print Crossword"), Command::Print);
+    add(options, QStringLiteral("&Print Crossword"), Command::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
     add(options, QStringLiteral("Print P&review"), Command::Preview);
     options->addSeparator();
     add(options, QStringLiteral("&Settings"), Command::Settings);
@@ -162,6 +164,7 @@ void MainWindow::BuildMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     // Contents shows the help pages, like the toolbar's Help button (without its press effect).
     contents_ = help->addAction(QStringLiteral("&Contents"));
+    contents_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(contents_, &QAction::triggered, this, [this] { OpenHelp(); });
     help->addSeparator();
     add(help, QStringLiteral("&About..."), Command::About);
@@ -376,6 +379,8 @@ void MainWindow::ProcessEvents(int times) {
 
 void MainWindow::ShowStatusWindow(const QString& task) {
     status_->SetTask(task);
+    // It only tells: the keyboard stays with the window that had it, before and after.
+    status_->setAttribute(Qt::WA_ShowWithoutActivating, true);
     status_->show();
     status_->raise();
 }
@@ -393,6 +398,7 @@ bool MainWindow::RunWithProgress(const QString& task, ProgressJob& job) {
     status_->SetTask(task);
     status_->ShowProgress(true);
     status_->SetProgress(job.ProgressText());
+    status_->setAttribute(Qt::WA_ShowWithoutActivating, false); // its Cancel takes the keyboard
     status_->show();
     status_->raise();
     SetPointer(HostPointer::Hourglass);

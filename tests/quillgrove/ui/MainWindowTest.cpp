@@ -8,12 +8,14 @@
 #include "ui/Twips.h"
 #include "ui/WindowFit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -206,6 +208,48 @@ TEST_F(MainWindowFixture, HasTheMenusWithTheirAccessKeys) {
                   QStringLiteral("&Options: &Print Crossword | Print P&review | - | &Settings | So&und"),
                   QStringLiteral("&Help: &Contents | - | &About..."),
               }));
+}
+
+// Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P, Ctrl+Q and F1 run their menu entries from the keyboard, each
+// pressed in a freshly opened window.
+TEST_F(MainWindowFixture, TheUsualKeysRunTheirMenuEntries) {
+    const struct {
+        QKeySequence keys;
+        Command command;  // Help for the Contents entry
+        const char* form; // the refusal an unbuilt puzzle shows, if any
+    } entries[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), Command::New, nullptr},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), Command::Open, nullptr},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), Command::SaveAs, "Save"},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), Command::Print, "Print"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), Command::Quit, nullptr},
+        {QKeySequence(Qt::Key_F1), Command::Help, nullptr},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.keys.toString().toStdString());
+        TearDown();
+        SetUp();
+        ClearRecords();
+        QAction* action =
+            e.command == Command::Help ? window->HelpContentsAction() : window->MenuAction(e.command);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), e.keys);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        int triggered = 0;
+        QObject::connect(action, &QAction::triggered, [&] { ++triggered; });
+        QTest::keySequence(window.get(), e.keys);
+        EXPECT_EQ(triggered, 1);
+        EXPECT_EQ(dialogs.Clicks(), e.form != nullptr ? 1 : 0) << "a menu entry, without the press effect";
+        EXPECT_EQ(dialogs.FormCaptions(),
+                  e.form != nullptr ? QStringList{QString::fromLatin1(e.form)} : QStringList{});
+        EXPECT_EQ(dialogs.fileRequests.size(), e.command == Command::Open ? 1 : 0);
+        EXPECT_EQ(dialogs.programEnds, e.command == Command::Quit ? 1 : 0) << "Quit when nothing is unsaved";
+        if (e.command == Command::Help) {
+            ASSERT_NE(window->Help(), nullptr);
+            EXPECT_TRUE(window->Help()->isVisible());
+        }
+    }
 }
 
 TEST_F(MainWindowFixture, ShowsTheSoundSettingAndOpensHelpPagesFromToolbarAndContents) {
