@@ -33,6 +33,7 @@ struct HostFileRequest {
     QStringList filters;      // "Quillgrove 3.x Files (*.qg3)", "All Files (*.*)"
     int initialFilter = 0;    // index into filters
     QString defaultExtension; // without the dot, added to a name typed without one
+    QString folder;           // where the dialog starts; empty: where it starts by itself
 };
 
 // The main window's size and position in twips.

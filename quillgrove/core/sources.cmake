@@ -7,6 +7,7 @@ list(APPEND QUILLGROVE_CORE_SOURCES
   core/GeneratorHost.h
   core/GeneratorState.cpp core/GeneratorState.h
   core/GridFit.cpp core/GridFit.h
+  core/LastFolder.cpp core/LastFolder.h
   core/LetterGrid.cpp core/LetterGrid.h
   core/LineFile.cpp core/LineFile.h
   core/OneBasedArray.h

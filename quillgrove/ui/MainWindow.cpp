@@ -2,6 +2,7 @@
 
 #include "core/EventPacer.h"
 #include "core/GeneratorState.h"
+#include "core/LastFolder.h"
 #include "core/SettingsFile.h"
 #include "print/FontDialog.h"
 #include "print/PrintSettingsWindow.h"
@@ -469,8 +470,15 @@ void MainWindow::ShowMessageForm(MessageForm form) {
     commands_->AfterMessageForm(form, button);
 }
 
+// File requests start in the folder used last, and a file chosen makes its folder the one used.
 QString MainWindow::ChooseFile(const HostFileRequest& request) {
-    return dialogs_.ChooseFile(DialogParent(), request);
+    HostFileRequest asked = request;
+    if (asked.folder.isEmpty())
+        asked.folder = LastFolder::Load();
+    const QString path = dialogs_.ChooseFile(DialogParent(), asked);
+    if (!path.isEmpty())
+        LastFolder::Remember(path);
+    return path;
 }
 
 void MainWindow::PlaySound(const QString& path, bool wait) {

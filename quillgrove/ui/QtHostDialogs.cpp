@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 HostDialogs::~HostDialogs() = default;
@@ -55,7 +56,8 @@ int QtHostDialogs::RunMessageForm(QWidget* parent, const MessageFormContent& con
 }
 
 QString QtHostDialogs::ChooseFile(QWidget* parent, const HostFileRequest& request) {
-    QFileDialog dialog(parent, request.title, QDir::currentPath());
+    const bool known = !request.folder.isEmpty() && QFileInfo(request.folder).isDir();
+    QFileDialog dialog(parent, request.title, known ? request.folder : QDir::currentPath());
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);

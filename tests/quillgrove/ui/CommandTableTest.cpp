@@ -3,7 +3,9 @@
 #include "MainWindowFixture.h"
 
 #include "core/EventPacer.h"
+#include "core/LastFolder.h"
 #include "core/LetterGrid.h"
+#include "core/SettingsFile.h"
 #include "ui/DescriptionsWindow.h"
 #include "ui/MessageFormContent.h"
 #include "ui/PictureButton.h"
@@ -12,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -362,6 +365,47 @@ TEST_F(MainWindowFixture, SaveAsFromTheToolbarShowsTheStatusWindowAndWritesTheFi
     EXPECT_TRUE(QFile::exists(path));
     ASSERT_EQ(dialogs.fileRequests.size(), 1);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Save As..."));
+}
+
+// The file requests start in the folder used last, in this run and the next; the settings file is
+// not changed for it.
+TEST_F(MainWindowFixture, FileRequestsStartInTheFolderUsedLast) {
+    QFile::remove(LastFolder::Path());
+    ASSERT_TRUE(SettingsFile(state).SaveSettings());
+    QFile settings(SettingsFile::SettingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray settingsBefore = settings.readAll();
+    settings.close();
+    ClearRecords();
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("puzzles")));
+    const QString folder = QDir(elsewhere.path()).filePath(QStringLiteral("puzzles"));
+    MakeBuilt();
+    dialogs.fileAnswers << QDir(folder).filePath(QStringLiteral("pets.qg3"));
+    window->Run(Command::SaveAs, CommandOrigin::Menu);
+    ASSERT_EQ(state.PuzzleSaved, 1);
+    window->Run(Command::Open, CommandOrigin::Menu); // cancelled
+    ASSERT_EQ(dialogs.fileRequests.size(), 2);
+    EXPECT_EQ(dialogs.fileRequests[0].folder, QString()) << "nothing used yet: the dialog's own start";
+    EXPECT_EQ(dialogs.fileRequests[1].folder, folder);
+
+    // The next run starts there too.
+    TearDown();
+    SetUp();
+    ClearRecords();
+    window->Run(Command::Open, CommandOrigin::Menu);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].folder, folder);
+
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), settingsBefore) << "the settings file keeps its eight lines";
+    settings.close();
+
+    // A folder that has gone is not offered.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    window->Run(Command::Open, CommandOrigin::Menu);
+    EXPECT_EQ(dialogs.fileRequests.last().folder, QString());
 }
 
 TEST_F(MainWindowFixture, PrintAndPreviewSetTheirStatusTextAndOpenTheirWindows) {
