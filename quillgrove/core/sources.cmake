@@ -11,6 +11,7 @@ list(APPEND QUILLGROVE_CORE_SOURCES
   core/LetterGrid.cpp core/LetterGrid.h
   core/LineFile.cpp core/LineFile.h
   core/OneBasedArray.h
+  core/PrinterChoice.h
   core/ProgressJob.h
   core/PuzzleFile.cpp core/PuzzleFile.h
   core/SettingsFile.cpp core/SettingsFile.h

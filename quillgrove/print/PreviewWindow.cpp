@@ -3,6 +3,7 @@
 #include "core/GeneratorState.h"
 #include "print/PreviewControl.h"
 #include "print/PrintLayout.h"
+#include "print/PrinterOutput.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -137,6 +138,9 @@ void PreviewWindow::OnPrevious() {
 
 void PreviewWindow::OnPrint() {
     state_.PlayClick();
+    // With nowhere to print the print dialog comes first (it offers a PDF file).
+    if (!PrinterOutput::Current().Ready(state_.Host()))
+        return;
     printer_.PrintDocumentNow();
 }
 

@@ -23,6 +23,7 @@
 #include "ui/WordChangesWindow.h"
 #include "ui/WordsWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -479,6 +480,12 @@ QString MainWindow::ChooseFile(const HostFileRequest& request) {
     if (!path.isEmpty())
         LastFolder::Remember(path);
     return path;
+}
+
+// Over the window it is asked from (the print options or the preview), else over this one.
+bool MainWindow::ChoosePrinter(PrinterChoice& choice) {
+    QWidget* active = QApplication::activeWindow();
+    return dialogs_.ChoosePrinter(active != nullptr ? active : DialogParent(), choice);
 }
 
 void MainWindow::PlaySound(const QString& path, bool wait) {

@@ -110,6 +110,7 @@ public:
     void MessageBox(const QString& text, const QString& title, HostIcon icon) override;
     void ShowMessageForm(MessageForm form) override;
     QString ChooseFile(const HostFileRequest& request) override;
+    bool ChoosePrinter(PrinterChoice& choice) override;
     void PlaySound(const QString& path, bool wait) override;
     std::optional<HostWindowTwips> MainWindowTwips() override;
     void EndProgram() override;

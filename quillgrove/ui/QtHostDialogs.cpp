@@ -1,6 +1,7 @@
 #include "ui/QtHostDialogs.h"
 
 #include "ui/MessageFormDialog.h"
+#include "ui/PrinterSettings.h"
 #include "ui/SoundPlayer.h"
 
 #include <QApplication>
@@ -8,6 +9,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
 
 HostDialogs::~HostDialogs() = default;
 
@@ -67,6 +72,23 @@ QString QtHostDialogs::ChooseFile(QWidget* parent, const HostFileRequest& reques
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
+}
+
+bool QtHostDialogs::ChoosePrinter(QWidget* parent, PrinterChoice& choice) {
+    QPrinter printer(QPrinter::HighResolution);
+    PrinterSettings::Apply(choice, printer);
+    printer.setCopyCount(std::max(1, choice.copies));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    // The puzzle prints whole: no page ranges, no selection; a PDF file is always offered.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice = PrinterSettings::Read(printer);
+    return true;
 }
 
 void QtHostDialogs::EndProgram() {

@@ -33,6 +33,8 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/MessageFormDialog.h
   ui/MessageFormContent.cpp
   ui/MessageFormContent.h
+  ui/PrinterSettings.cpp
+  ui/PrinterSettings.h
   ui/PictureButton.cpp
   ui/PictureButton.h
   ui/PuzzleDisplay.cpp

@@ -15,6 +15,7 @@
 #include "ui/WordsWindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +86,73 @@ TEST_F(PrintOptions, DoneTakesTheChoicesAndPrints) {
         EXPECT_FALSE(w->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+PrinterChoice PdfChoice(const QString& name, int copies = 1) {
+    PrinterChoice c;
+    c.pdfPath = QDir::current().filePath(name);
+    c.pageSize = QPageSize(QPageSize::A5);
+    c.orientation = QPageLayout::Landscape;
+    c.copies = copies;
+    return c;
+}
+
+// Print went straight to the default queue. Printer... opens the print dialog (through the host,
+// so nothing blocks here), which chooses the printer or a PDF file and the paper for the run; its
+// copies become the copy count.
+TEST_F(PrintOptions, PrinterChoosesThePrinterOrAPdfFileAndThePaper) {
+    printer.SetChoice(PrinterChoice());
+    auto* w = new PrintOptionsWindow(state);
+    w->show();
+    EXPECT_EQ(w->DestinationLabel()->text(), " Print to:  the default printer");
+    w->CopiesBox()->setText(QStringLiteral("3"));
+    host.printerAnswers << PdfChoice(QStringLiteral("puzzle.pdf"), 2);
+    QTest::mouseClick(w->PrinterButton(), Qt::LeftButton);
+
+    ASSERT_EQ(host.printerRequests.size(), 1);
+    EXPECT_EQ(host.printerRequests[0].copies, 3) << "the dialog starts from the copy box";
+    EXPECT_EQ(w->DestinationLabel()->text(), " Print to:  PDF file puzzle.pdf, A5 landscape");
+    EXPECT_EQ(w->CopiesBox()->text(), "2");
+    EXPECT_EQ(Clicks(), 1);
+    EXPECT_TRUE(printer.printed.isEmpty()) << "choosing prints nothing yet";
+
+    QTest::mouseClick(w->DoneButton(), Qt::LeftButton);
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.printed[0].PageCount(), 2);
+    EXPECT_EQ(printer.choices[0], PdfChoice(QStringLiteral("puzzle.pdf"), 2));
+    EXPECT_EQ(host.printerRequests.size(), 1) << "Done asks nothing more";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The choice holds for the rest of the run; a cancelled dialog keeps it.
+    auto* again = new PrintOptionsWindow(state);
+    EXPECT_EQ(again->DestinationLabel()->text(), " Print to:  PDF file puzzle.pdf, A5 landscape");
+    again->PrinterButton()->click();
+    EXPECT_EQ(printer.Choice(), PdfChoice(QStringLiteral("puzzle.pdf"), 2));
+    again->close();
+}
+
+// Only a printer can be missing: with none on the system and no PDF file chosen, Done opens the
+// print dialog first; its Cancel prints nothing and says nothing, and a PDF file chosen there
+// prints.
+TEST_F(PrintOptions, WithoutAPrinterDoneAsksWhereToPrint) {
+    printer.systemPrinter = false;
+    printer.SetChoice(PrinterChoice());
+    auto* w = new PrintOptionsWindow(state);
+    w->show();
+    EXPECT_EQ(w->DestinationLabel()->text(), " Print to:  no printer; choose Printer... for a PDF file");
+    w->DoneButton()->click();
+    EXPECT_EQ(host.printerRequests.size(), 1);
+    EXPECT_TRUE(printer.printed.isEmpty());
+    EXPECT_TRUE(host.boxes.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+
+    host.printerAnswers << PdfChoice(QStringLiteral("out.pdf"));
+    w->DoneButton()->click();
+    EXPECT_EQ(host.printerRequests.size(), 2);
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_TRUE(printer.choices[0].ToPdf());
+    EXPECT_TRUE(host.boxes.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(PrintOptions, ACopyCountThatIsNoWholeNumberIsAskedForAgain) {
@@ -292,6 +360,20 @@ TEST_F(Preview, PrintSendsThePreviewedPagesAndDoneCloses) {
     EXPECT_EQ(host.actionLabel, " Action: Idle");
     EXPECT_EQ(host.eventLabel, " Event:  Idle");
     EXPECT_EQ(Clicks(), 2);
+}
+
+TEST_F(Preview, PrintWithoutAPrinterAsksWhereToPrint) {
+    printer.systemPrinter = false;
+    printer.SetChoice(PrinterChoice());
+    PreviewWindow* w = Open(1);
+    w->PrintButton()->click();
+    EXPECT_EQ(host.printerRequests.size(), 1);
+    EXPECT_TRUE(printer.printed.isEmpty());
+    host.printerAnswers << PdfChoice(QStringLiteral("preview.pdf"));
+    w->PrintButton()->click();
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.choices[0].pdfPath, QDir::current().filePath(QStringLiteral("preview.pdf")));
+    EXPECT_TRUE(host.boxes.isEmpty());
 }
 
 TEST_F(Preview, ThePicturePaintsThePage) {

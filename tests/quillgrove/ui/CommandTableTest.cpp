@@ -408,6 +408,20 @@ TEST_F(MainWindowFixture, FileRequestsStartInTheFolderUsedLast) {
     EXPECT_EQ(dialogs.fileRequests.last().folder, QString());
 }
 
+// The print windows reach the print dialog through the main window, which asks its dialogs.
+TEST_F(MainWindowFixture, ThePrintDialogIsAskedThroughTheHostDialogs) {
+    PrinterChoice choice;
+    choice.copies = 2;
+    EXPECT_FALSE(window->ChoosePrinter(choice)) << "cancelled";
+    PrinterChoice pdf;
+    pdf.pdfPath = QStringLiteral("/tmp/x.pdf");
+    dialogs.printerAnswers << pdf;
+    EXPECT_TRUE(window->ChoosePrinter(choice));
+    EXPECT_EQ(choice, pdf);
+    ASSERT_EQ(dialogs.printerRequests.size(), 2);
+    EXPECT_EQ(dialogs.printerRequests[0].copies, 2);
+}
+
 TEST_F(MainWindowFixture, PrintAndPreviewSetTheirStatusTextAndOpenTheirWindows) {
     MakeBuilt();
     int prints = 0, previews = 0;
