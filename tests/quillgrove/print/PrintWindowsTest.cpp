@@ -269,9 +269,11 @@ TEST_F(Preview, OpeningOnePage) {
     EXPECT_FALSE(w->PreviousButton()->isEnabled());
     EXPECT_EQ(w->PageLabel()->text(), "1");
     EXPECT_EQ(w->ZoomLabel()->text(), "50%");
-    ASSERT_EQ(w->ZoomList()->count(), 3);
-    EXPECT_EQ(w->ZoomList()->item(0)->text(), "33%");
-    EXPECT_EQ(w->ZoomList()->item(2)->text(), "75%");
+    QStringList zooms;
+    for (int k = 0; k < w->ZoomList()->count(); ++k)
+        zooms << w->ZoomList()->item(k)->text();
+    EXPECT_EQ(zooms, QStringList({"33%", "50%", "75%", "100%", "150%", "200%", "Fit Page", "Fit Width"}))
+        << "sorted by size, the fitted ones last";
     EXPECT_EQ(state.PreviewPage, 1);
     EXPECT_EQ(w->Document().PageCount(), 1);
     EXPECT_EQ(w->Control()->size(), Twips::Size(5750, 7500));
@@ -345,6 +347,53 @@ TEST_F(Preview, ZoomSizesThePictureAndTheViewportScrolls) {
     QCoreApplication::processEvents();
     EXPECT_GT(w->Viewport()->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(w->Viewport()->verticalScrollBar()->maximum(), 0);
+}
+
+// The page can be enlarged beyond the three steps, and fitted to the viewport; a larger window
+// gives the viewport more room, and a fitted page grows with it.
+TEST_F(Preview, ThePageCanBeEnlargedAndFittedToALargerWindow) {
+    PreviewWindow* w = Open(1);
+    w->show();
+    const QSize page = Twips::Size(PrintDocument::PageWidth, PrintDocument::PageHeight);
+    w->ChooseZoom(QStringLiteral("200%"));
+    EXPECT_EQ(w->Control()->size(), Twips::Size(23000, 30000));
+    EXPECT_EQ(w->ZoomLabel()->text(), "200%");
+    w->ChooseZoom(QStringLiteral("100%"));
+    EXPECT_EQ(w->Control()->size(), page);
+
+    auto fitsWhole = [&] {
+        const QSize room = w->Viewport()->maximumViewportSize();
+        const QSize shown = w->Control()->size();
+        return shown.width() <= room.width() && shown.height() <= room.height() &&
+               (shown.width() >= room.width() - 2 || shown.height() >= room.height() - 2);
+    };
+    w->ChooseZoom(QStringLiteral("Fit Page"));
+    EXPECT_TRUE(fitsWhole());
+    const int before = w->Control()->height();
+    EXPECT_EQ(w->ZoomLabel()->text(), QStringLiteral("%1%").arg(qRound(100.0 * before / page.height())));
+
+    const QSize small = w->size();
+    const QRect viewportBefore = w->Viewport()->geometry();
+    const QRect doneBefore = w->DoneButton()->geometry();
+    w->resize(small + QSize(300, 400));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Viewport()->size(), viewportBefore.size() + QSize(300, 400));
+    EXPECT_EQ(w->DoneButton()->geometry().topLeft(), doneBefore.topLeft() + QPoint(300, 400));
+    EXPECT_TRUE(fitsWhole());
+    EXPECT_GT(w->Control()->height(), before + 300);
+
+    w->ChooseZoom(QStringLiteral("Fit Width"));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(w->Control()->width(), w->Viewport()->viewport()->width(), 2);
+    EXPECT_EQ(w->Viewport()->horizontalScrollBar()->maximum(), 0) << "no scrolling across";
+    EXPECT_GT(w->Control()->height(), w->Viewport()->viewport()->height()) << "the rest scrolls";
+
+    // A step ends the fitting: the size stays when the window changes.
+    w->ChooseZoom(QStringLiteral("50%"));
+    w->resize(small);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Control()->size(), Twips::Size(5750, 7500));
+    EXPECT_EQ(w->size(), w->minimumSize()) << "no smaller than designed";
 }
 
 TEST_F(Preview, PrintSendsThePreviewedPagesAndDoneCloses) {
