@@ -77,11 +77,12 @@ PreviewWindow::PreviewWindow(GeneratorState& state, QWidget* parent)
     viewport_->setWidget(control_);
 
     auto* zoom = new QGroupBox(QStringLiteral("Zoom"), this);
-    Twips::Place(zoom, 4800, 480, 1335, 1215);
+    // Tall enough to list every zoom step without scrolling.
+    Twips::Place(zoom, 4800, 480, 1335, 2055);
     list1_ = new QListWidget(zoom);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSortingEnabled(true);
-    Twips::Place(list1_, 120, 270, 1095, 825);
+    Twips::Place(list1_, 120, 270, 1095, 1665);
     connect(list1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ChooseZoom(item->text()); });
 
@@ -91,9 +92,9 @@ PreviewWindow::PreviewWindow(GeneratorState& state, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    next_ = button(QStringLiteral("Next Page"), 1920);
-    previous_ = button(QStringLiteral("Previous"), 2400);
-    print_ = button(QStringLiteral("Print"), 2880);
+    next_ = button(QStringLiteral("Next Page"), 2760);
+    previous_ = button(QStringLiteral("Previous"), 3240);
+    print_ = button(QStringLiteral("Print"), 3720);
     done_ = button(QStringLiteral("Done"), 4920);
     connect(next_, &QPushButton::clicked, this, &PreviewWindow::OnNextPage);
     connect(previous_, &QPushButton::clicked, this, &PreviewWindow::OnPrevious);

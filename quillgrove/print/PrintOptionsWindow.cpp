@@ -53,10 +53,12 @@ PrintOptionsWindow::PrintOptionsWindow(GeneratorState& state, QWidget* parent)
     destination_ = new QLabel(this);
     destination_->setObjectName(QStringLiteral("Destination"));
     destination_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Twips::Place(destination_, 120, 1935, 3870, 285);
+    destination_->setWordWrap(true);
+    destination_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Twips::Place(destination_, 120, 1875, 3870, 480);
     ShowDestination();
 
-    setFixedSize(Twips::Size(4110, 2400));
+    setFixedSize(Twips::Size(4110, 2475));
 }
 
 QString PrintOptionsWindow::DestinationText(const PrinterChoice& choice, bool systemPrinter) {

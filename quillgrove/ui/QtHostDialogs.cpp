@@ -5,12 +5,14 @@
 #include "ui/SoundPlayer.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -85,6 +87,10 @@ bool QtHostDialogs::ChoosePrinter(QWidget* parent, PrinterChoice& choice) {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // It chooses; the print itself starts from the window that asked (its Print would mislead).
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("&OK"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     choice = PrinterSettings::Read(printer);
