@@ -28,9 +28,13 @@ void CDocument::SetModifiedFlag(bool modified) {
     Q_EMIT ModifiedChanged(modified);
 }
 
-void CDocument::UpdateAllViews(QObject* sender) { Q_EMIT ViewsNeedUpdate(sender); }
+void CDocument::UpdateAllViews(QObject* sender) {
+    Q_EMIT ViewsNeedUpdate(sender);
+}
 
-void CDocument::UpdateAllItems() { Q_EMIT ItemsNeedUpdate(); }
+void CDocument::UpdateAllItems() {
+    Q_EMIT ItemsNeedUpdate();
+}
 
 bool CDocument::ReadContents(const QByteArray& contents) {
     try {
@@ -58,6 +62,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
                            MsgIcon::Exclamation);
         return false;
     case CompoundFile::ReadStatus::NoContents:
+    case CompoundFile::ReadStatus::Refused:
         prompter().Message(QStringLiteral("Unexpected file format."), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     case CompoundFile::ReadStatus::Ok:
@@ -70,15 +75,24 @@ bool CDocument::OnOpenDocument(const QString& path) {
     return true;
 }
 
-bool CDocument::OnSaveDocument(const QString& path) {
+bool CDocument::WriteFile(const QString& path, bool keepOtherStreams) const {
     QString error;
+    if (CompoundFile::WriteContents(path, WriteContents(), keepOtherStreams, &error))
+        return true;
+    prompter().Message(QStringLiteral("Failed to save document.\n%1").arg(error), MsgButtons::Ok,
+                       MsgIcon::Exclamation);
+    return false;
+}
+
+bool CDocument::SaveCopy(const QString& path) const {
+    return WriteFile(path, false);
+}
+
+bool CDocument::OnSaveDocument(const QString& path) {
     // Saving under the name the document came from keeps whatever else that storage holds.
     const bool sameFile = !pathName_.isEmpty() && QFileInfo(path) == QFileInfo(pathName_);
-    if (!CompoundFile::WriteContents(path, WriteContents(), sameFile, &error)) {
-        prompter().Message(QStringLiteral("Failed to save document.\n%1").arg(error), MsgButtons::Ok,
-                           MsgIcon::Exclamation);
+    if (!WriteFile(path, sameFile))
         return false;
-    }
     SetPathName(path);
     SetModifiedFlag(false);
     return true;

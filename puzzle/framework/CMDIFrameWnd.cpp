@@ -1,5 +1,6 @@
 #include "framework/CMDIFrameWnd.h"
 
+#include "framework/AcceleratorKeys.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -327,8 +329,11 @@ void CMDIFrameWnd::RefreshRecentFiles(QMenu* menu) {
         action->setData(id);
         action->setProperty(kRecentItem, true);
         action->setStatusTip(resources_.StringsFor(id).prompt);
-        if (!files.isEmpty())
-            action->setToolTip(files.value(id - Cmd::FileMru1));
+        if (!files.isEmpty()) {
+            // A path is shown as written: one that looks like markup is given as escaped text.
+            const QString path = files.value(id - Cmd::FileMru1);
+            action->setToolTip(Qt::mightBeRichText(path) ? Qt::convertFromPlainText(path) : path);
+        }
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
         menu->insertAction(anchor, action);
         ApplyState(action);
@@ -420,17 +425,10 @@ void CMDIFrameWnd::CreateToolBar() {
 }
 
 void CMDIFrameWnd::CreateAccelerators() {
-    for (const Accelerator& accel : resources_.accelerators) {
-        auto* action = new QAction(this);
-        action->setShortcut(accel.key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const int id = accel.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            if (RouteUpdate(id).enabled)
-                RouteCommand(id);
-        });
-        addAction(action);
-    }
+    AddAcceleratorKeys(*this, resources_.accelerators, [this](int id) {
+        if (RouteUpdate(id).enabled)
+            RouteCommand(id);
+    });
 }
 
 void CMDIFrameWnd::ShowContextMenu(CView* view, int menuId, int popupIndex, QPoint globalPos) {

@@ -1,8 +1,10 @@
 #include "ui/HelpWindow.h"
 
 #include "ui/AssetLocator.h"
+#include "ui/HelpBrowser.h"
 #include "ui/Twips.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,7 +16,7 @@
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Quillgrove Help"));
     setFont(Twips::FormFont(8.25, false));
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setOpenExternalLinks(false);
     browser_->setOpenLinks(false);
 
@@ -59,9 +61,12 @@ void HelpWindow::ShowContents() {
     if (path.isEmpty()) {
         browser_->setHtml(
             QStringLiteral("<h2>Quillgrove Help</h2><p>The help pages are not installed. They are "
-                           "the <i>help</i> folder that comes with Quillgrove and belongs in the "
-                           "folder Quillgrove runs in, or beside the program.</p>"));
+                           "the <i>help</i> folder that comes with Quillgrove, installed as "
+                           "<i>share/quillgrove/help</i> beside the <i>bin</i> folder of the "
+                           "program; it was looked for as <i>%1</i>.</p>")
+                .arg(QDir::toNativeSeparators(AssetLocator::Find(QStringLiteral("help"))).toHtmlEscaped()));
         return;
     }
+    browser_->SetFolder(QFileInfo(path).absolutePath());
     browser_->setSource(QUrl::fromLocalFile(path));
 }

@@ -117,6 +117,7 @@ void MainWindow::BuildToolbar(QWidget* central) {
 void MainWindow::BuildLabels(QWidget* central) {
     auto framed = [central](int x, int y, int w, const QString& text) {
         auto* label = new QLabel(text, central);
+        label->setTextFormat(Qt::PlainText);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         Twips::Place(label, x, y, w, 255);
@@ -183,6 +184,16 @@ void MainWindow::SetToday(const QDate& day) {
 
 void MainWindow::ShowSoundLabel() {
     label18_->setText(state_.SoundOn == 1 ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
+}
+
+void MainWindow::OpenAfterStartUp(const QString& file) {
+    Open();
+    state_.ResetGrid();
+    state_.ClearWords();
+    state_.ResetTitle();
+    // After those resets, which would clear the file's words.
+    if (!file.isEmpty())
+        QTimer::singleShot(0, this, [this, file] { commands_->OpenAtStartUp(file); });
 }
 
 void MainWindow::Open() {

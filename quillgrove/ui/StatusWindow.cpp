@@ -18,6 +18,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent) {
                    this);
     text->setWordWrap(true);
     task_ = new QLabel(QStringLiteral("Task:  "), this);
+    task_->setTextFormat(Qt::PlainText);
     task_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     task_->setMargin(2);
     progress_ = new QLabel(this);

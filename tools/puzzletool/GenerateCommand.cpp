@@ -15,9 +15,8 @@
 #include "core/LineFile.h"
 #include "core/PuzzleFile.h"
 #include "core/WordOrder.h"
+#include "framework/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -31,13 +30,17 @@ struct WordLine {
 // generator's letter filter, except that a refused character refuses the file (naming the line)
 // instead of being dropped unseen.
 QList<WordLine> ReadWordList(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // The list becomes a data file, so it is read under the same limit; a FIFO or device is
+    // refused without being read.
+    QByteArray bytes;
+    switch (RegularFile::Read(path, LineFile::MaxFileBytes, &bytes)) {
+    case RegularFile::Status::Ok:
+        break;
+    case RegularFile::Status::Missing:
         throw BadInput(QStringLiteral("%1: no such file").arg(path));
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    default:
         throw BadInput(QStringLiteral("%1: cannot be read").arg(path));
-    const QByteArray bytes = file.readAll();
+    }
     // UTF-8, or Windows-1252 as older tools wrote it.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);

@@ -2,6 +2,8 @@
 // command table with a scripted prompter and a PDF printer; the printed pages are read back with
 // poppler's tools.
 #include "DrawingFakeDocument.h"
+#include "RequiredTool.h"
+#include "files/FileSizeLimit.h"
 #include "framework/CPrintJob.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
@@ -20,7 +22,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -189,6 +190,33 @@ TEST_F(PageOutputTest, FailedWritesAreReportedAndLeaveNoFile) {
     EXPECT_FALSE(QFile::exists(Path("huge.wmf")));
 }
 
+// A disk that fills part way through an export: reported, and the picture that was there stays.
+TEST_F(PageOutputTest, AnExportCutShortIsReportedAndKeepsTheOldFile) {
+    OutputView view(&doc, false);
+    for (const auto& [command, name] :
+         {std::pair{int(Cmd::ExportMetafile), "old.wmf"}, std::pair{int(Cmd::ExportEnhMetafile), "old.emf"},
+          std::pair{int(Cmd::ExportBitmap), "old.bmp"}, std::pair{int(Cmd::ExportPng), "old.png"},
+          std::pair{int(Cmd::ExportSvg), "old.svg"}, std::pair{int(Cmd::ExportPdf), "old.pdf"}}) {
+        SCOPED_TRACE(name);
+        QFile old(Path(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+        old.close();
+        prompt.Clear();
+        prompt.AnswerFile(Path(name));
+        {
+            FileSizeLimit limit(64);
+            ASSERT_TRUE(limit.Active());
+            view.OnCommand(command);
+        }
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_TRUE(prompt.Messages()[0].startsWith("The picture could not be written to"));
+        EXPECT_EQ(ReadAll(Path(name)), QByteArray("old picture"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"old.bmp", "old.emf", "old.pdf", "old.png", "old.svg", "old.wmf"}));
+}
+
 TEST_F(PageOutputTest, BitmapHoldsThePageAtScreenSize) {
     OutputView view(&doc, true);
     prompt.AnswerFile(Path("page.bmp"));
@@ -234,9 +262,9 @@ protected:
         CPrintJob::SetDialogStep({});
         CPrintJob::SetPreviewStep({});
     }
-    static bool HavePoppler() {
-        return !QStandardPaths::findExecutable("pdftoppm").isEmpty() &&
-               !QStandardPaths::findExecutable("pdfinfo").isEmpty();
+    static testing::AssertionResult HavePoppler() {
+        const testing::AssertionResult render = HaveTool("pdftoppm", "poppler-utils");
+        return render ? HaveTool("pdfinfo", "poppler-utils") : render;
     }
     int PdfPages() {
         QProcess p;
@@ -283,8 +311,7 @@ TEST_F(PrintTest, CancelledDialogPrintsNothing) {
 }
 
 TEST_F(PrintTest, PageSitsTopLeftOrCentredOnOnePage) {
-    if (!HavePoppler())
-        GTEST_SKIP() << "poppler-utils is not installed";
+    ASSERT_TRUE(HavePoppler());
     doc.Page().Title = "T"; // the grid block is the widest part of the page
     const double mm20 = 20 / 25.4 * 50;
     const double pageW = 210 / 25.4 * 50, pageH = 297 / 25.4 * 50;
@@ -323,8 +350,7 @@ TEST_F(PrintTest, PageSitsTopLeftOrCentredOnOnePage) {
 }
 
 TEST_F(PrintTest, TallPageIsCutOffOnOnePage) {
-    if (!HavePoppler())
-        GTEST_SKIP() << "poppler-utils is not installed";
+    ASSERT_TRUE(HavePoppler());
     doc.gridInchesY = 20;
     OutputView view(&doc, true);
     for (int centre : {0, 1}) {

@@ -17,6 +17,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void Keep(const QByteArray& bytes) const {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(LastFolder::Path()).path()));
         QFile f(LastFolder::Path());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);

@@ -1,4 +1,7 @@
-// The working-directory files that the build makes for the generator: sounds, logos, help pages.
+// The files that the build makes for the generator (sounds, logos, help pages), and where the
+// program finds them.
+#include "ui/AssetLocator.h"
+#include "ui/HelpBrowser.h"
 #include "ui/HelpWindow.h"
 #include "ui/SoundPlayer.h"
 
@@ -8,12 +11,39 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
 
 namespace {
 
-const QDir kData(QStringLiteral(TEST_BINARY_ROOT "/quillgrove/data"));
+const QDir kData(QStringLiteral(TEST_BINARY_ROOT "/share/quillgrove"));
+
+// Points the locator at a folder for one test.
+class AssetFolder {
+public:
+    explicit AssetFolder(const QString& folder) { AssetLocator::SetFolder(folder); }
+    ~AssetFolder() { AssetLocator::SetFolder({}); }
+};
+
+// The test programs sit in build/tests as the generator sits in build/quillgrove and an installed
+// one in PREFIX/bin: ../share/quillgrove from each, whatever the working directory.
+TEST(AssetLocator, FindsTheFilesFromTheProgramsOwnPlace) {
+    ASSERT_TRUE(kData.exists());
+    EXPECT_NE(QDir::current().canonicalPath(),
+              QDir(QStringLiteral(TEST_BINARY_ROOT "/tests")).canonicalPath());
+    EXPECT_EQ(QDir(AssetLocator::Folder()).canonicalPath(), kData.canonicalPath());
+    for (const char* name : {"click1.wav", "applause.wav", "qglogo1.bmp", "mflogo4.bmp", "help/index.html"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(QFile::exists(AssetLocator::Find(QString::fromLatin1(name))));
+    }
+    EXPECT_EQ(AssetLocator::Find(QStringLiteral("/elsewhere/x.wav")), QStringLiteral("/elsewhere/x.wav"));
+    {
+        AssetFolder other(QStringLiteral("/elsewhere"));
+        EXPECT_EQ(AssetLocator::Find(QStringLiteral("click1.wav")), QStringLiteral("/elsewhere/click1.wav"));
+    }
+    EXPECT_EQ(QDir(AssetLocator::Folder()).canonicalPath(), kData.canonicalPath());
+}
 
 TEST(Assets, TheSoundsAreWaveFilesOfTheirLength) {
     const int click = SoundPlayer::WaveMilliseconds(kData.filePath(QStringLiteral("click1.wav")));
@@ -90,9 +120,14 @@ TEST(Assets, EveryHelpPageLinkLeadsToAPageThatIsThere) {
 }
 
 TEST(HelpWindow, ShowsOurPagesFollowsTheirLinksAndStartsNothingElse) {
-    HelpWindow missing;
-    missing.ShowContents();
-    EXPECT_TRUE(missing.Browser()->toPlainText().contains(QStringLiteral("not installed")));
+    {
+        AssetFolder nowhere(QDir::current().filePath(QStringLiteral("not installed")));
+        HelpWindow missing;
+        missing.ShowContents();
+        EXPECT_TRUE(missing.Browser()->toPlainText().contains(QStringLiteral("not installed")));
+        EXPECT_TRUE(missing.Browser()->toPlainText().contains(QStringLiteral("share/quillgrove/help")));
+    }
+    AssetFolder here(QDir::currentPath());
 
     const QDir help(kData.filePath(QStringLiteral("help")));
     QDir().mkpath(QStringLiteral("help"));
@@ -106,6 +141,40 @@ TEST(HelpWindow, ShowsOurPagesFollowsTheirLinksAndStartsNothingElse) {
     emit window.Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/run-me")));
     emit window.Browser()->anchorClicked(QUrl(QStringLiteral("file:///bin/sh")));
     EXPECT_TRUE(window.Browser()->source().toLocalFile().endsWith(QStringLiteral("help/start.html")));
+}
+
+// A help page shows its own pictures, but loads nothing from outside the help folder, however the
+// page names it (a path out of the folder, an absolute path, a link that leads out).
+TEST(HelpWindow, PagesLoadNothingFromOutsideTheirFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir help(root.filePath(QStringLiteral("help")));
+    ASSERT_TRUE(QDir().mkpath(help.path()));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(help.filePath(QStringLiteral("inside.png"))));
+    ASSERT_TRUE(picture.save(root.filePath(QStringLiteral("outside.png"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside.png")),
+                            help.filePath(QStringLiteral("leads-out.png"))));
+    QFile page(help.filePath(QStringLiteral("index.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(
+        "<html><body><p>Our page</p><img src=\"inside.png\"><img src=\"../outside.png\"></body></html>");
+    page.close();
+
+    HelpBrowser browser;
+    browser.SetFolder(help.path());
+    browser.setSource(QUrl::fromLocalFile(help.filePath(QStringLiteral("index.html"))));
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Our page")));
+    EXPECT_FALSE(
+        browser.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("inside.png"))).isNull());
+    for (const QUrl& out :
+         {QUrl(QStringLiteral("../outside.png")), QUrl(root.filePath(QStringLiteral("outside.png"))),
+          QUrl::fromLocalFile(root.filePath(QStringLiteral("outside.png"))),
+          QUrl(QStringLiteral("leads-out.png")), QUrl(QStringLiteral("https://example.org/x.png"))}) {
+        SCOPED_TRACE(out.toString().toStdString());
+        EXPECT_TRUE(browser.loadResource(QTextDocument::ImageResource, out).isNull());
+    }
 }
 
 } // namespace
