@@ -18,9 +18,9 @@ public:
         "readable Quillgrove data file (too few lines or a bad word "
         "count).  ";
     // A file that cannot be opened at all (gone, not a plain file, too large, not allowed).
-    static constexpr const char* CannotReadText =
-        "Error.  Quillgrove could not open this file.  It cannot be "
-        "read.  ";
+    static constexpr const char* CannotReadText = "Error.  Quillgrove could not open this file.  It is not a "
+                                                  "readable Quillgrove data file (it cannot be read as a plain "
+                                                  "file).  ";
     // %1: the file chosen.
     static constexpr const char* SaveFailedText = "Error.  Quillgrove could not save the puzzle as \"%1\".  "
                                                   "Nothing was written; save it again in another folder or "

@@ -190,8 +190,12 @@ TEST_F(ToolTest, SpecialFilesAreRefusedAtOnce) {
         {{"info", "zero.xwd"}, "zero.xwd: Unexpected file format."},
         {{"info", "huge.pzl"}, "huge.pzl: Unexpected file format."},
         {{"render", "fifo.pzl", "-o", "out.png"}, "fifo.pzl: Unexpected file format."},
-        {{"info", "fifo.qg3"}, "fifo.qg3: not a readable Quillgrove data file"},
-        {{"info", "zero.qg3"}, "zero.qg3: not a readable Quillgrove data file"},
+        {{"info", "fifo.qg3"},
+         "fifo.qg3: Error.  Quillgrove could not open this file.  It is not a readable "
+         "Quillgrove data file"},
+        {{"info", "zero.qg3"},
+         "zero.qg3: Error.  Quillgrove could not open this file.  It is not a readable "
+         "Quillgrove data file"},
         {{"generate", "fifo.txt", "-o", "out.qg3"}, "fifo.txt: cannot be read"},
     };
     for (const Case& c : cases) {
