@@ -14,6 +14,13 @@ void LetterFilter::Install(QLineEdit* box) {
     box->setValidator(new LetterValidator(beep_, box));
 }
 
+void LetterFilter::ShowText(QLineEdit* box, const QString& text) {
+    const QValidator* validator = box->validator();
+    box->setValidator(nullptr);
+    box->setText(text);
+    box->setValidator(validator);
+}
+
 QString LetterFilter::FilterText(const QString& text, bool* dropped) {
     QString kept;
     bool any = false;

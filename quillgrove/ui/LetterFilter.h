@@ -19,6 +19,9 @@ public:
 
     // Puts a box under the filter: its typed keys and every text that reaches it.
     void Install(QLineEdit* box);
+    // Shows a text the program puts in a box (a stored word) as it is: the filter is for what
+    // the person brings in, and a word read from a file is not changed by showing it.
+    static void ShowText(QLineEdit* box, const QString& text);
 
     // The character code a typed code becomes: itself for A..Z and Backspace, the capital for a..z,
     // 0 when it is discarded.

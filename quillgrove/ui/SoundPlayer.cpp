@@ -32,12 +32,9 @@ template <typename Done> void WaitFor(Done done, int milliseconds) {
 // A voice on a Qt sound effect, loaded from its file when it is made.
 class EffectVoice final : public SoundVoice {
 public:
-    EffectVoice(const QString& path, QObject* parent) : effect_(new QSoundEffect(parent)) {
+    explicit EffectVoice(const QString& path) : effect_(std::make_unique<QSoundEffect>()) {
         effect_->setSource(QUrl::fromLocalFile(path));
     }
-    ~EffectVoice() override { delete effect_; }
-    EffectVoice(const EffectVoice&) = delete;
-    EffectVoice& operator=(const EffectVoice&) = delete;
 
     bool IsPlaying() const override { return effect_->isPlaying(); }
     bool IsLoading() const override {
@@ -47,15 +44,15 @@ public:
     void Play() override { effect_->play(); }
 
 private:
-    QSoundEffect* effect_;
+    std::unique_ptr<QSoundEffect> effect_;
 };
 
 } // namespace
 
 SoundPlayer::SoundPlayer(QObject* parent, VoiceMaker maker) : QObject(parent), maker_(std::move(maker)) {
     if (!maker_) {
-        maker_ = [this](const QString& path) -> std::unique_ptr<SoundVoice> {
-            return std::make_unique<EffectVoice>(path, this);
+        maker_ = [](const QString& path) -> std::unique_ptr<SoundVoice> {
+            return std::make_unique<EffectVoice>(path);
         };
     }
 }

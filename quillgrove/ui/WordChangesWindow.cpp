@@ -87,7 +87,7 @@ void WordChangesWindow::Picked(const QString& word) {
         ApplyChange();
         state_.ChangeWord = word;
     }
-    change_->setText(state_.ChangeWord);
+    LetterFilter::ShowText(change_, state_.ChangeWord);
 }
 
 void WordChangesWindow::ApplyChange() {

@@ -78,7 +78,7 @@ void WordsWindow::TakeWords(GeneratorState& state, const QStringList& boxes) {
 
 void WordsWindow::FillWordBoxes() {
     for (int i = 1; i <= state_.WordCount && i <= BoxCount; ++i)
-        boxes_[i - 1]->setText(state_.Words[i]);
+        LetterFilter::ShowText(boxes_[i - 1], state_.Words[i]);
     if (state_.WordCount == 0) {
         // After New Words the list is empty: every box is emptied.
         for (int i = state_.WordCount; i < BoxCount; ++i)

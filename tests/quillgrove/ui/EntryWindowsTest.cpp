@@ -137,6 +137,20 @@ TEST_F(WordsWindowTest, EveryWayIntoAWordBoxPassesTheLetterFilter) {
     EXPECT_EQ(state.Words[2], QStringLiteral("DOG"));
 }
 
+// A stored word (from a file written elsewhere) is shown as it is when the window opens, without a
+// beep; only what the person then brings in is filtered.
+TEST_F(WordsWindowTest, StoredWordsAreShownAsTheyAre) {
+    EnterWords({QStringLiteral("Cat2"), QStringLiteral("DOG")});
+    WordsWindow* form = OpenWordsWindow();
+    EXPECT_EQ(form->Box(0)->text(), QStringLiteral("Cat2"));
+    EXPECT_EQ(dialogs.beeps, 0);
+    form->Box(0)->setFocus();
+    form->Box(0)->setCursorPosition(4);
+    QTest::keyClick(form->Box(0), Qt::Key_S);
+    EXPECT_EQ(form->Box(0)->text(), QStringLiteral("CATS")) << "an edit filters the box";
+    EXPECT_EQ(dialogs.beeps, 1);
+}
+
 TEST_F(WordsWindowTest, DoneTakesTheWordsUpToTheFirstEmptyBox) {
     WordsWindow* form = OpenWordsWindow();
     form->Box(0)->setText(QStringLiteral("CAT"));
