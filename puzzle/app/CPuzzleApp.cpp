@@ -9,6 +9,7 @@
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "page/CPageDocument.h"
+#include "res/Pictures.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -43,6 +44,12 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
         }
         ShowHelp(page);
     });
+}
+
+void CPuzzleApp::SetUpApplication() {
+    QGuiApplication::setApplicationName(QStringLiteral("puzzle"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("puzzle"));
+    QGuiApplication::setWindowIcon(Pictures::Icon(128));
 }
 
 CPuzzleApp::~CPuzzleApp() {

@@ -6,10 +6,30 @@
 #include "framework/PrintableDocument.h"
 
 #include <QCloseEvent>
+#include <QProxyStyle>
+
+namespace {
+// Keeps a maximised child in its own title bar inside the area. Otherwise Qt moves its buttons
+// into the main window's menu bar and rewrites the main caption to "caption - [child]", then puts
+// back, when the child is restored or closed, the caption it found, which may by then name another
+// document. The main window's caption is always its own: the title and the active document.
+class ChildFrameStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_Workspace_FillSpaceOnMaximize)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
 
 CMDIChildWnd::CMDIChildWnd(PrintableDocument* document, FrameHost& host, QWidget* parent)
     : QMdiSubWindow(parent), document_(document), host_(host) {
     setAttribute(Qt::WA_DeleteOnClose);
+    auto* style = new ChildFrameStyle;
+    style->setParent(this);
+    setStyle(style);
     AddCommand(Cmd::FileSave, [this] { host_.SaveDocument(*document_); });
     AddCommand(Cmd::FileSaveAs, [this] { host_.SaveDocumentAs(*document_); });
     AddCommand(Cmd::FileClose, [this] { close(); });

@@ -150,6 +150,22 @@ TEST_F(PuzzleAppTest, TipCommandShowsTheTipWhateverStartUpSays) {
     EXPECT_EQ(dialogs.last(), QStringLiteral("About Brambly Ravelwick"));
 }
 
+TEST_F(PuzzleAppTest, TheWindowSystemIsGivenNoSecondProgramNameForTheCaptions) {
+    const QString testName = QCoreApplication::applicationName();
+    CPuzzleApp::SetUpApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("puzzle"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("puzzle"));
+    // Qt adds a display name that was set after every caption that does not end with it ("Tip of
+    // the Day \u2014 Puzzle"); one that was never set follows the application name.
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+    QCoreApplication::setApplicationName(testName);
+
+    Start({});
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Puzzle"));
+    EXPECT_EQ(dialogs, QStringList{"Tip of the Day"});
+}
+
 TEST_F(PuzzleAppTest, AboutBoxShowsTheVersion) {
     AboutDialog about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Brambly Ravelwick"));
