@@ -27,6 +27,7 @@ const QString kWizardEntry = QStringLiteral("enable");
 } // namespace
 
 CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(profilePath, parent) {
+    allDocumentsFilterName = QStringLiteral("Puzzles");
     AddCommand(
         Cmd::Wizards, [this] { ToggleWizards(); },
         [this](CommandState& s) { s.checked = WizardsEnabled != 0; });

@@ -237,6 +237,14 @@ void CWinApp::UpdateFrameTitles(const PrintableDocument* doc) {
 void CWinApp::FileOpen() {
     FileRequest request;
     request.title = QStringLiteral("Open");
+    if (!allDocumentsFilterName.isEmpty() && templates_.size() > 1) {
+        // First, so that the dialog starts by showing every kind of document.
+        QStringList patterns;
+        for (const auto& t : templates_)
+            patterns << QLatin1Char('*') + t.Extension();
+        request.filters << allDocumentsFilterName + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                               QLatin1Char(')');
+    }
     for (const auto& t : templates_)
         request.filters << t.Filter();
     request.filters << kAllFiles;

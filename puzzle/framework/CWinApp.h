@@ -45,6 +45,9 @@ public:
     PrintableDocument* NewDocument(int templateIndex);
     // File Open: asks for a file, then opens it.
     void FileOpen();
+    // The name of the Open dialog's first filter, which shows the files of every document type
+    // ("Puzzles" gives "Puzzles (*.pzl *.xwd)"); none when empty.
+    QString allDocumentsFilterName;
     // Opens path, or activates its window when it is open already; nullptr on failure (the
     // document's own messages have been shown).
     PrintableDocument* OpenDocumentFile(const QString& path) override;

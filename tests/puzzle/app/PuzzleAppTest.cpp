@@ -166,6 +166,19 @@ TEST_F(PuzzleAppTest, TheWindowSystemIsGivenNoSecondProgramNameForTheCaptions) {
     EXPECT_EQ(dialogs, QStringList{"Tip of the Day"});
 }
 
+TEST_F(PuzzleAppTest, OpenStartsOnEveryPuzzleFile) {
+    Start({});
+    app->MainFrame()->RouteCommand(Cmd::FileOpen);
+    ASSERT_EQ(prompter.AskedList().size(), 1);
+    const ScriptedPrompter::Asked& open = prompter.AskedList()[0];
+    EXPECT_EQ(open.kind, ScriptedPrompter::Asked::Kind::OpenFile);
+    EXPECT_EQ(open.request.initialFilter, 0);
+    ASSERT_GE(open.request.filters.size(), 4);
+    EXPECT_EQ(open.request.filters.mid(0, 3),
+              (QStringList{"Puzzles (*.pzl *.xwd)", "Word Search Puzzles (*.pzl)", "Crosswords (*.xwd)"}));
+    EXPECT_EQ(open.request.filters.last(), QStringLiteral("All Files (*.*)"));
+}
+
 TEST_F(PuzzleAppTest, AboutBoxShowsTheVersion) {
     AboutDialog about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Brambly Ravelwick"));
