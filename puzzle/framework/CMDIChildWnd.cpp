@@ -6,6 +6,7 @@
 #include "framework/PrintableDocument.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QProxyStyle>
 
 namespace {
@@ -30,9 +31,22 @@ CMDIChildWnd::CMDIChildWnd(PrintableDocument* document, FrameHost& host, QWidget
     auto* style = new ChildFrameStyle;
     style->setParent(this);
     setStyle(style);
+    // The window menu of a child closes it with Ctrl+W and Ctrl+F4 of its own. Those keys belong to
+    // the frame's accelerators (Close closes the document), and of two actions that match a key Qt
+    // runs neither: the window menu shows the key it offers without keeping one.
+    if (QMenu* menu = systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcuts().isEmpty())
+                continue;
+            const QString key = action->shortcut().toString(QKeySequence::NativeText);
+            action->setShortcuts({});
+            action->setText(action->text() + QLatin1Char('\t') + key);
+        }
+    }
     AddCommand(Cmd::FileSave, [this] { host_.SaveDocument(*document_); });
     AddCommand(Cmd::FileSaveAs, [this] { host_.SaveDocumentAs(*document_); });
-    AddCommand(Cmd::FileClose, [this] { close(); });
+    // Closes the document, as closing its last window does, whichever window of it asks.
+    AddCommand(Cmd::FileClose, [this] { host_.CloseDocument(*document_); });
 }
 
 CMDIChildWnd::~CMDIChildWnd() {

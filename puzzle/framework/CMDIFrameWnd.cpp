@@ -196,9 +196,16 @@ static std::vector<CommandTarget*> RouteTargetsOf(const CMDIFrameWnd& frame, Com
 }
 
 bool CMDIFrameWnd::RouteCommand(int id) {
+    // A command may change its document without repainting it (Lock Layout, or an answer that
+    // unlocks before a dialog is cancelled): note the change for Undo all the same.
+    const QPointer<PrintableDocument> doc = ActiveDocument();
     for (CommandTarget* target : RouteTargetsOf(*this, host_.AppCommands())) {
-        if (target->Handles(id))
-            return target->OnCommand(id); // the target may be gone afterwards: stop here
+        if (target->Handles(id)) {
+            const bool handled = target->OnCommand(id); // the target may be gone afterwards
+            if (doc)
+                doc->RecordChange();
+            return handled;
+        }
     }
     return false;
 }

@@ -163,6 +163,8 @@ PrintableDocument* CWinApp::NewDocument(int templateIndex) {
 
 PrintableDocument* CWinApp::Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex) {
     PrintableDocument* raw = doc.get();
+    // Undo starts from the document as it first shows (after its wizard, or as read).
+    raw->ResetHistory();
     documents_.push_back(OpenDocument{std::move(doc), templateIndex, {}});
     connect(raw, &CDocument::TitleChanged, this, [this, raw] { UpdateFrameTitles(raw); });
     connect(raw, &CDocument::ModifiedChanged, this, [this, raw] { UpdateFrameTitles(raw); });
@@ -350,6 +352,14 @@ bool CWinApp::SaveAllModified() {
         if (!SaveModified(*doc))
             return false;
     }
+    return true;
+}
+
+bool CWinApp::CloseDocument(PrintableDocument& doc) {
+    if (!SaveModified(doc))
+        return false;
+    for (CMDIChildWnd* frame : FramesOf(&doc))
+        frame->CloseQuietly();
     return true;
 }
 

@@ -58,6 +58,7 @@ public:
     bool SaveModified(PrintableDocument& doc) override;
     // Asks for every changed document; false as soon as one answer stops the closing.
     bool SaveAllModified() override;
+    bool CloseDocument(PrintableDocument& doc) override;
     // Closes every window without asking.
     void CloseAllDocuments() override;
 

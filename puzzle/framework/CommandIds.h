@@ -61,4 +61,9 @@ constexpr int ExportPdf = 32820;
 constexpr int ExportAnswerKey = 32821; // PDF of the puzzle and its answer key
 constexpr int ExportSvg = 32822;
 constexpr int ExportPng = 32823;
+// Editing and viewing beyond the commands above
+constexpr int EditReapply = 32840; // applies again what Undo took back (Redo shuffles a word search)
+constexpr int ZoomIn = 32841;
+constexpr int ZoomOut = 32842;
+constexpr int ZoomActual = 32843;
 } // namespace Cmd

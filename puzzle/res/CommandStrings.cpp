@@ -66,6 +66,10 @@ const std::map<int, const char*>& Table() {
          "Export the page and its answer key as a PDF document\nExport with answer key"},
         {Cmd::ExportSvg, "Export as an SVG picture\nExport as SVG"},
         {Cmd::ExportPng, "Export as a PNG picture\nExport as PNG"},
+        {Cmd::EditReapply, "Make again the change that Undo took back\nReapply"},
+        {Cmd::ZoomIn, "Show the page larger\nZoom In"},
+        {Cmd::ZoomOut, "Show the page smaller\nZoom Out"},
+        {Cmd::ZoomActual, "Show the page at its actual size\nActual Size"},
     };
     return table;
 }
