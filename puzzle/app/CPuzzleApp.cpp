@@ -6,6 +6,7 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
+#include "app/WindowPlacement.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "page/CPageDocument.h"
@@ -110,6 +111,7 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
             manager.release();
         }
     });
+    WindowPlacement::Restore(*main, Profile());
     main->show();
     main->repaint();
 
