@@ -86,7 +86,8 @@ int CView::PageDpiY() const {
 }
 
 void CView::SetZoom(int percent) {
-    SetZoom(percent, QPoint(viewport()->width() / 2, viewport()->height() / 2));
+    // The page starts at the top left corner: keep the part shown there where it is.
+    SetZoom(percent, QPoint(0, 0));
 }
 
 void CView::SetZoom(int percent, QPoint anchor) {
