@@ -379,3 +379,14 @@ TEST_F(KeysFixture, ZoomFromTheKeysTheViewMenuAndTheWheel) {
     for (const QString& w : warnings.messages)
         EXPECT_FALSE(w.contains(QStringLiteral("Ambiguous"))) << w.toStdString();
 }
+
+TEST_F(KeysFixture, CtrlTabGoesToTheNextWindow) {
+    New(0);
+    New(1);
+    CMDIChildWnd* second = frame->ActiveFrame();
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    Settle();
+    ASSERT_NE(frame->ActiveFrame(), nullptr);
+    EXPECT_NE(frame->ActiveFrame(), second);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Puzzle - Search1[*]"));
+}
