@@ -186,11 +186,7 @@ TEST_F(KeysFixture, CloseKeysAndTheFileMenuCloseTheDocumentAskingToSaveFirst) {
         {"Ctrl+F4", [this] { Press(Qt::Key_F4, Qt::ControlModifier); }},
         {"File > Close",
          [this] {
-             QMenu* file = nullptr;
-             for (QAction* a : frame->menuBar()->actions()) {
-                 if (a->text() == QStringLiteral("&File"))
-                     file = a->menu();
-             }
+             QMenu* file = TopMenu(frame->menuBar(), QStringLiteral("&File"));
              ASSERT_NE(file, nullptr);
              frame->UpdateMenu(file);
              for (QAction* a : file->actions()) {
@@ -237,24 +233,6 @@ TEST_F(KeysFixture, CloseKeysAndTheFileMenuCloseTheDocumentAskingToSaveFirst) {
     // Without a document there is nothing to close.
     EXPECT_FALSE(frame->RouteUpdate(Cmd::FileClose).enabled);
 }
-
-namespace {
-QMenu* TopMenu(QMenuBar* bar, const QString& text) {
-    for (QAction* a : bar->actions()) {
-        if (a->text() == text)
-            return a->menu();
-    }
-    return nullptr;
-}
-
-QAction* MenuAction(QMenu* menu, int id) {
-    for (QAction* a : menu->actions()) {
-        if (a->data().toInt() == id)
-            return a;
-    }
-    return nullptr;
-}
-} // namespace
 
 TEST_F(KeysFixture, UndoAndReapplyFromTheKeysAndTheEditMenu) {
     FakePageDocument* doc = New(0);

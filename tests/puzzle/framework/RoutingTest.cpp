@@ -27,21 +27,6 @@ QAction* ToolbarAction(CMainFrame* frame, int id) {
     return nullptr;
 }
 
-QMenu* TopMenu(QMenuBar* bar, const QString& text) {
-    for (QAction* a : bar->actions()) {
-        if (a->text() == text)
-            return a->menu();
-    }
-    return nullptr;
-}
-
-QAction* MenuAction(QMenu* menu, int id) {
-    for (QAction* a : menu->actions()) {
-        if (a->data().toInt() == id)
-            return a;
-    }
-    return nullptr;
-}
 } // namespace
 
 TEST_F(ShellFixture, DocumentCommandsAreDisabledWithoutADocumentAndEnabledWithOne) {
