@@ -148,6 +148,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
                            MsgIcon::Exclamation);
         return false;
     case CompoundFile::ReadStatus::NoContents:
+    case CompoundFile::ReadStatus::Refused:
         prompter().Message(QStringLiteral("Unexpected file format."), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     case CompoundFile::ReadStatus::Ok:

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
@@ -328,8 +329,11 @@ void CMDIFrameWnd::RefreshRecentFiles(QMenu* menu) {
         action->setData(id);
         action->setProperty(kRecentItem, true);
         action->setStatusTip(resources_.StringsFor(id).prompt);
-        if (!files.isEmpty())
-            action->setToolTip(files.value(id - Cmd::FileMru1));
+        if (!files.isEmpty()) {
+            // A path is shown as written: one that looks like markup is given as escaped text.
+            const QString path = files.value(id - Cmd::FileMru1);
+            action->setToolTip(Qt::mightBeRichText(path) ? Qt::convertFromPlainText(path) : path);
+        }
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
         menu->insertAction(anchor, action);
         ApplyState(action);

@@ -152,9 +152,30 @@ PrintableDocument* CWinApp::NewDocument(int templateIndex) {
     if (!doc)
         return nullptr;
     // The number is used up only by a document that is kept.
-    doc->SetTitle(t.BaseName() + QString::number(untitledCount_[templateIndex] + 1));
+    doc->SetTitle(UntitledName(templateIndex));
     if (!doc->OnNewDocument(NewDocumentRunsWizard()))
         return nullptr;
+    PrintableDocument* kept = Adopt(std::move(doc), templateIndex);
+    if (kept)
+        ++untitledCount_[templateIndex];
+    return kept;
+}
+
+QString CWinApp::UntitledName(int templateIndex) const {
+    return templates_[templateIndex].BaseName() + QString::number(untitledCount_[templateIndex] + 1);
+}
+
+PrintableDocument* CWinApp::ImportDocument(int templateIndex, const QString& path) {
+    const CDocTemplate& t = templates_[templateIndex];
+    std::unique_ptr<PrintableDocument> doc(t.createDocument ? t.createDocument() : nullptr);
+    if (!doc)
+        return nullptr;
+    doc->SetTitle(UntitledName(templateIndex));
+    if (!doc->OnNewDocument(false) || !t.importDocument(*doc, path))
+        return nullptr;
+    // Nothing of it is saved in the type's own format yet.
+    doc->SetModifiedFlag(true);
+    recent_.Add(path);
     PrintableDocument* kept = Adopt(std::move(doc), templateIndex);
     if (kept)
         ++untitledCount_[templateIndex];
@@ -249,6 +270,10 @@ void CWinApp::FileOpen() {
     }
     for (const auto& t : templates_)
         request.filters << t.Filter();
+    for (const auto& t : templates_) {
+        if (!t.importFilter.isEmpty())
+            request.filters << t.importFilter;
+    }
     request.filters << kAllFiles;
     const QString path = prompter().OpenFileName(request);
     if (!path.isEmpty())
@@ -269,6 +294,10 @@ PrintableDocument* CWinApp::OpenDocumentFile(const QString& path) {
     // The type follows the extension; a file with any other name is tried as the first type.
     int index = 0;
     const QString suffix = QLatin1Char('.') + QFileInfo(absolute).suffix();
+    for (int i = 0; i < int(templates_.size()); ++i) {
+        if (templates_[i].Imports(suffix))
+            return ImportDocument(i, absolute);
+    }
     for (int i = 0; i < int(templates_.size()); ++i) {
         if (suffix.compare(templates_[i].Extension(), Qt::CaseInsensitive) == 0) {
             index = i;

@@ -49,7 +49,8 @@ public:
     // ("Puzzles" gives "Puzzles (*.pzl *.xwd)"); none when empty.
     QString allDocumentsFilterName;
     // Opens path, or activates its window when it is open already; nullptr on failure (the
-    // document's own messages have been shown).
+    // document's own messages have been shown). A file another program made, of an extension a
+    // template imports, becomes a new untitled document of that type instead.
     PrintableDocument* OpenDocumentFile(const QString& path) override;
 
     bool SaveDocument(PrintableDocument& doc) override;
@@ -88,6 +89,8 @@ private:
     OpenDocument* Find(const PrintableDocument* doc);
     const OpenDocument* Find(const PrintableDocument* doc) const;
     PrintableDocument* Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex);
+    PrintableDocument* ImportDocument(int templateIndex, const QString& path);
+    QString UntitledName(int templateIndex) const;
     bool DoSave(PrintableDocument& doc, const QString& path);
     void UpdateFrameTitles(const PrintableDocument* doc);
     void OpenRecentFile(int index);

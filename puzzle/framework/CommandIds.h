@@ -61,6 +61,9 @@ constexpr int ExportPdf = 32820;
 constexpr int ExportAnswerKey = 32821; // PDF of the puzzle and its answer key
 constexpr int ExportSvg = 32822;
 constexpr int ExportPng = 32823;
+// File > Export of the files of other puzzle programs
+constexpr int ExportIpuz = 32830;
+constexpr int ExportPuz = 32831; // Across Lite, crosswords only
 // Editing and viewing beyond the commands above
 constexpr int EditReapply = 32840; // applies again what Undo took back (Redo shuffles a word search)
 constexpr int ZoomIn = 32841;

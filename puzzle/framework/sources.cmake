@@ -14,6 +14,8 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/Prompter.cpp framework/Prompter.h
   framework/PrintableDocument.cpp framework/PrintableDocument.h
   framework/RecentFileList.cpp framework/RecentFileList.h
+  framework/RegularFile.cpp framework/RegularFile.h
+  framework/SaveFile.cpp framework/SaveFile.h
 )
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS
   SKIP_PRECOMPILE_HEADERS ON)

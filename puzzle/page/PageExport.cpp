@@ -1,6 +1,7 @@
 #include "page/PageExport.h"
 
 #include "framework/Paper.h"
+#include "framework/SaveFile.h"
 #include "page/BoundsSurface.h"
 #include "page/CPageDocument.h"
 #include "page/EmfSurface.h"
@@ -13,7 +14,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <png.h>
@@ -494,21 +494,19 @@ PageExport::Error PageExport::RecordMetafile(Format format, CPageDocument& docum
 PageExport::Error PageExport::WriteFile(const QString& path, const std::function<Error(QIODevice&)>& write) {
     if (QFileInfo(path).isDir())
         return Error::Of(Code::NotWritten, QStringLiteral("it is a folder"));
-    // Unbuffered, so that a write the disk refuses is seen at once and never taken for a whole file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Error::Of(Code::NotWritten, file.errorString());
+    // Every write, the flush to the disk and the close are checked before the file is replaced.
+    SaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Error::Of(Code::NotWritten, file.ErrorString());
     Error error = write(file);
-    if (!error && file.error() != QFileDevice::NoError)
+    if (!error && !file.ErrorString().isEmpty())
         error = NotWrittenError(file);
-    if (!error && file.size() != file.pos())
-        error = Error::Of(Code::NotWritten, QStringLiteral("the file could not be written in full"));
     if (error) {
-        file.cancelWriting();
+        file.Cancel();
         return error;
     }
-    if (!file.commit())
-        return Error::Of(Code::NotWritten, file.errorString());
+    if (!file.Commit())
+        return Error::Of(Code::NotWritten, file.ErrorString());
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "wordsearch/CPuzzleView.h"
 
+#include "exchange/ExchangeOutput.h"
 #include "framework/CommandIds.h"
 #include "page/CPageOutput.h"
 #include "res/Pictures.h"
@@ -17,8 +18,11 @@ CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
     AddCommand(
         Cmd::DesignMode, [this] { OnDesignMode(); },
         [this](CommandState& s) { s.checked = DesignMode != 0; });
-    // Print, print preview and the exports; the word search records its metafile with extents of 1.
+    // Print, print preview, the page exports and the exchange files; the word search records its
+    // metafile with extents of 1.
     for (const auto& c : CPageOutput::Commands(*this))
+        AddCommand(c.id, c.handler, c.update);
+    for (const auto& c : ExchangeOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     viewport()->setCursor(arrowCursor_);
 }

@@ -64,9 +64,20 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
                            "Save &As...", "-", "&Export", "-", "&Print...\tCtrl+P", "P&rint Setup...",
                            "Print Pre&view", "-", "*", "-", "E&xit"}));
     EXPECT_EQ(Popup(129, 0).items[2].id, Cmd::FileClose);
-    EXPECT_EQ(Texts(Popup(129, 0).items[6].items),
-              (QStringList{"Windows &Metafile...", "Windows &Bitmap...", "Windows &Enhanced Metafile...", "-",
-                           "P&DF...", "PDF with Answer &Key...", "&SVG Picture...", "P&NG Picture..."}));
+    const QStringList exports{"Windows &Metafile...",
+                              "Windows &Bitmap...",
+                              "Windows &Enhanced Metafile...",
+                              "-",
+                              "P&DF...",
+                              "PDF with Answer &Key...",
+                              "&SVG Picture...",
+                              "P&NG Picture...",
+                              "-",
+                              "&ipuz File..."};
+    EXPECT_EQ(Texts(Popup(129, 0).items[6].items), exports);
+    // Only a crossword can be an Across Lite file.
+    EXPECT_EQ(Texts(Popup(130, 0).items[6].items), exports + QStringList{"Across &Lite File (.puz)..."});
+    EXPECT_EQ(Popup(130, 0).items[6].items.back().id, Cmd::ExportPuz);
     EXPECT_EQ(Texts(Popup(5, 0).items).mid(3, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
     EXPECT_EQ(Popup(5, 0).items[3].id, Cmd::FileUpdate);
     EXPECT_EQ(Texts(Popup(130, 1).items),

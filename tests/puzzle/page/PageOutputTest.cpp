@@ -2,6 +2,7 @@
 // command table with a scripted prompter and a PDF printer; the printed pages are read back with
 // poppler's tools.
 #include "DrawingFakeDocument.h"
+#include "files/FileSizeLimit.h"
 #include "framework/CPrintJob.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
@@ -187,6 +188,33 @@ TEST_F(PageOutputTest, FailedWritesAreReportedAndLeaveNoFile) {
     ASSERT_EQ(prompt.Messages().size(), 1);
     EXPECT_TRUE(prompt.Messages()[0].startsWith("The page is too large for a Windows metafile."));
     EXPECT_FALSE(QFile::exists(Path("huge.wmf")));
+}
+
+// A disk that fills part way through an export: reported, and the picture that was there stays.
+TEST_F(PageOutputTest, AnExportCutShortIsReportedAndKeepsTheOldFile) {
+    OutputView view(&doc, false);
+    for (const auto& [command, name] :
+         {std::pair{int(Cmd::ExportMetafile), "old.wmf"}, std::pair{int(Cmd::ExportEnhMetafile), "old.emf"},
+          std::pair{int(Cmd::ExportBitmap), "old.bmp"}, std::pair{int(Cmd::ExportPng), "old.png"},
+          std::pair{int(Cmd::ExportSvg), "old.svg"}, std::pair{int(Cmd::ExportPdf), "old.pdf"}}) {
+        SCOPED_TRACE(name);
+        QFile old(Path(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+        old.close();
+        prompt.Clear();
+        prompt.AnswerFile(Path(name));
+        {
+            FileSizeLimit limit(64);
+            ASSERT_TRUE(limit.Active());
+            view.OnCommand(command);
+        }
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_TRUE(prompt.Messages()[0].startsWith("The picture could not be written to"));
+        EXPECT_EQ(ReadAll(Path(name)), QByteArray("old picture"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"old.bmp", "old.emf", "old.pdf", "old.png", "old.svg", "old.wmf"}));
 }
 
 TEST_F(PageOutputTest, BitmapHoldsThePageAtScreenSize) {
