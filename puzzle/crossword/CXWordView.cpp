@@ -2,6 +2,7 @@
 
 #include "crossword/CEditClueDlg.h"
 #include "crossword/CXWordDoc.h"
+#include "embed/PageTransfer.h"
 #include "exchange/ExchangeOutput.h"
 #include "framework/CommandIds.h"
 #include "framework/Prompter.h"
@@ -52,6 +53,10 @@ CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
         AddCommand(c.id, c.handler, c.update);
     for (const auto& c : ExchangeOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
+    // Copy, and dragging the page out with the middle button.
+    for (const auto& c : PageTransfer::Commands(*this))
+        AddCommand(c.id, c.handler, c.update);
+    PageTransfer::InstallDragSource(*this);
     AddCommand(
         Cmd::DesignMode, [this] { ToggleDesignMode(); },
         [this](CommandState& s) { s.checked = designMode_; });

@@ -13,6 +13,8 @@
 CDocTemplate CrosswordTemplate() {
     CDocTemplate t;
     t.resourceId = 130;
+    t.embeddedMenuId = 156;
+    t.inPlaceMenuId = 157;
     t.docStrings =
         QStringLiteral("CrossWord\nXWord\nCrossword\nCrosswords (*.xwd)\n.xwd\nBramblyCrossword\nBrambly "
                        "Crossword");

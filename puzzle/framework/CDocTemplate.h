@@ -11,6 +11,10 @@ class QWidget;
 
 struct CDocTemplate {
     int resourceId = 0; // 129 word search, 130 crossword
+    // The menus of a document embedded in a container: in a window of its own (5, 156) and active in
+    // place (4, 157); 0 for a type that is not served to containers.
+    int embeddedMenuId = 0;
+    int inPlaceMenuId = 0;
     // "window title\nbase name\nnew-list name\nfilter\nextension\ntype id\ntype name"
     QString docStrings;
     std::function<PrintableDocument*()> createDocument;

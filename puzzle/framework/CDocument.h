@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+class ServerSite;
+
 class CDocument : public QObject, public CommandTarget {
     Q_OBJECT
 public:
@@ -32,6 +34,9 @@ public:
     virtual bool OnOpenDocument(const QString& path);
     // Writes path as a compound file; on failure shows "Failed to save document." and returns false.
     virtual bool OnSaveDocument(const QString& path);
+    // Writes path as a compound file, keeping the document's name and modified flag (Save Copy As);
+    // the same message on failure.
+    bool SaveCopy(const QString& path) const;
 
     // Reads the "Contents" bytes into this freshly constructed document. Throws ArchiveEndOfData or
     // ArchiveFormatError (after its own message); the caller reports "Unexpected file format.".
@@ -46,6 +51,11 @@ public:
     // for embedded copies and by the command-line tool.
     bool ReadContents(const QByteArray& contents);
     QByteArray WriteContents() const;
+
+    // The container of an embedded document (not owned); null for a document of a file.
+    ServerSite* GetServerSite() const { return serverSite_; }
+    void SetServerSite(ServerSite* site) { serverSite_ = site; }
+    bool IsEmbedded() const { return serverSite_ != nullptr; }
 
     // Asks every view to repaint (after noting the change for Undo); the sender (a view) is passed
     // on so it can skip itself.
@@ -78,6 +88,7 @@ Q_SIGNALS:
 
 private:
     void Restore(std::vector<QByteArray>& from, std::vector<QByteArray>& to);
+    bool WriteFile(const QString& path, bool keepOtherStreams) const;
 
     QString title_;
     QString pathName_;
@@ -88,4 +99,5 @@ private:
     QByteArray saved_;   // the state the file holds; empty when unknown
     bool historyStarted_ = false;
     bool restoring_ = false;
+    ServerSite* serverSite_ = nullptr;
 };

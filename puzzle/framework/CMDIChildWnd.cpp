@@ -43,8 +43,17 @@ CMDIChildWnd::CMDIChildWnd(PrintableDocument* document, FrameHost& host, QWidget
             action->setText(action->text() + QLatin1Char('\t') + key);
         }
     }
-    AddCommand(Cmd::FileSave, [this] { host_.SaveDocument(*document_); });
-    AddCommand(Cmd::FileSaveAs, [this] { host_.SaveDocumentAs(*document_); });
+    if (document_->IsEmbedded()) {
+        // The container holds an embedded document: saving it means updating the container, and a
+        // file of it is only ever a copy (Ctrl+S is Update in the embedded keys).
+        for (int id : {Cmd::FileUpdate, Cmd::FileSave})
+            AddCommand(id, [this] { host_.UpdateClient(*document_); });
+        for (int id : {Cmd::FileSaveCopyAs, Cmd::FileSaveAs})
+            AddCommand(id, [this] { host_.SaveCopyAs(*document_); });
+    } else {
+        AddCommand(Cmd::FileSave, [this] { host_.SaveDocument(*document_); });
+        AddCommand(Cmd::FileSaveAs, [this] { host_.SaveDocumentAs(*document_); });
+    }
     // Closes the document, as closing its last window does, whichever window of it asks.
     AddCommand(Cmd::FileClose, [this] { host_.CloseDocument(*document_); });
 }

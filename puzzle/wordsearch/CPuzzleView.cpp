@@ -1,5 +1,6 @@
 #include "wordsearch/CPuzzleView.h"
 
+#include "embed/PageTransfer.h"
 #include "exchange/ExchangeOutput.h"
 #include "framework/CommandIds.h"
 #include "page/CPageOutput.h"
@@ -22,6 +23,10 @@ CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
     // metafile with extents of 1.
     for (const auto& c : CPageOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
+    // Copy, and dragging the page out with the middle button.
+    for (const auto& c : PageTransfer::Commands(*this))
+        AddCommand(c.id, c.handler, c.update);
+    PageTransfer::InstallDragSource(*this);
     for (const auto& c : ExchangeOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     viewport()->setCursor(arrowCursor_);
