@@ -5,7 +5,7 @@
 #include <map>
 
 namespace {
-const std::map<int, const char*>& Table() {
+const std::map<int, const char*>& StringTable() {
     static const std::map<int, const char*> table{
         // The framework's commands
         {Cmd::FileNew, "Create a new document\nNew"},
@@ -68,6 +68,10 @@ const std::map<int, const char*>& Table() {
         {Cmd::ExportPng, "Export as a PNG picture\nExport as PNG"},
         {Cmd::ExportIpuz, "Export as an ipuz file for other puzzle programs\nExport as ipuz"},
         {Cmd::ExportPuz, "Export as an Across Lite crossword file\nExport as .puz"},
+        {Cmd::EditReapply, "Make again the change that Undo took back\nReapply"},
+        {Cmd::ZoomIn, "Show the page larger\nZoom In"},
+        {Cmd::ZoomOut, "Show the page smaller\nZoom Out"},
+        {Cmd::ZoomActual, "Show the page at its actual size\nActual Size"},
     };
     return table;
 }
@@ -84,7 +88,7 @@ CommandStrings Split(const char* entry) {
 } // namespace
 
 CommandStrings CommandStringsFor(int id) {
-    const auto& table = Table();
+    const auto& table = StringTable();
     auto it = table.find(id);
     if (it == table.end())
         return {};
@@ -93,7 +97,7 @@ CommandStrings CommandStringsFor(int id) {
 
 std::map<int, CommandStrings> CommandStringTable() {
     std::map<int, CommandStrings> strings;
-    for (const auto& [id, entry] : Table())
+    for (const auto& [id, entry] : StringTable())
         strings.emplace(id, Split(entry));
     return strings;
 }

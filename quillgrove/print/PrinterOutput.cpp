@@ -1,5 +1,7 @@
 #include "print/PrinterOutput.h"
 
+#include "core/GeneratorHost.h"
+
 namespace {
 
 class NoPrinter final : public PrinterOutput {
@@ -7,19 +9,32 @@ public:
     QString Print(const PrintDocument&) override { return QString::fromLatin1(NoPrinterText); }
 };
 
-PrinterOutput* installed = nullptr;
+PrinterOutput* installedOutput = nullptr;
 
 } // namespace
 
 PrinterOutput::~PrinterOutput() = default;
 
+bool PrinterOutput::Choose(GeneratorHost& host, int copies) {
+    PrinterChoice choice = choice_;
+    choice.copies = copies;
+    if (!host.ChoosePrinter(choice))
+        return false;
+    choice_ = choice;
+    return true;
+}
+
+bool PrinterOutput::Ready(GeneratorHost& host) {
+    return HasDestination() || Choose(host);
+}
+
 PrinterOutput& PrinterOutput::Current() {
     static NoPrinter none;
-    return installed != nullptr ? *installed : none;
+    return installedOutput != nullptr ? *installedOutput : none;
 }
 
 PrinterOutput* PrinterOutput::Install(PrinterOutput* output) {
-    PrinterOutput* previous = installed;
-    installed = output;
+    PrinterOutput* previous = installedOutput;
+    installedOutput = output;
     return previous;
 }
