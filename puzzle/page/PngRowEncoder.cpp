@@ -149,7 +149,9 @@ inline int SameRunEnd(const uint32_t* row, const uint32_t* above, int x, int wid
 } // namespace
 
 PngRowEncoder::PngRowEncoder(int width) : width_(std::max(1, width)), above_(size_t(width_), 0) {
-    tokens_.reserve(kBlockTokens + 3 * size_t(width_) + 1);
+    // A block is closed at the end of the row that reaches kBlockTokens, and a row gives at most
+    // three literals a dot and its filter byte, so the tokens never outgrow this.
+    tokens_.resize(kBlockTokens + 3 * size_t(width_) + 1);
     // The zlib header: deflate with a 32 KiB window, the fastest kind, no dictionary.
     Reserve(2);
     bytes_[used_++] = char(0x78);
@@ -157,7 +159,7 @@ PngRowEncoder::PngRowEncoder(int width) : width_(std::max(1, width)), above_(siz
 }
 
 void PngRowEncoder::Literal(uint32_t byte) {
-    tokens_.push_back(uint16_t(byte));
+    tokens_[tokenCount_++] = uint16_t(byte);
     ++frequencies_[byte];
     sum1_ += byte;
     if (sum1_ >= kAdlerBase)
@@ -165,6 +167,31 @@ void PngRowEncoder::Literal(uint32_t byte) {
     sum2_ += sum1_;
     if (sum2_ >= kAdlerBase)
         sum2_ -= kAdlerBase;
+}
+
+inline void PngRowEncoder::LiteralDot(uint32_t difference) {
+    const uint32_t b0 = difference & 0xFF;
+    const uint32_t b1 = (difference >> 8) & 0xFF;
+    const uint32_t b2 = difference >> 16;
+    uint16_t* to = tokens_.data() + tokenCount_;
+    to[0] = uint16_t(b0);
+    to[1] = uint16_t(b1);
+    to[2] = uint16_t(b2);
+    tokenCount_ += 3;
+    ++frequencies_[b0];
+    ++frequencies_[b1];
+    ++frequencies_[b2];
+    // Three bytes keep both sums far below 2^32, so one reduction serves them.
+    uint32_t s1 = sum1_;
+    uint32_t s2 = sum2_;
+    s1 += b0;
+    s2 += s1;
+    s1 += b1;
+    s2 += s1;
+    s1 += b2;
+    s2 += s1;
+    sum1_ = s1 % kAdlerBase;
+    sum2_ = s2 % kAdlerBase;
 }
 
 void PngRowEncoder::Copies(uint32_t difference, int count) {
@@ -182,7 +209,7 @@ void PngRowEncoder::Copies(uint32_t difference, int count) {
     // Three bytes a dot and 258 (86 dots) a copy, so every piece is a whole number of dots.
     for (int64_t bytes = 3 * int64_t(count); bytes > 0; bytes -= kMaxCopy) {
         const int length = int(std::min<int64_t>(bytes, kMaxCopy));
-        tokens_.push_back(uint16_t(256 + length - 3));
+        tokens_[tokenCount_++] = uint16_t(256 + length - 3);
         ++frequencies_[size_t(257 + kLengths.symbol[size_t(length)])];
     }
 }
@@ -190,17 +217,13 @@ void PngRowEncoder::Copies(uint32_t difference, int count) {
 void PngRowEncoder::AddRow(const uint32_t* row, const uint32_t* above) {
     Literal(kUpFilter);
     uint32_t previous = UpDifference(row[0], above[0]);
-    Literal(previous & 0xFF);
-    Literal((previous >> 8) & 0xFF);
-    Literal(previous >> 16);
+    LiteralDot(previous);
     const int width = width_;
     int x = 1;
     while (x < width) {
         const uint32_t d = UpDifference(row[x], above[x]);
         if (d != previous) {
-            Literal(d & 0xFF);
-            Literal((d >> 8) & 0xFF);
-            Literal(d >> 16);
+            LiteralDot(d);
             previous = d;
             ++x;
             continue;
@@ -226,7 +249,7 @@ void PngRowEncoder::AddRows(const uchar* first, qsizetype stride, int count) {
         row = reinterpret_cast<const uint32_t*>(first + y * stride);
         AddRow(row, above);
         above = row;
-        if (tokens_.size() >= kBlockTokens)
+        if (tokenCount_ >= kBlockTokens)
             EndBlock();
     }
     std::memcpy(above_.data(), row, size_t(width_) * sizeof(uint32_t));
@@ -266,7 +289,7 @@ void PngRowEncoder::AlignToByte() {
 }
 
 void PngRowEncoder::EndBlock() {
-    if (tokens_.empty())
+    if (tokenCount_ == 0)
         return;
     frequencies_[kEndOfBlock] = 1;
     std::vector<uint8_t> literalLengths =
@@ -328,7 +351,7 @@ void PngRowEncoder::EndBlock() {
         --orderCount;
 
     // The header takes at most 3 + 14 + 19 * 3 + 316 * 14 bits, and a token at most 15 + 5 + 1.
-    Reserve(qsizetype(sequence.size() + 20) * 2 + qsizetype(tokens_.size()) * 3 + 16);
+    Reserve(qsizetype(sequence.size() + 20) * 2 + qsizetype(tokenCount_) * 3 + 16);
     Put(0, 1); // not the last block
     Put(2, 2); // dynamic Huffman codes
     Put(uint32_t(literalCount - 257), 5);
@@ -346,9 +369,14 @@ void PngRowEncoder::EndBlock() {
             Put(s.extra, 7);
     }
 
-    // Each copy's length code, extra bits and distance as one group of bits.
-    std::array<uint32_t, kMaxCopy + 1> copyBits{};
-    std::array<uint8_t, kMaxCopy + 1> copyCount{};
+    // Every token's bits as one group: a literal's code, or a copy's length code, extra bits and
+    // distance code.
+    std::array<uint32_t, 256 + kMaxCopy - 2> tokenBits{};
+    std::array<uint8_t, 256 + kMaxCopy - 2> tokenLength{};
+    for (int t = 0; t < 256; ++t) {
+        tokenBits[size_t(t)] = literalCodes[size_t(t)];
+        tokenLength[size_t(t)] = literalLengths[size_t(t)];
+    }
     for (int length = 3; length <= kMaxCopy; ++length) {
         const int s = kLengths.symbol[size_t(length)];
         const int symbol = 257 + s;
@@ -356,21 +384,35 @@ void PngRowEncoder::EndBlock() {
             continue;
         const int codeBits = literalLengths[size_t(symbol)];
         const int extraBits = kLengthExtra[size_t(s)];
-        copyBits[size_t(length)] = literalCodes[size_t(symbol)] |
-                                   uint32_t(length - kLengthBase[size_t(s)]) << codeBits |
-                                   kDistanceThree << (codeBits + extraBits);
-        copyCount[size_t(length)] = uint8_t(codeBits + extraBits + 1);
+        const size_t t = size_t(256 + length - 3);
+        tokenBits[t] = literalCodes[size_t(symbol)] | uint32_t(length - kLengthBase[size_t(s)]) << codeBits |
+                       kDistanceThree << (codeBits + extraBits);
+        tokenLength[t] = uint8_t(codeBits + extraBits + 1);
     }
-    for (const uint16_t t : tokens_) {
-        if (t < 256) {
-            Put(literalCodes[t], literalLengths[t]);
-        } else {
-            const int length = t - 256 + 3;
-            Put(copyBits[size_t(length)], copyCount[size_t(length)]);
+    // The bits are gathered here rather than through Put: this loop is most of the block's time.
+    uint64_t bits = bits_;
+    int bitCount = bitCount_;
+    uchar* at = reinterpret_cast<uchar*>(bytes_.data()) + used_;
+    for (size_t i = 0; i < tokenCount_; ++i) {
+        const uint16_t t = tokens_[i];
+        bits |= uint64_t(tokenBits[t]) << bitCount;
+        bitCount += tokenLength[t];
+        if (bitCount >= 32) {
+            const auto word = uint32_t(bits);
+            at[0] = uchar(word);
+            at[1] = uchar(word >> 8);
+            at[2] = uchar(word >> 16);
+            at[3] = uchar(word >> 24);
+            at += 4;
+            bits >>= 32;
+            bitCount -= 32;
         }
     }
+    used_ = at - reinterpret_cast<uchar*>(bytes_.data());
+    bits_ = bits;
+    bitCount_ = bitCount;
     Put(literalCodes[kEndOfBlock], literalLengths[kEndOfBlock]);
-    tokens_.clear();
+    tokenCount_ = 0;
     frequencies_.fill(0);
 }
 

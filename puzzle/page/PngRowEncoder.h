@@ -39,6 +39,8 @@ public:
 private:
     void AddRow(const uint32_t* row, const uint32_t* above);
     void Literal(uint32_t byte);
+    // The three bytes of a dot's difference (red first in the low byte) as literals.
+    void LiteralDot(uint32_t difference);
     // count dots, each with the same difference (three bytes, red first in the low byte) as the
     // dot before them.
     void Copies(uint32_t difference, int count);
@@ -50,8 +52,10 @@ private:
 
     int width_;
     std::vector<uint32_t> above_; // the last row added, zeros before the first
-    // Literal bytes (0-255) and copies (256 + length - 3) of the block being gathered.
+    // Literal bytes (0-255) and copies (256 + length - 3) of the block being gathered: the first
+    // tokenCount_ of tokens_.
     std::vector<uint16_t> tokens_;
+    size_t tokenCount_ = 0;
     std::array<uint32_t, 286> frequencies_{};
     uint32_t sum1_ = 1; // the Adler-32 checksum of the filtered rows so far
     uint32_t sum2_ = 0;
