@@ -71,24 +71,26 @@ results = {}
 for program in dict.fromkeys(r[0] for r in ROWS):
     results[program] = run(program)
 
-lines = [("work", "median (CPU)", "aim", "", "peak memory", "peers")]
+lines = [("work", "median (CPU)", "aim", "", "wall", "peak memory", "peers")]
 for program, name, what, aim, peers in ROWS:
     b = results[program].get(name)
     if b is None:
-        lines.append((what, "(not run)", "", "", "", peers))
+        lines.append((what, "(not run)", "", "", "", "", peers))
         continue
     ms = b["cpu_time" if program != "RenderBench" else "real_time"] * TO_MS[b["time_unit"]]
     aim_text, verdict = "", ""
     if aim:
         aim_text = f"<= {aim[0]} {aim[1]}"
         verdict = "ok" if ms <= aim[0] * TO_MS[aim[1]] else "OVER"
+    # A render's wall time: the PNG writer compresses on a second thread while it paints.
+    wall = show(b["wall_s"] * 1000) if "wall_s" in b else ""
     peak = ""
     if "peak_MiB" in b:
         peak = f"{b['peak_MiB']:.0f} MiB"
         if "PNG" in what:
             ok = b["peak_MiB"] <= PEAK_AIM_MIB
             peak += f" (aim <= {PEAK_AIM_MIB}: {'ok' if ok else 'OVER'})"
-    lines.append((what, show(ms), aim_text, verdict, peak, peers))
+    lines.append((what, show(ms), aim_text, verdict, wall, peak, peers))
 
 widths = [max(len(row[i]) for row in lines) for i in range(len(lines[0]))]
 for i, row in enumerate(lines):
@@ -96,4 +98,4 @@ for i, row in enumerate(lines):
     if i == 0:
         print("  ".join("-" * w for w in widths))
 print("\nTimes are medians of the processor time per run; a render is one whole run of puzzletool "
-      "(processor time of the program, its wall time is in the benchmark's own output).")
+      "(processor time of the program, all its threads; wall is the mean wall time of its runs).")

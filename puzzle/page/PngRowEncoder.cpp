@@ -146,6 +146,23 @@ inline int SameRunEnd(const uint32_t* row, const uint32_t* above, int x, int wid
     return x;
 }
 
+// Adds count bits of value above the bitCount bits held in bits; each whole 32-bit word goes to
+// at, lowest byte first, and at moves past it.
+inline void PutBits(uint64_t& bits, int& bitCount, uchar*& at, uint32_t value, int count) {
+    bits |= uint64_t(value) << bitCount;
+    bitCount += count;
+    if (bitCount >= 32) {
+        const auto word = uint32_t(bits);
+        at[0] = uchar(word);
+        at[1] = uchar(word >> 8);
+        at[2] = uchar(word >> 16);
+        at[3] = uchar(word >> 24);
+        at += 4;
+        bits >>= 32;
+        bitCount -= 32;
+    }
+}
+
 } // namespace
 
 PngRowEncoder::PngRowEncoder(int width) : width_(std::max(1, width)), above_(size_t(width_), 0) {
@@ -256,20 +273,10 @@ void PngRowEncoder::AddRows(const uchar* first, qsizetype stride, int count) {
 }
 
 void PngRowEncoder::Put(uint32_t bits, int count) {
-    bits_ |= uint64_t(bits) << bitCount_;
-    bitCount_ += count;
-    if (bitCount_ >= 32) {
-        // Room was made before the block began (Reserve).
-        const uint32_t word = uint32_t(bits_);
-        uchar* at = reinterpret_cast<uchar*>(bytes_.data()) + used_;
-        at[0] = uchar(word);
-        at[1] = uchar(word >> 8);
-        at[2] = uchar(word >> 16);
-        at[3] = uchar(word >> 24);
-        used_ += 4;
-        bits_ >>= 32;
-        bitCount_ -= 32;
-    }
+    // Room was made before the block began (Reserve).
+    uchar* at = reinterpret_cast<uchar*>(bytes_.data()) + used_;
+    PutBits(bits_, bitCount_, at, bits, count);
+    used_ = at - reinterpret_cast<uchar*>(bytes_.data());
 }
 
 void PngRowEncoder::Reserve(qsizetype bytes) {
@@ -389,24 +396,13 @@ void PngRowEncoder::EndBlock() {
                        kDistanceThree << (codeBits + extraBits);
         tokenLength[t] = uint8_t(codeBits + extraBits + 1);
     }
-    // The bits are gathered here rather than through Put: this loop is most of the block's time.
+    // The bits are gathered in locals rather than through Put: this loop is most of the block's time.
     uint64_t bits = bits_;
     int bitCount = bitCount_;
     uchar* at = reinterpret_cast<uchar*>(bytes_.data()) + used_;
     for (size_t i = 0; i < tokenCount_; ++i) {
         const uint16_t t = tokens_[i];
-        bits |= uint64_t(tokenBits[t]) << bitCount;
-        bitCount += tokenLength[t];
-        if (bitCount >= 32) {
-            const auto word = uint32_t(bits);
-            at[0] = uchar(word);
-            at[1] = uchar(word >> 8);
-            at[2] = uchar(word >> 16);
-            at[3] = uchar(word >> 24);
-            at += 4;
-            bits >>= 32;
-            bitCount -= 32;
-        }
+        PutBits(bits, bitCount, at, tokenBits[t], tokenLength[t]);
     }
     used_ = at - reinterpret_cast<uchar*>(bytes_.data());
     bits_ = bits;
