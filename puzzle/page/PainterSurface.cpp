@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -32,7 +34,9 @@ QFont QFontFromRecord(const FontRecord& realised, QPaintDevice* device) {
     font.setUnderline(realised.underline != 0);
     font.setStrikeOut(realised.strikeOut != 0);
     font.setKerning(false);
-    int h = std::abs(realised.height);
+    // Realised records are within these bounds already; a record from anywhere else is held to them
+    // here, so that no value of a file reaches the font engine or an int conversion out of range.
+    int h = int(std::min<int64_t>(std::llabs(int64_t(realised.height)), FontRecord::kMaxDeviceSize));
     if (h == 0)
         h = device ? device->logicalDpiY() * 12 / 72 : 16;
     font.setPixelSize(h);
@@ -40,12 +44,13 @@ QFont QFontFromRecord(const FontRecord& realised, QPaintDevice* device) {
         // A positive height is the cell height (ascent + descent): scale the em size to match.
         const QFontMetrics fm(font, device);
         if (fm.height() > 0)
-            font.setPixelSize(std::max(1, int(std::lround(double(h) * h / fm.height()))));
+            font.setPixelSize(int(
+                std::clamp<double>(std::round(double(h) * h / fm.height()), 1, FontRecord::kMaxDeviceSize)));
     }
     if (realised.width > 0) {
         const QFontMetrics fm(font, device);
         if (fm.averageCharWidth() > 0)
-            font.setStretch(std::clamp(int(100.0 * realised.width / fm.averageCharWidth()), 1, 4000));
+            font.setStretch(int(std::clamp(100.0 * realised.width / fm.averageCharWidth(), 1.0, 4000.0)));
     }
     return font;
 }
@@ -73,9 +78,13 @@ PageSize PainterSurface::TextExtent(const QByteArray& text) {
     return PageSize{fm.horizontalAdvance(QString::fromLatin1(text)), fm.height()};
 }
 
-void PainterSurface::SetTextColour(ColourRef colour) { textColour_ = ToQColor(colour); }
+void PainterSurface::SetTextColour(ColourRef colour) {
+    textColour_ = ToQColor(colour);
+}
 
-void PainterSurface::SetTransparentBackground() { painter_.setBackgroundMode(Qt::TransparentMode); }
+void PainterSurface::SetTransparentBackground() {
+    painter_.setBackgroundMode(Qt::TransparentMode);
+}
 
 void PainterSurface::TextOut(int32_t x, int32_t y, const QByteArray& text) {
     const QFontMetrics fm(font_, reference_);
@@ -90,7 +99,9 @@ void PainterSurface::SelectPen(ColourRef colour, int32_t width) {
     painter_.setPen(pen_);
 }
 
-void PainterSurface::MoveTo(int32_t x, int32_t y) { current_ = QPoint(x, y); }
+void PainterSurface::MoveTo(int32_t x, int32_t y) {
+    current_ = QPoint(x, y);
+}
 
 void PainterSurface::LineTo(int32_t x, int32_t y) {
     painter_.setPen(pen_);
