@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -333,4 +334,20 @@ TEST(MetafileSurface, AccentedTitleKeepsItsLetter) {
         << "length, then the 8-bit letters";
     const QByteArray emf = RecordEmf(doc);
     EXPECT_TRUE(emf.contains(QByteArray("C\0A\0F\0\xC9\0", 8))) << "the same letters in UTF-16";
+}
+
+// A placement read from a file can put an answer line at the edge of the 32-bit range: the bounds
+// take it in, a pen's half width beyond it included, without wrapping round.
+TEST(MetafileSurface, LinesAtTheEdgeOfTheRangeStayInTheBounds) {
+    EmfSurface emf;
+    emf.SelectPen(0, 9);
+    emf.MoveTo(INT32_MAX - 1, 0);
+    emf.LineTo(INT32_MAX, 10);
+    ASSERT_TRUE(emf.HasDrawn());
+    EXPECT_EQ(emf.Bounds().right, INT32_MAX);
+    EXPECT_EQ(emf.Bounds().left, INT32_MAX - 5);
+    emf.FrameRect(PageRect{INT32_MIN, 0, INT32_MAX, 10});
+    EXPECT_EQ(emf.Bounds().left, INT32_MIN);
+    emf.FillRect(PageRect{0, 0, INT32_MAX, INT32_MAX}, 0);
+    EXPECT_EQ(emf.Bounds().bottom, INT32_MAX);
 }
