@@ -3,10 +3,10 @@
 #include "FuzzTarget.h"
 
 #include "core/CrosswordBuilder.h"
-#include "core/GeneratorHost.h"
 #include "core/GeneratorState.h"
 #include "core/PuzzleFile.h"
 #include "core/SettingsFile.h"
+#include "core/SilentHost.h"
 #include "print/PrintControl.h"
 #include "print/PrintLayout.h"
 #include "ui/PuzzleDisplay.h"
@@ -24,30 +24,16 @@ namespace {
 
 // Answers the generator core quietly, and remembers that Word Changes was asked for; the drawing
 // of the built puzzle is worked out as the main window's picture works it out.
-class FuzzHost final : public GeneratorHost {
+class FuzzHost final : public SilentHost {
 public:
     explicit FuzzHost(GeneratorState& state) : state_(state) {}
     bool wordChangesAsked = false;
 
-    void SetActionLabel(const QString&) override {}
-    void SetEventLabel(const QString&) override {}
-    void SetPointer(HostPointer) override {}
-    void ProcessEvents(int) override {}
-    void ShowStatusWindow(const QString&) override {}
-    void CloseStatusWindow() override {}
     void OpenWordChanges() override { wordChangesAsked = true; }
     void DrawPuzzle() override {
         PuzzleDisplay::Boxes(state_);
         PuzzleDisplay::Letters(state_);
     }
-    void ClearPicture() override {}
-    void Beep() override {}
-    void MessageBox(const QString&, const QString&, HostIcon) override {}
-    void ShowMessageForm(MessageForm) override {}
-    QString ChooseFile(const HostFileRequest&) override { return {}; }
-    void PlaySound(const QString&, bool) override {}
-    std::optional<HostWindowTwips> MainWindowTwips() override { return std::nullopt; }
-    void EndProgram() override {}
 
 private:
     GeneratorState& state_;
