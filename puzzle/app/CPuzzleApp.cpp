@@ -1,11 +1,11 @@
 #include "app/CPuzzleApp.h"
 
 #include "app/AboutDialog.h"
+#include "app/CMainFrame.h"
 #include "app/HelpWindow.h"
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
-#include "framework/CMainFrame.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "page/CPageDocument.h"
@@ -37,7 +37,7 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
         // Help for what the person is working on: the active document's type.
         QString page = QStringLiteral("index");
         if (MainFrame()) {
-            if (CPageDocument* doc = MainFrame()->ActiveDocument())
+            if (auto* doc = qobject_cast<CPageDocument*>(MainFrame()->ActiveDocument()))
                 page = doc->DocKind() == CPageDocument::Kind::WordSearch ? QStringLiteral("wordsearch")
                                                                          : QStringLiteral("crossword");
         }
@@ -86,7 +86,7 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
 
     channel_->Listen();
     connect(channel_, &InstanceChannel::OpenRequested, this, [this](const QString& requested) {
-        if (CMainFrame* m = MainFrame()) {
+        if (CMDIFrameWnd* m = MainFrame()) {
             if (m->isMinimized())
                 m->showNormal();
             m->raise();

@@ -2,9 +2,19 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+const char* const kAnswered = "answered";
+}
 
 InstanceChannel::InstanceChannel(const QString& profilePath, QObject* parent) : QObject(parent) {
     const QFileInfo profile(profilePath);
@@ -20,14 +30,22 @@ InstanceChannel::InstanceChannel(const QString& profilePath, QObject* parent) : 
     }
 }
 
-InstanceChannel::~InstanceChannel() = default;
+InstanceChannel::~InstanceChannel() {
+    // The server removes its socket as it closes; only then may another instance take over.
+    delete server_;
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+}
 
 bool InstanceChannel::HandOver(const QString& path) const {
+    const QByteArray message = QFileInfo(path).absoluteFilePath().toUtf8() + '\n';
+    if (message.size() > MaxMessageBytes)
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(1000))
         return false;
-    socket.write(QFileInfo(path).absoluteFilePath().toUtf8() + '\n');
+    socket.write(message);
     if (!socket.waitForBytesWritten(2000))
         return false;
     // The running instance answers once it has the whole line.
@@ -40,40 +58,59 @@ bool InstanceChannel::HandOver(const QString& path) const {
 bool InstanceChannel::Listen() {
     if (server_)
         return true;
+    // The lock file stays where it is: removing it would let two starts lock two different files.
+    const int lock = ::open(QFile::encodeName(name_ + QStringLiteral(".lock")).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0)
+        return false;
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock); // another instance is alive and answering
+        return false;
+    }
+    lockFd_ = lock;
+    // With the lock held, a socket found there belongs to an instance that has gone.
+    QLocalServer::removeServer(name_);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &InstanceChannel::ReadConnection);
     if (server_->listen(name_))
         return true;
-    // A socket left by a program that ended without cleaning up: nobody answers on it.
-    QLocalSocket probe;
-    probe.connectToServer(name_);
-    if (!probe.waitForConnected(300)) {
-        QLocalServer::removeServer(name_);
-        if (server_->listen(name_))
-            return true;
-    }
     delete server_;
     server_ = nullptr;
+    ::close(lockFd_);
+    lockFd_ = -1;
     return false;
 }
 
 void InstanceChannel::ReadConnection() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            // One line, a path; anything longer than a path can be is refused.
-            if (socket->bytesAvailable() > 65536) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessage(socket); });
+        // A message that does not arrive whole in time is dropped, so that a client that never
+        // ends one cannot keep a connection open for ever.
+        QTimer::singleShot(messageTimeoutMs_, socket, [socket] {
+            if (!socket->property(kAnswered).toBool())
                 socket->abort();
-                return;
-            }
-            if (!socket->canReadLine())
-                return;
-            const QString path = QString::fromUtf8(socket->readLine()).trimmed();
-            socket->write("ok\n");
-            socket->flush();
-            if (!path.isEmpty() && QFileInfo(path).isAbsolute())
-                Q_EMIT OpenRequested(path);
         });
     }
+}
+
+void InstanceChannel::ReadMessage(QLocalSocket* socket) {
+    if (socket->property(kAnswered).toBool())
+        return;
+    // One line, a path; anything longer than a path can be is refused.
+    const QByteArray head = socket->peek(MaxMessageBytes);
+    const qsizetype end = head.indexOf('\n');
+    if (end < 0) {
+        if (head.size() >= MaxMessageBytes)
+            socket->abort();
+        return;
+    }
+    socket->read(end + 1);
+    socket->setProperty(kAnswered, true);
+    const QString path = QString::fromUtf8(head.left(end)).trimmed();
+    socket->write("ok\n");
+    socket->flush();
+    if (!path.isEmpty() && QFileInfo(path).isAbsolute())
+        Q_EMIT OpenRequested(path);
 }

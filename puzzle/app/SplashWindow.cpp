@@ -72,8 +72,14 @@ void SplashWindow::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, bitmap_);
 }
 
-bool SplashWindow::eventFilter(QObject*, QEvent* event) {
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::Show:
+        // Any message or other modal window that opens: the splash steps aside at once rather
+        // than stand over it (it stays on top) or go while the message is read.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w != this && w->isWindow() && w->isModal())
+            HideSplash();
+        break;
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress:

@@ -1,7 +1,8 @@
 #pragma once
 // The splash window of a start in user mode: bitmap 102 in a borderless window centred on the
 // screen for 750 milliseconds, or until the first key or mouse press anywhere in the program,
-// which then goes on to its own window as well. Shown at most once per run.
+// which then goes on to its own window as well, or until a message or other modal window opens.
+// Shown at most once per run.
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>

@@ -71,6 +71,8 @@ TipDialog::TipDialog(IniFile& profile, const QString& tipsPath, QWidget* parent)
     auto* panel = new TipPanel(this);
     tipLabel_ = new QLabel(panel);
     tipLabel_->setObjectName(QStringLiteral("tipText"));
+    // A tip is a line of a text file: shown as written, never as markup that could load pictures.
+    tipLabel_->setTextFormat(Qt::PlainText);
     tipLabel_->setWordWrap(true);
     tipLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tipLabel_->setAutoFillBackground(true);

@@ -1,12 +1,13 @@
 #include "app/TipFile.h"
 
+#include "framework/RegularFile.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <ctime>
 
-TipFile::TipFile(const QString& path) : file_(path) {
-    if (!QFileInfo(path).isFile() || !file_.open(QIODevice::ReadOnly))
-        file_.close();
+TipFile::TipFile(const QString& path) {
+    RegularFile::Open(file_, path, MaxFileBytes);
 }
 
 QString TipFile::AscTime(const QDateTime& time) {

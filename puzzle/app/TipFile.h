@@ -9,6 +9,10 @@ class TipFile {
 public:
     enum class Result { Tip, Trouble, NoTip };
 
+    // Thousands of tips take a few hundred KB; a larger file, or one that is no regular file
+    // (a FIFO, a device), counts as missing.
+    static constexpr qint64 MaxFileBytes = 16 << 20;
+
     explicit TipFile(const QString& path);
 
     bool IsOpen() const { return file_.isOpen(); }

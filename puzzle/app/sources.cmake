@@ -5,6 +5,8 @@ list(APPEND PUZZLE_CORE_SOURCES
 )
 list(APPEND PUZZLE_UI_SOURCES
   app/AboutDialog.cpp app/AboutDialog.h
+  app/CChildFrame.cpp app/CChildFrame.h
+  app/CMainFrame.cpp app/CMainFrame.h
   app/CPuzzleApp.cpp app/CPuzzleApp.h
   app/HelpWindow.cpp app/HelpWindow.h
   app/InstanceChannel.cpp app/InstanceChannel.h

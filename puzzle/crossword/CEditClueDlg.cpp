@@ -32,6 +32,7 @@ CEditClueDlg::CEditClueDlg(QWidget* parent) : QDialog(parent) {
     du.Place(answer_, 12, 52, 252, 12, 8, 40);
 
     pattern_ = new QLabel(this);
+    pattern_->setTextFormat(Qt::PlainText); // the answer's letters, from the document
     pattern_->setObjectName(QStringLiteral("1058"));
     du.Place(pattern_, 12, 76, 144, 12);
 

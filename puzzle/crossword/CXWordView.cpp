@@ -47,7 +47,7 @@ CXWordView::BoxShape CXWordView::ShapeOfDrag(QPoint start, QPoint to) {
 CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(DesignCursor()) {
     // Print, print preview and the three exports, as every page view has them.
-    for (const auto& c : CPageOutput::Commands(*this, false))
+    for (const auto& c : CPageOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     AddCommand(
         Cmd::DesignMode, [this] { ToggleDesignMode(); },
@@ -72,9 +72,9 @@ void CXWordView::OnInitialUpdate() {
     dragging_ = false;
 }
 
-void CXWordView::OnDraw(Surface& surface) {
+void CXWordView::OnDraw(Canvas& canvas) {
     ++pagePaints_;
-    CView::OnDraw(surface);
+    CView::OnDraw(canvas);
 }
 
 void CXWordView::RouteCommand(int id) {

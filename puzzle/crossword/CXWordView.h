@@ -20,7 +20,7 @@ public:
     CXWordDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
-    void OnDraw(Surface& surface) override;
+    void OnDraw(Canvas& canvas) override;
 
     bool DesignMode() const { return designMode_; }
     bool Dragging() const { return dragging_; }

@@ -16,7 +16,7 @@ CDocTemplate CrosswordTemplate() {
         QStringLiteral("CrossWord\nXWord\nCrossword\nCrosswords (*.xwd)\n.xwd\nBramblyCrossword\nBrambly "
                        "Crossword");
     t.createDocument = [] { return new CXWordDoc(); };
-    t.createView = [](CPageDocument* document, QWidget* parent) -> CView* {
+    t.createView = [](PrintableDocument* document, QWidget* parent) -> CView* {
         return new CXWordView(static_cast<CXWordDoc*>(document), parent);
     };
     return t;

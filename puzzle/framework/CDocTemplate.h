@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <functional>
 
-class CPageDocument;
+class PrintableDocument;
 class CView;
 class QWidget;
 
@@ -13,8 +13,8 @@ struct CDocTemplate {
     int resourceId = 0; // 129 word search, 130 crossword
     // "window title\nbase name\nnew-list name\nfilter\nextension\ntype id\ntype name"
     QString docStrings;
-    std::function<CPageDocument*()> createDocument;
-    std::function<CView*(CPageDocument* document, QWidget* parent)> createView;
+    std::function<PrintableDocument*()> createDocument;
+    std::function<CView*(PrintableDocument* document, QWidget* parent)> createView;
 
     QString Field(int index) const { return docStrings.split(QLatin1Char('\n')).value(index); }
     QString WindowTitle() const { return Field(0); }  // "Word Search"

@@ -28,9 +28,13 @@ void CDocument::SetModifiedFlag(bool modified) {
     Q_EMIT ModifiedChanged(modified);
 }
 
-void CDocument::UpdateAllViews(QObject* sender) { Q_EMIT ViewsNeedUpdate(sender); }
+void CDocument::UpdateAllViews(QObject* sender) {
+    Q_EMIT ViewsNeedUpdate(sender);
+}
 
-void CDocument::UpdateAllItems() { Q_EMIT ItemsNeedUpdate(); }
+void CDocument::UpdateAllItems() {
+    Q_EMIT ItemsNeedUpdate();
+}
 
 bool CDocument::ReadContents(const QByteArray& contents) {
     try {
@@ -58,6 +62,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
                            MsgIcon::Exclamation);
         return false;
     case CompoundFile::ReadStatus::NoContents:
+    case CompoundFile::ReadStatus::Refused:
         prompter().Message(QStringLiteral("Unexpected file format."), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     case CompoundFile::ReadStatus::Ok:

@@ -1,8 +1,8 @@
 #include "framework/CPrintJob.h"
 
+#include "framework/Canvas.h"
+#include "framework/PrintableDocument.h"
 #include "framework/Prompter.h"
-#include "page/CPageDocument.h"
-#include "page/PainterSurface.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -24,10 +24,10 @@ CPrintJob::PreviewStep& PreviewStepSlot() {
 }
 } // namespace
 
-CPrintJob::CPrintJob(CPageDocument& document, PaintFunction paint, QWidget* parent)
+CPrintJob::CPrintJob(PrintableDocument& document, PaintFunction paint, QWidget* parent)
     : document_(document), paint_(std::move(paint)), parent_(parent) {
     if (!paint_)
-        paint_ = [this](Surface& s) { document_.DrawPage(s); };
+        paint_ = [this](Canvas& c) { document_.DrawPageOn(c); };
 }
 
 void CPrintJob::SetPrinter(QPrinter* printer) {
@@ -101,18 +101,12 @@ bool CPrintJob::PrintPage(QPrinter& printer) {
     return painter.end();
 }
 
+int CPrintJob::CentringShift(int area, int extent) {
+    return PrintableDocument::CentringShift(area, extent);
+}
+
 void CPrintJob::PaintPage(QPainter& painter, QPrinter& printer) {
     // The painter's origin is the top-left corner of the printable area; one unit is one dot.
-    const int dpi = printer.logicalDpiY();
-    painter.save();
-    if (document_.Page().Centre) {
-        PainterSurface probe(painter, &printer, dpi);
-        document_.LayoutPage(probe);
-        const PageSize extent = document_.Drawer().PageExtent;
-        painter.translate(CentringShift(printer.width(), extent.cx),
-                          CentringShift(printer.height(), extent.cy));
-    }
-    PainterSurface surface(painter, &printer, dpi);
-    paint_(surface);
-    painter.restore();
+    document_.PaintOnSheet(painter, printer, QSize(printer.width(), printer.height()), printer.logicalDpiY(),
+                           paint_);
 }

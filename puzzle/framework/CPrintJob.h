@@ -1,30 +1,30 @@
 #pragma once
-// Prints one page of a page document, or shows it in print preview. The page is laid out and
+// Prints the one page of a printable document, or shows it in print preview. The page is laid out and
 // painted on the printer itself (fonts realised at the printer's resolution, one logical unit per
 // printer dot), from the top-left corner of the printable area, or centred there when the page
 // settings ask for it. The dialogs run through replaceable steps so that tests never block.
 #include <QString>
 #include <functional>
 
-class CPageDocument;
+class Canvas;
+class PrintableDocument;
 class QPainter;
 class QPrintDialog;
 class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
-class Surface;
 
 class CPrintJob {
 public:
-    // Paints the page on a prepared surface (the view's normal paint).
-    using PaintFunction = std::function<void(Surface&)>;
+    // Paints the page on a prepared canvas (the view's normal paint).
+    using PaintFunction = std::function<void(Canvas&)>;
     // Runs the print dialog: true to print. The default runs it modally.
     using DialogStep = std::function<bool(QPrintDialog& dialog)>;
     // Runs the preview window, which asks for the page while it is shown. The default runs it modally.
     using PreviewStep = std::function<void(QPrintPreviewDialog& dialog)>;
 
     // paint: defaults to the document's own paint.
-    CPrintJob(CPageDocument& document, PaintFunction paint = {}, QWidget* parent = nullptr);
+    CPrintJob(PrintableDocument& document, PaintFunction paint = {}, QWidget* parent = nullptr);
 
     // The printer all print jobs use (the application's, with its Print Setup choices); not owned.
     // Until one is given, the jobs share one of their own.
@@ -38,7 +38,7 @@ public:
     bool Print(bool withDialog);
     void Preview();
 
-    // Paints the one page on printer, centred when the document's Centre is set. False when the
+    // Paints the one page on printer, centred when the document asks for it. False when the
     // printer could not be started.
     bool PrintPage(QPrinter& printer);
     // The page on a painter that is active on printer (also the preview's pages).
@@ -46,10 +46,10 @@ public:
 
     // The shift that centres an extent in an area: half the free space, truncated toward zero, so
     // a page larger than the area is cut off equally on both sides.
-    static int CentringShift(int area, int extent) { return (area - extent) / 2; }
+    static int CentringShift(int area, int extent);
 
 private:
-    CPageDocument& document_;
+    PrintableDocument& document_;
     PaintFunction paint_;
     QWidget* parent_;
 };

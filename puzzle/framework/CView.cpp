@@ -1,7 +1,7 @@
 #include "framework/CView.h"
 
-#include "page/CPageDocument.h"
-#include "page/PainterSurface.h"
+#include "framework/Canvas.h"
+#include "framework/PrintableDocument.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -15,7 +15,8 @@ CView::PopupMenuHandler& PopupHandler() {
 }
 } // namespace
 
-CView::CView(CPageDocument* document, QWidget* parent) : QAbstractScrollArea(parent), document_(document) {
+CView::CView(PrintableDocument* document, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document) {
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     viewport()->setMouseTracking(true);
@@ -24,7 +25,7 @@ CView::CView(CPageDocument* document, QWidget* parent) : QAbstractScrollArea(par
 
 CView::~CView() = default;
 
-void CView::OnDraw(Surface& surface) { document_->DrawPage(surface); }
+void CView::OnDraw(Canvas& canvas) { document_->DrawPageOn(canvas); }
 
 void CView::OnInitialUpdate() {
     const int dpiX = logicalDpiX();
@@ -43,8 +44,7 @@ void CView::SetScrollSize(QSize size) {
 void CView::FitScrollToPage() {
     // The page grows with its fonts and grid; a page larger than the set area must still be
     // reachable with the scroll bars.
-    const PageSize extent = document_->Drawer().PageExtent;
-    const QSize wanted = minimumScrollSize_.expandedTo(QSize(extent.cx, extent.cy));
+    const QSize wanted = minimumScrollSize_.expandedTo(document_->PageExtent());
     if (wanted == scrollSize_)
         return;
     scrollSize_ = wanted;
@@ -81,16 +81,18 @@ void CView::LayoutOnScreen() {
     probe.setDotsPerMeterX(viewport()->logicalDpiX() * 10000 / 254);
     probe.setDotsPerMeterY(viewport()->logicalDpiY() * 10000 / 254);
     QPainter painter(&probe);
-    PainterSurface surface(painter, viewport(), viewport()->logicalDpiY());
-    document_->LayoutPage(surface);
+    const std::unique_ptr<Canvas> canvas =
+        document_->CanvasOn(painter, viewport(), viewport()->logicalDpiY());
+    document_->LayoutPageOn(*canvas);
 }
 
 void CView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setClipRegion(event->region());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    PainterSurface surface(painter, viewport(), viewport()->logicalDpiY());
-    OnDraw(surface);
+    const std::unique_ptr<Canvas> canvas =
+        document_->CanvasOn(painter, viewport(), viewport()->logicalDpiY());
+    OnDraw(*canvas);
     FitScrollToPage();
 }
 

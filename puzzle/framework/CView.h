@@ -1,27 +1,27 @@
 #pragma once
-// A scrolling view of one page document. It paints the page through the document's drawer on a
-// surface of its own (one logical unit per device dot, y down, shifted by the scroll position),
-// converts mouse positions to page units, repaints when the document asks, and handles its own
-// commands; commands it does not handle go on to its document, its frame, the main frame and the
-// application.
+// A scrolling view of one printable document. It paints the page through the document on a canvas
+// that the document makes on the view (one logical unit per device dot, y down, shifted by the
+// scroll position), converts mouse positions to page units, repaints when the document asks, and
+// handles its own commands; commands it does not handle go on to its document, its frame, the main
+// frame and the application.
 #include "framework/CommandTarget.h"
 
 #include <QAbstractScrollArea>
 #include <functional>
 
-class CPageDocument;
-class Surface;
+class Canvas;
+class PrintableDocument;
 
 class CView : public QAbstractScrollArea, public CommandTarget {
     Q_OBJECT
 public:
-    explicit CView(CPageDocument* document, QWidget* parent = nullptr);
+    explicit CView(PrintableDocument* document, QWidget* parent = nullptr);
     ~CView() override;
 
-    CPageDocument* GetDocument() const { return document_; }
+    PrintableDocument* GetDocument() const { return document_; }
 
-    // Paints the page; the default asks the document's drawer.
-    virtual void OnDraw(Surface& surface);
+    // Paints the page; the default asks the document.
+    virtual void OnDraw(Canvas& canvas);
     // Called once before the view is first shown: the scrollable area (8.2 by 11.6 inches).
     virtual void OnInitialUpdate();
     // The document changed; sender is the view that made the change, if any. Default: repaint all.
@@ -41,7 +41,7 @@ public:
     using PopupMenuHandler = std::function<void(CView* view, int menuId, int popupIndex, QPoint globalPos)>;
     static void SetPopupMenuHandler(PopupMenuHandler handler);
 
-    // Lays the page out on a surface prepared like the view's own paint (for hit testing before
+    // Lays the page out on a canvas prepared like the view's own paint (for hit testing before
     // the first paint).
     void LayoutOnScreen();
 
@@ -55,7 +55,7 @@ private:
     void UpdateScrollBars();
     void FitScrollToPage();
 
-    CPageDocument* document_;
+    PrintableDocument* document_;
     QSize scrollSize_;
     QSize minimumScrollSize_;
     bool initialUpdateDone_ = false;

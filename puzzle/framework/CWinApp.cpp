@@ -1,22 +1,22 @@
 #include "framework/CWinApp.h"
 
-#include "framework/CChildFrame.h"
-#include "framework/CMainFrame.h"
+#include "framework/CMDIChildWnd.h"
+#include "framework/CMDIFrameWnd.h"
 #include "framework/CPrintJob.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
+#include "framework/Paper.h"
+#include "framework/PrintableDocument.h"
 #include "framework/Prompter.h"
-#include "page/CPageDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
-CWinApp* theApp = nullptr;
-
 CWinApp::PrintSetupRunner& PrintSetup() {
     static CWinApp::PrintSetupRunner runner;
     return runner;
@@ -36,7 +36,6 @@ bool SameFile(const QString& a, const QString& b) {
 
 CWinApp::CWinApp(const QString& profilePath, QObject* parent)
     : QObject(parent), profile_(profilePath), recent_(profile_) {
-    theApp = this;
     // Printing uses the printer that Print Setup edits.
     CPrintJob::SetPrinter(&Printer());
     AddCommand(Cmd::FileNew, [this] { FileNew(); });
@@ -68,17 +67,16 @@ CWinApp::~CWinApp() {
     documents_.clear();
     if (&CPrintJob::Printer() == printer_.get())
         CPrintJob::SetPrinter(nullptr);
-    if (theApp == this)
-        theApp = nullptr;
-}
-
-CWinApp* CWinApp::Instance() {
-    return theApp;
 }
 
 QPrinter& CWinApp::Printer() {
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Without a printer of its own to say, the paper is the locale's (Letter where it measures
+        // in inches), for printing and for the PDF export alike.
+        if (QPrinterInfo::defaultPrinter().isNull())
+            printer_->setPageLayout(Paper::OfLocale());
+    }
     return *printer_;
 }
 
@@ -91,11 +89,13 @@ void CWinApp::AddDocTemplate(CDocTemplate docTemplate) {
     untitledCount_.push_back(0);
 }
 
-void CWinApp::SetMainFrame(std::unique_ptr<CMainFrame> frame) {
+void CWinApp::SetMainFrame(std::unique_ptr<CMDIFrameWnd> frame) {
     mainFrame_ = std::move(frame);
+    if (CMDIFrameWnd* main = mainFrame_.get())
+        connect(this, &CWinApp::DocumentsChanged, main, [main] { main->OnDocumentsChanged(); });
 }
 
-CWinApp::OpenDocument* CWinApp::Find(const CPageDocument* doc) {
+CWinApp::OpenDocument* CWinApp::Find(const PrintableDocument* doc) {
     for (auto& open : documents_) {
         if (open.doc.get() == doc)
             return &open;
@@ -103,28 +103,33 @@ CWinApp::OpenDocument* CWinApp::Find(const CPageDocument* doc) {
     return nullptr;
 }
 
-const CWinApp::OpenDocument* CWinApp::Find(const CPageDocument* doc) const {
+const CWinApp::OpenDocument* CWinApp::Find(const PrintableDocument* doc) const {
     return const_cast<CWinApp*>(this)->Find(doc);
 }
 
-std::vector<CPageDocument*> CWinApp::Documents() const {
-    std::vector<CPageDocument*> docs;
+std::vector<PrintableDocument*> CWinApp::Documents() const {
+    std::vector<PrintableDocument*> docs;
     for (const auto& open : documents_)
         docs.push_back(open.doc.get());
     return docs;
 }
 
-const CDocTemplate* CWinApp::TemplateOf(const CPageDocument* doc) const {
+const CDocTemplate* CWinApp::TemplateOf(const PrintableDocument* doc) const {
     const OpenDocument* open = Find(doc);
     return open ? &templates_[open->templateIndex] : nullptr;
 }
 
-std::vector<CChildFrame*> CWinApp::FramesOf(const CPageDocument* doc) const {
-    const OpenDocument* open = Find(doc);
-    return open ? open->frames : std::vector<CChildFrame*>{};
+int CWinApp::ResourceIdOf(const PrintableDocument* doc) const {
+    const CDocTemplate* t = TemplateOf(doc);
+    return t ? t->resourceId : 0;
 }
 
-CPageDocument* CWinApp::FileNew() {
+std::vector<CMDIChildWnd*> CWinApp::FramesOf(const PrintableDocument* doc) const {
+    const OpenDocument* open = Find(doc);
+    return open ? open->frames : std::vector<CMDIChildWnd*>{};
+}
+
+PrintableDocument* CWinApp::FileNew() {
     if (templates_.empty())
         return nullptr;
     int index = 0;
@@ -139,25 +144,25 @@ CPageDocument* CWinApp::FileNew() {
     return NewDocument(index);
 }
 
-CPageDocument* CWinApp::NewDocument(int templateIndex) {
+PrintableDocument* CWinApp::NewDocument(int templateIndex) {
     if (templateIndex < 0 || templateIndex >= int(templates_.size()))
         return nullptr;
     const CDocTemplate& t = templates_[templateIndex];
-    std::unique_ptr<CPageDocument> doc(t.createDocument ? t.createDocument() : nullptr);
+    std::unique_ptr<PrintableDocument> doc(t.createDocument ? t.createDocument() : nullptr);
     if (!doc)
         return nullptr;
     // The number is used up only by a document that is kept.
     doc->SetTitle(t.BaseName() + QString::number(untitledCount_[templateIndex] + 1));
     if (!doc->OnNewDocument(NewDocumentRunsWizard()))
         return nullptr;
-    CPageDocument* kept = Adopt(std::move(doc), templateIndex);
+    PrintableDocument* kept = Adopt(std::move(doc), templateIndex);
     if (kept)
         ++untitledCount_[templateIndex];
     return kept;
 }
 
-CPageDocument* CWinApp::Adopt(std::unique_ptr<CPageDocument> doc, int templateIndex) {
-    CPageDocument* raw = doc.get();
+PrintableDocument* CWinApp::Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex) {
+    PrintableDocument* raw = doc.get();
     documents_.push_back(OpenDocument{std::move(doc), templateIndex, {}});
     connect(raw, &CDocument::TitleChanged, this, [this, raw] { UpdateFrameTitles(raw); });
     connect(raw, &CDocument::ModifiedChanged, this, [this, raw] { UpdateFrameTitles(raw); });
@@ -170,12 +175,12 @@ CPageDocument* CWinApp::Adopt(std::unique_ptr<CPageDocument> doc, int templateIn
     return raw;
 }
 
-CChildFrame* CWinApp::NewWindow(CPageDocument* doc) {
+CMDIChildWnd* CWinApp::NewWindow(PrintableDocument* doc) {
     OpenDocument* open = Find(doc);
     if (!open || !mainFrame_)
         return nullptr;
     const CDocTemplate& t = templates_[open->templateIndex];
-    auto* frame = new CChildFrame(doc);
+    CMDIChildWnd* frame = mainFrame_->CreateChildFrame(doc);
     CView* view = t.createView ? t.createView(doc, frame) : nullptr;
     if (!view) {
         delete frame;
@@ -189,7 +194,7 @@ CChildFrame* CWinApp::NewWindow(CPageDocument* doc) {
     return frame;
 }
 
-void CWinApp::FrameClosed(CChildFrame* frame) {
+void CWinApp::FrameClosed(CMDIChildWnd* frame) {
     for (auto it = documents_.begin(); it != documents_.end(); ++it) {
         auto& frames = it->frames;
         auto f = std::find(frames.begin(), frames.end(), frame);
@@ -200,7 +205,7 @@ void CWinApp::FrameClosed(CChildFrame* frame) {
             return;
         if (frames.empty()) {
             // A handler of the document may still be running: delete it once control returns.
-            CPageDocument* doc = it->doc.release();
+            PrintableDocument* doc = it->doc.release();
             documents_.erase(it);
             doc->disconnect(this);
             doc->deleteLater();
@@ -212,13 +217,13 @@ void CWinApp::FrameClosed(CChildFrame* frame) {
     }
 }
 
-void CWinApp::UpdateFrameTitles(const CPageDocument* doc) {
+void CWinApp::UpdateFrameTitles(const PrintableDocument* doc) {
     const OpenDocument* open = Find(doc);
     if (!open)
         return;
     const int count = int(open->frames.size());
     for (int i = 0; i < count; ++i) {
-        CChildFrame* frame = open->frames[i];
+        CMDIChildWnd* frame = open->frames[i];
         QString title = doc->Title();
         if (count > 1)
             title += QStringLiteral(":%1").arg(i + 1);
@@ -240,7 +245,7 @@ void CWinApp::FileOpen() {
         OpenDocumentFile(path);
 }
 
-CPageDocument* CWinApp::OpenDocumentFile(const QString& path) {
+PrintableDocument* CWinApp::OpenDocumentFile(const QString& path) {
     if (path.isEmpty() || templates_.empty())
         return nullptr;
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -261,7 +266,7 @@ CPageDocument* CWinApp::OpenDocumentFile(const QString& path) {
         }
     }
     const CDocTemplate& t = templates_[index];
-    std::unique_ptr<CPageDocument> doc(t.createDocument ? t.createDocument() : nullptr);
+    std::unique_ptr<PrintableDocument> doc(t.createDocument ? t.createDocument() : nullptr);
     if (!doc || !doc->OnOpenDocument(absolute))
         return nullptr;
     recent_.Add(absolute);
@@ -275,21 +280,21 @@ void CWinApp::OpenRecentFile(int index) {
         recent_.Remove(index);
 }
 
-bool CWinApp::DoSave(CPageDocument& doc, const QString& path) {
+bool CWinApp::DoSave(PrintableDocument& doc, const QString& path) {
     if (!doc.OnSaveDocument(path))
         return false;
     recent_.Add(path);
     return true;
 }
 
-bool CWinApp::SaveDocument(CPageDocument& doc) {
+bool CWinApp::SaveDocument(PrintableDocument& doc) {
     const QFileInfo info(doc.PathName());
     if (doc.PathName().isEmpty() || (info.exists() && !info.isWritable()))
         return SaveDocumentAs(doc);
     return DoSave(doc, doc.PathName());
 }
 
-bool CWinApp::SaveDocumentAs(CPageDocument& doc) {
+bool CWinApp::SaveDocumentAs(PrintableDocument& doc) {
     const CDocTemplate* t = TemplateOf(&doc);
     FileRequest request;
     request.title = QStringLiteral("Save As");
@@ -316,7 +321,7 @@ bool CWinApp::SaveDocumentAs(CPageDocument& doc) {
     return DoSave(doc, QFileInfo(path).absoluteFilePath());
 }
 
-bool CWinApp::SaveModified(CPageDocument& doc) {
+bool CWinApp::SaveModified(PrintableDocument& doc) {
     if (!doc.IsModified())
         return true;
     if (OpenDocument* open = Find(&doc); open && mainFrame_ && !open->frames.empty())
@@ -333,7 +338,7 @@ bool CWinApp::SaveModified(CPageDocument& doc) {
 }
 
 bool CWinApp::SaveAllModified() {
-    for (CPageDocument* doc : Documents()) {
+    for (PrintableDocument* doc : Documents()) {
         if (!SaveModified(*doc))
             return false;
     }
@@ -341,8 +346,8 @@ bool CWinApp::SaveAllModified() {
 }
 
 void CWinApp::CloseAllDocuments() {
-    for (CPageDocument* doc : Documents()) {
-        for (CChildFrame* frame : FramesOf(doc))
+    for (PrintableDocument* doc : Documents()) {
+        for (CMDIChildWnd* frame : FramesOf(doc))
             frame->CloseQuietly();
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The application framework's application: the document templates, the open documents and their
 // windows, New, Open, Save and Save As, the close questions, the recent-file list, the settings
-// store and the printer. The program derives its own application from it.
+// store and the printer. The program derives its own application from it. Its windows reach it
+// through the frame host's calls only.
 #include "framework/CDocTemplate.h"
 #include "framework/CommandTarget.h"
+#include "framework/FrameHost.h"
 #include "framework/IniFile.h"
 #include "framework/RecentFileList.h"
 
@@ -12,60 +14,59 @@
 #include <memory>
 #include <vector>
 
-class CChildFrame;
-class CMainFrame;
-class CPageDocument;
+class CMDIChildWnd;
+class CMDIFrameWnd;
+class PrintableDocument;
 class QPrinter;
 class QWidget;
 
-class CWinApp : public QObject, public CommandTarget {
+class CWinApp : public QObject, public CommandTarget, public FrameHost {
     Q_OBJECT
 public:
     explicit CWinApp(const QString& profilePath = IniFile::DefaultPath(), QObject* parent = nullptr);
     ~CWinApp() override;
 
-    // The one application of the run (the last constructed), or nullptr.
-    static CWinApp* Instance();
-
     IniFile& Profile() { return profile_; }
-    RecentFileList& RecentFiles() { return recent_; }
+    RecentFileList& RecentFiles() override { return recent_; }
     // The printer the print set-up edits and printing uses; made on first use.
     QPrinter& Printer();
 
     void AddDocTemplate(CDocTemplate docTemplate);
     const std::vector<CDocTemplate>& Templates() const { return templates_; }
 
-    CMainFrame* MainFrame() const { return mainFrame_.get(); }
-    void SetMainFrame(std::unique_ptr<CMainFrame> frame);
+    CMDIFrameWnd* MainFrame() const { return mainFrame_.get(); }
+    void SetMainFrame(std::unique_ptr<CMDIFrameWnd> frame);
 
     // Whether a new document runs its wizard.
     virtual bool NewDocumentRunsWizard() const { return false; }
 
     // File New: with more than one type, asks for it first. Returns the new document or nullptr.
-    CPageDocument* FileNew();
-    CPageDocument* NewDocument(int templateIndex);
+    PrintableDocument* FileNew();
+    PrintableDocument* NewDocument(int templateIndex);
     // File Open: asks for a file, then opens it.
     void FileOpen();
     // Opens path, or activates its window when it is open already; nullptr on failure (the
     // document's own messages have been shown).
-    CPageDocument* OpenDocumentFile(const QString& path);
+    PrintableDocument* OpenDocumentFile(const QString& path) override;
 
-    bool SaveDocument(CPageDocument& doc);
-    bool SaveDocumentAs(CPageDocument& doc);
+    bool SaveDocument(PrintableDocument& doc) override;
+    bool SaveDocumentAs(PrintableDocument& doc) override;
     // "Save changes to %1?" for a changed document: true when the caller may go on closing it.
-    bool SaveModified(CPageDocument& doc);
+    bool SaveModified(PrintableDocument& doc) override;
     // Asks for every changed document; false as soon as one answer stops the closing.
-    bool SaveAllModified();
+    bool SaveAllModified() override;
     // Closes every window without asking.
-    void CloseAllDocuments();
+    void CloseAllDocuments() override;
 
-    std::vector<CPageDocument*> Documents() const;
-    const CDocTemplate* TemplateOf(const CPageDocument* doc) const;
-    std::vector<CChildFrame*> FramesOf(const CPageDocument* doc) const;
+    std::vector<PrintableDocument*> Documents() const;
+    const CDocTemplate* TemplateOf(const PrintableDocument* doc) const;
+    int ResourceIdOf(const PrintableDocument* doc) const override;
+    std::vector<CMDIChildWnd*> FramesOf(const PrintableDocument* doc) const override;
     // Another window (view) on doc; the first window of a new or opened document is made the same way.
-    CChildFrame* NewWindow(CPageDocument* doc);
+    CMDIChildWnd* NewWindow(PrintableDocument* doc) override;
     // A frame is going away; its document goes with its last frame.
-    void FrameClosed(CChildFrame* frame);
+    void FrameClosed(CMDIChildWnd* frame) override;
+    CommandTarget& AppCommands() override { return *this; }
 
     using PrintSetupRunner = std::function<void(QPrinter& printer, QWidget* parent)>;
     // Replaces the printer set-up dialog (tests); an empty runner restores the dialog.
@@ -76,15 +77,15 @@ Q_SIGNALS:
 
 private:
     struct OpenDocument {
-        std::unique_ptr<CPageDocument> doc;
+        std::unique_ptr<PrintableDocument> doc;
         int templateIndex = 0;
-        std::vector<CChildFrame*> frames;
+        std::vector<CMDIChildWnd*> frames;
     };
-    OpenDocument* Find(const CPageDocument* doc);
-    const OpenDocument* Find(const CPageDocument* doc) const;
-    CPageDocument* Adopt(std::unique_ptr<CPageDocument> doc, int templateIndex);
-    bool DoSave(CPageDocument& doc, const QString& path);
-    void UpdateFrameTitles(const CPageDocument* doc);
+    OpenDocument* Find(const PrintableDocument* doc);
+    const OpenDocument* Find(const PrintableDocument* doc) const;
+    PrintableDocument* Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex);
+    bool DoSave(PrintableDocument& doc, const QString& path);
+    void UpdateFrameTitles(const PrintableDocument* doc);
     void OpenRecentFile(int index);
 
     IniFile profile_;
@@ -93,6 +94,6 @@ private:
     std::vector<CDocTemplate> templates_;
     std::vector<int> untitledCount_;
     std::vector<OpenDocument> documents_;
-    std::unique_ptr<CMainFrame> mainFrame_;
+    std::unique_ptr<CMDIFrameWnd> mainFrame_;
     bool shuttingDown_ = false;
 };

@@ -56,4 +56,9 @@ constexpr int ExportEnhMetafile = 32797;
 constexpr int ShowBorder = 32803;
 constexpr int DesignMode = 32804;
 constexpr int LockLayout = 32807;
+// File > Export beyond the metafiles and the bitmap
+constexpr int ExportPdf = 32820;
+constexpr int ExportAnswerKey = 32821; // PDF of the puzzle and its answer key
+constexpr int ExportSvg = 32822;
+constexpr int ExportPng = 32823;
 } // namespace Cmd

@@ -1,8 +1,8 @@
 // Built with QT_NO_KEYWORDS: the GLib headers of libgsf use the word "signals".
 #include "framework/CompoundFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "framework/RegularFile.h"
+#include "framework/SaveFile.h"
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -59,7 +59,8 @@ void CopyChildren(GsfInfile* from, GsfOutfile* to, bool top) {
                 CopyChildren(GSF_INFILE(child), GSF_OUTFILE(out), false);
             } else {
                 const QByteArray bytes = ReadWhole(child);
-                gsf_output_write(out, size_t(bytes.size()), reinterpret_cast<const guint8*>(bytes.constData()));
+                gsf_output_write(out, size_t(bytes.size()),
+                                 reinterpret_cast<const guint8*>(bytes.constData()));
             }
             gsf_output_close(out);
             g_object_unref(out);
@@ -107,14 +108,26 @@ CompoundFile::ReadResult CompoundFile::ReadContentsFromBytes(const QByteArray& f
 }
 
 CompoundFile::ReadResult CompoundFile::ReadContents(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString error;
+    switch (RegularFile::Read(path, MaxFileBytes, &bytes, &error)) {
+    case RegularFile::Status::Ok:
+        return ReadContentsFromBytes(bytes);
+    case RegularFile::Status::Missing:
+    case RegularFile::Status::CannotOpen: {
         ReadResult result;
         result.status = ReadStatus::CannotOpen;
-        result.error = f.errorString();
+        result.error = error;
         return result;
     }
-    return ReadContentsFromBytes(f.readAll());
+    case RegularFile::Status::NotRegular:
+    case RegularFile::Status::TooLarge:
+        break;
+    }
+    ReadResult result;
+    result.status = ReadStatus::Refused;
+    result.error = error;
+    return result;
 }
 
 QByteArray CompoundFile::BuildFile(const QByteArray& contents, const QByteArray& keep) {
@@ -146,32 +159,9 @@ QByteArray CompoundFile::BuildFile(const QByteArray& contents, const QByteArray&
 
 bool CompoundFile::WriteContents(const QString& path, const QByteArray& contents, bool keepOtherStreams,
                                  QString* error) {
+    // What cannot be read of the old file (it is gone, or is no document) is simply not kept.
     QByteArray keep;
-    if (keepOtherStreams) {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly))
-            keep = old.readAll();
-    }
-    const QByteArray file = BuildFile(contents, keep);
-    // Unbuffered, and the temporary file's size checked before it replaces the target: a write cut
-    // short (a full disk, a file size limit) must never be reported as saved.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    if (out.write(file) != file.size() || out.size() != file.size()) {
-        if (error)
-            *error = out.error() != QFileDevice::NoError ? out.errorString()
-                                                          : QStringLiteral("The file could not be written in full.");
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    if (keepOtherStreams)
+        RegularFile::Read(path, MaxFileBytes, &keep);
+    return SaveFile::WriteWhole(path, BuildFile(contents, keep), error);
 }

@@ -8,7 +8,16 @@
 
 class CompoundFile {
 public:
-    enum class ReadStatus { Ok, CannotOpen, NoContents };
+    // Ok; CannotOpen (missing, no permission: the reason in error); NoContents (a compound file
+    // without the stream); Refused (not a regular file, or larger than MaxFileBytes).
+    enum class ReadStatus { Ok, CannotOpen, NoContents, Refused };
+
+    // The largest document file read. A word search stream is at most about 12 KB (30 x 30
+    // squares, 40 words of 30 letters); a crossword's only texts without a fixed size are the clues
+    // and answers of its 100 boxes, a few KB on any page. With the compound file around them a real
+    // document stays far below 1 MB; anything above this is no document and is not read into memory.
+    static constexpr qint64 MaxFileBytes = 16 << 20;
+
     struct ReadResult {
         ReadStatus status = ReadStatus::CannotOpen;
         QByteArray contents;

@@ -1,17 +1,28 @@
 #include "framework/IniFile.h"
 
+#include "framework/RegularFile.h"
+#include "framework/SaveFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
-QStringList ReadLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+// The file's lines; none for a missing file, nothing at all for one that is there but cannot be
+// read (not a regular file, too large, no permission).
+std::optional<QStringList> ReadLines(const QString& path) {
+    QByteArray bytes;
+    switch (RegularFile::Read(path, IniFile::MaxFileBytes, &bytes)) {
+    case RegularFile::Status::Ok:
+        break;
+    case RegularFile::Status::Missing:
+        return QStringList();
+    default:
+        return std::nullopt;
+    }
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -54,7 +65,7 @@ QString IniFile::DefaultPath(const QString& baseName) {
 
 bool IniFile::Lookup(const QString& section, const QString& entry, QString* value) const {
     bool inSection = false;
-    for (const QString& line : ReadLines(path_)) {
+    for (const QString& line : ReadLines(path_).value_or(QStringList())) {
         const QString name = SectionOf(line);
         if (!name.isNull()) {
             inSection = Same(name, section);
@@ -115,54 +126,62 @@ bool IniFile::RemoveEntry(const QString& section, const QString& entry) {
 }
 
 bool IniFile::Store(const QString& section, const QString& entry, const QString* value) {
-    QStringList lines = ReadLines(path_);
+    // A settings file that is there but cannot be read is never replaced by one made from nothing.
+    std::optional<QStringList> read = ReadLines(path_);
+    if (!read)
+        return false;
+    QStringList lines = std::move(*read);
     qsizetype sectionLine = -1, insertAt = -1, entryLine = -1;
     QString existingKey; // an entry keeps the spelling it was written with
-    bool inSection = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    bool inSection = false, inFirstSection = false, changed = false;
+    for (qsizetype i = 0; i < lines.size();) {
         const QString name = SectionOf(lines[i]);
         if (!name.isNull()) {
             inSection = Same(name, section);
-            if (inSection && sectionLine < 0)
+            inFirstSection = inSection && sectionLine < 0;
+            if (inFirstSection)
                 sectionLine = insertAt = i + 1;
+            ++i;
             continue;
         }
-        if (!inSection)
-            continue;
         QString key, v;
-        if (EntryOf(lines[i], &key, &v) && Same(key, entry)) {
-            entryLine = i;
-            existingKey = key;
-            break;
+        if (inSection && EntryOf(lines[i], &key, &v) && Same(key, entry)) {
+            // The first copy takes the new value; every other copy goes, or a later lookup could
+            // still find one.
+            if (value && entryLine < 0) {
+                entryLine = i;
+                existingKey = key;
+                ++i;
+            } else {
+                lines.removeAt(i);
+                changed = true;
+            }
+            continue;
         }
-        if (!lines[i].trimmed().isEmpty())
+        if (inFirstSection && !lines[i].trimmed().isEmpty())
             insertAt = i + 1;
+        ++i;
     }
-    const QString newLine = value ? entry + QLatin1Char('=') + *value : QString();
-    if (entryLine >= 0) {
-        if (value) {
+    if (value) {
+        if (entryLine >= 0) {
             const QString newLine = existingKey + QLatin1Char('=') + *value;
-            if (lines[entryLine] == newLine)
-                return true;
-            lines[entryLine] = newLine;
+            if (lines[entryLine] != newLine) {
+                lines[entryLine] = newLine;
+                changed = true;
+            }
+        } else if (sectionLine >= 0) {
+            lines.insert(insertAt, entry + QLatin1Char('=') + *value);
+            changed = true;
         } else {
-            lines.removeAt(entryLine);
+            if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+                lines.append(QString());
+            lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
+            lines.append(entry + QLatin1Char('=') + *value);
+            changed = true;
         }
-    } else if (!value) {
-        return true;
-    } else if (sectionLine >= 0) {
-        lines.insert(insertAt, newLine);
-    } else {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines.append(QString());
-        lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-        lines.append(newLine);
     }
+    if (!changed)
+        return true;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(lines.join(QLatin1Char('\n')).toUtf8());
-    file.write("\n");
-    return file.commit();
+    return SaveFile::WriteWhole(path_, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }

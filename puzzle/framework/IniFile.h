@@ -7,6 +7,10 @@
 
 class IniFile {
 public:
+    // The editor's own entries take a few hundred bytes and four recent paths at most 16 KB; a
+    // larger file is no settings file of ours and is neither read nor replaced.
+    static constexpr qint64 MaxFileBytes = 1 << 20;
+
     explicit IniFile(QString path);
 
     // The editor's settings store: puzzle.INI in $XDG_CONFIG_HOME (default ~/.config).
@@ -20,7 +24,8 @@ public:
     QString GetString(const QString& section, const QString& entry, const QString& def = QString()) const;
     bool HasEntry(const QString& section, const QString& entry) const;
 
-    // False when the file could not be written.
+    // False when the file could not be written (the file is then as it was), or when it is there
+    // but could not be read.
     bool WriteInt(const QString& section, const QString& entry, int value);
     bool WriteString(const QString& section, const QString& entry, const QString& value);
     bool RemoveEntry(const QString& section, const QString& entry);

@@ -9,59 +9,103 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 const QString kProgramTitle = QStringLiteral("Puzzle");
 }
 
+namespace {
+// A window that goes away by itself (the splash, a popup, a tool tip) cannot own a question.
+bool Passing(const QWidget* w) {
+    switch (w->windowType()) {
+    case Qt::SplashScreen:
+    case Qt::Popup:
+    case Qt::ToolTip:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Runs a dialog that an owner may take with it when it goes: the dialog lives on the heap, and a
+// dialog deleted while it runs ends as if it had been closed (Rejected).
+template <class Dialog> int RunOwned(Dialog* dialog, const std::function<void(Dialog&)>& read = {}) {
+    QPointer<Dialog> guard(dialog);
+    const int result = dialog->exec();
+    if (!guard)
+        return QDialog::Rejected;
+    if (read)
+        read(*dialog);
+    delete dialog;
+    return result;
+}
+} // namespace
+
 QWidget* QtPrompter::Owner() {
-    if (QWidget* w = QApplication::activeModalWidget())
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    while (w && Passing(w))
+        w = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    if (w)
         return w;
-    return QApplication::activeWindow();
+    // Nothing active (or only the splash): the program's main window, when there is one.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(top) && top->isVisible())
+            return top;
+    }
+    return nullptr;
 }
 
 MsgResult QtPrompter::Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& caption) {
-    QMessageBox box(Owner());
-    box.setWindowTitle(caption.isEmpty() ? kProgramTitle : caption);
-    box.setText(text);
+    auto* box = new QMessageBox(Owner());
+    box->setWindowTitle(caption.isEmpty() ? kProgramTitle : caption);
+    // Messages carry names and words from files and from the person: shown as written, never as
+    // markup that could load pictures.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     switch (icon) {
     case MsgIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
+        box->setIcon(QMessageBox::NoIcon);
         break;
     case MsgIcon::Stop:
-        box.setIcon(QMessageBox::Critical);
+        box->setIcon(QMessageBox::Critical);
         break;
     case MsgIcon::Question:
-        box.setIcon(QMessageBox::Question);
+        box->setIcon(QMessageBox::Question);
         break;
     case MsgIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
+        box->setIcon(QMessageBox::Warning);
         break;
     case MsgIcon::Information:
-        box.setIcon(QMessageBox::Information);
+        box->setIcon(QMessageBox::Information);
         break;
     }
     switch (buttons) {
     case MsgButtons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
+        box->setStandardButtons(QMessageBox::Ok);
         break;
     case MsgButtons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     case MsgButtons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         break;
     case MsgButtons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    switch (RunOwned(box)) {
     case QMessageBox::Ok:
         return MsgResult::Ok;
     case QMessageBox::Yes:
@@ -79,11 +123,13 @@ MsgResult QtPrompter::Message(const QString& text, MsgButtons buttons, MsgIcon i
 }
 
 int QtPrompter::Choose(const QString& caption, const QString& label, const QStringList& items) {
-    QDialog dialog(Owner());
+    auto* dialogOnHeap = new QDialog(Owner());
+    QDialog& dialog = *dialogOnHeap;
     dialog.setWindowTitle(caption.isEmpty() ? kProgramTitle : caption);
     auto* layout = new QVBoxLayout(&dialog);
     if (!label.isEmpty() && label != caption) {
         auto* text = new QLabel(label, &dialog);
+        text->setTextFormat(Qt::PlainText);
         layout->addWidget(text);
     }
     auto* list = new QListWidget(&dialog);
@@ -99,9 +145,10 @@ int QtPrompter::Choose(const QString& caption, const QString& label, const QStri
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    if (dialog.exec() != QDialog::Accepted)
+    int row = -1;
+    if (RunOwned<QDialog>(dialogOnHeap, [&](QDialog&) { row = list->currentRow(); }) != QDialog::Accepted)
         return -1;
-    return list->currentRow();
+    return row;
 }
 
 QStringList QtPrompter::DialogFilters(const QStringList& filters) {
@@ -112,7 +159,8 @@ QStringList QtPrompter::DialogFilters(const QStringList& filters) {
 }
 
 QString QtPrompter::RunFileDialog(const FileRequest& request, bool save) {
-    QFileDialog dialog(Owner(), request.title);
+    auto* dialogOnHeap = new QFileDialog(Owner(), request.title);
+    QFileDialog& dialog = *dialogOnHeap;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = DialogFilters(request.filters);
@@ -132,9 +180,12 @@ QString QtPrompter::RunFileDialog(const FileRequest& request, bool save) {
             dialog.selectFile(info.fileName());
         }
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    QStringList chosen;
+    if (RunOwned<QFileDialog>(dialogOnHeap, [&](QFileDialog& d) { chosen = d.selectedFiles(); }) !=
+            QDialog::Accepted ||
+        chosen.isEmpty())
         return {};
-    return dialog.selectedFiles().first();
+    return chosen.first();
 }
 
 QString QtPrompter::OpenFileName(const FileRequest& request) {

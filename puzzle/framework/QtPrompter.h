@@ -1,6 +1,7 @@
 #pragma once
 // The prompter of the running program: Qt message boxes, a list chooser, file, font and colour
-// dialogs, all owned by the active window.
+// dialogs, owned by the active window (never by one that goes away by itself, such as the
+// splash), and safe even when their owner goes while they are open.
 #include "framework/Prompter.h"
 
 class QWidget;

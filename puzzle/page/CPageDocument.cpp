@@ -1,9 +1,29 @@
 #include "page/CPageDocument.h"
 
 #include "framework/CommandIds.h"
+#include "page/PainterSurface.h"
 #include "page/RunProperties.h"
 
-CPageDocument::CPageDocument(QObject* parent) : CDocument(parent) {}
+CPageDocument::CPageDocument(QObject* parent) : PrintableDocument(parent) {}
+
+std::unique_ptr<Canvas> CPageDocument::CanvasOn(QPainter& painter, QPaintDevice* reference, int dpiY) const {
+    return std::make_unique<PainterSurface>(painter, reference, dpiY);
+}
+
+void CPageDocument::LayoutPageOn(Canvas& canvas) {
+    if (auto* surface = dynamic_cast<Surface*>(&canvas))
+        LayoutPage(*surface);
+}
+
+void CPageDocument::DrawPageOn(Canvas& canvas) {
+    if (auto* surface = dynamic_cast<Surface*>(&canvas))
+        DrawPage(*surface);
+}
+
+QSize CPageDocument::PageExtent() {
+    const PageSize extent = Drawer().PageExtent;
+    return QSize(extent.cx, extent.cy);
+}
 
 void CPageDocument::Refresh(QObject* sender) {
     UpdateAllViews(sender);

@@ -1,12 +1,13 @@
 #pragma once
 // What the two editor documents have in common: the page settings, the page drawer, the page the
 // properties sheet opens at, the values the sheet edits, and the commands that work alike in both
-// (the Show toggles, Lock Layout and the properties commands).
-#include "framework/CDocument.h"
+// (the Show toggles, Lock Layout and the properties commands). The framework's views and print job
+// reach the page through the printable document's calls, which paint with the drawer on a surface.
+#include "framework/PrintableDocument.h"
 #include "page/CPageDrawer.h"
 #include "page/PageSettings.h"
 
-class CPageDocument : public CDocument {
+class CPageDocument : public PrintableDocument {
     Q_OBJECT
 public:
     enum class Kind { WordSearch, Crossword };
@@ -32,6 +33,14 @@ public:
     virtual CPageDrawer& Drawer() = 0;
     virtual void LayoutPage(Surface& surface) = 0;
     virtual void DrawPage(Surface& surface) = 0;
+
+    // The printable document's calls: a painter surface, and the page's layout and paint on a
+    // canvas that is one of the page surfaces (anything else is left alone).
+    std::unique_ptr<Canvas> CanvasOn(QPainter& painter, QPaintDevice* reference, int dpiY) const override;
+    void LayoutPageOn(Canvas& canvas) override;
+    void DrawPageOn(Canvas& canvas) override;
+    QSize PageExtent() override;
+    bool CentredWhenPrinted() const override { return page_.Centre != 0; }
 
     PageSettings& Page() { return page_; }
     const PageSettings& Page() const { return page_; }

@@ -3,52 +3,67 @@
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
 #include "page/CPageDocument.h"
-#include "page/EmfSurface.h"
-#include "page/PainterSurface.h"
-#include "page/WmfSurface.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QPainter>
-#include <QSaveFile>
+#include <QPrinter>
+#include <array>
 
 namespace {
-struct RememberedNames {
-    QString metafile;
-    QString enhMetafile;
-    QString bitmap;
+constexpr int kExports = 7;
+
+std::array<QString, kExports>& Names() {
+    static std::array<QString, kExports> names;
+    return names;
+}
+
+struct ExportKind {
+    int command;
+    const char* title;
+    const char* filter;
+    const char* suffix;
 };
 
-RememberedNames& Names() {
-    static RememberedNames names;
-    return names;
+// In the order of CPageOutput::Export.
+constexpr ExportKind kKinds[kExports] = {
+    {Cmd::ExportMetafile, "Export Windows Metafile", "Windows Metafiles (*.wmf)", "wmf"},
+    {Cmd::ExportEnhMetafile, "Export Windows Enhanced Metafile", "Windows Enhanced Metafiles (*.emf)", "emf"},
+    {Cmd::ExportBitmap, "Export Windows Bitmap", "Windows Bitmaps (*.bmp)", "bmp"},
+    {Cmd::ExportPdf, "Export PDF", "PDF Documents (*.pdf)", "pdf"},
+    {Cmd::ExportAnswerKey, "Export PDF with Answer Key", "PDF Documents (*.pdf)", "pdf"},
+    {Cmd::ExportSvg, "Export SVG Picture", "SVG Pictures (*.svg)", "svg"},
+    {Cmd::ExportPng, "Export PNG Picture", "PNG Pictures (*.png)", "png"},
+};
+
+const ExportKind& KindOf(CPageOutput::Export kind) {
+    return kKinds[int(kind)];
 }
 } // namespace
 
-std::vector<CPageOutput::Command> CPageOutput::Commands(CView& view, bool wordSearch) {
-    auto run = [&view, wordSearch](void (CPageOutput::*action)()) {
-        return [&view, wordSearch, action] {
-            CPageOutput output(view, wordSearch);
+std::vector<CPageOutput::Command> CPageOutput::Commands(CView& view) {
+    auto run = [&view](void (CPageOutput::*action)()) {
+        return [&view, action] {
+            CPageOutput output(view);
             (output.*action)();
         };
     };
-    return {
+    std::vector<Command> commands{
         {Cmd::FilePrint, run(&CPageOutput::Print), {}},
         {Cmd::FilePrintDirect, run(&CPageOutput::PrintDirect), {}},
         {Cmd::FilePrintPreview, run(&CPageOutput::PrintPreview), {}},
-        {Cmd::ExportMetafile, run(&CPageOutput::ExportMetafile), {}},
-        {Cmd::ExportEnhMetafile, run(&CPageOutput::ExportEnhMetafile), {}},
-        {Cmd::ExportBitmap, run(&CPageOutput::ExportBitmap), {}},
     };
+    for (int i = 0; i < kExports; ++i) {
+        const Export kind = Export(i);
+        commands.push_back({kKinds[i].command, [&view, kind] { CPageOutput(view).ExportAs(kind); }, {}});
+    }
+    return commands;
 }
 
-CPageOutput::CPageOutput(CView& view, bool wordSearch) : view_(view), wordSearch_(wordSearch) {}
+CPageOutput::CPageOutput(CView& view) : view_(view) {}
 
 CPrintJob::PaintFunction CPageOutput::ViewPaint() const {
     CView* view = &view_;
-    return [view](Surface& s) { view->OnDraw(s); };
+    return [view](Canvas& c) { view->OnDraw(c); };
 }
 
 void CPageOutput::RestoreScreenLayout() {
@@ -73,47 +88,22 @@ void CPageOutput::PrintPreview() {
     RestoreScreenLayout();
 }
 
-namespace {
-// An export's save request: its title, its own filter then every file, its extension and the name
-// the last export of its kind used.
-FileRequest ExportRequest(const QString& title, const QString& filter, const QString& suffix,
-                          const QString& lastName) {
+FileRequest CPageOutput::Request(Export kind) {
+    const ExportKind& k = KindOf(kind);
     FileRequest r;
-    r.title = title;
-    r.filters = QStringList{filter, QStringLiteral("All Files (*.*)")};
-    r.defaultSuffix = suffix;
-    r.initialPath = lastName;
+    r.title = QString::fromLatin1(k.title);
+    r.filters = QStringList{QString::fromLatin1(k.filter), QStringLiteral("All Files (*.*)")};
+    r.defaultSuffix = QString::fromLatin1(k.suffix);
+    r.initialPath = Names()[size_t(kind)];
     return r;
 }
-} // namespace
 
-FileRequest CPageOutput::MetafileRequest() {
-    return ExportRequest(QStringLiteral("Export Windows Metafile"), QStringLiteral("Windows Metafiles (*.wmf)"),
-                         QStringLiteral("wmf"), Names().metafile);
+QString CPageOutput::LastName(Export kind) {
+    return Names()[size_t(kind)];
 }
 
-FileRequest CPageOutput::EnhMetafileRequest() {
-    return ExportRequest(QStringLiteral("Export Windows Enhanced Metafile"),
-                         QStringLiteral("Windows Enhanced Metafiles (*.emf)"), QStringLiteral("emf"),
-                         Names().enhMetafile);
-}
-
-FileRequest CPageOutput::BitmapRequest() {
-    return ExportRequest(QStringLiteral("Export Windows Bitmap"), QStringLiteral("Windows Bitmaps (*.bmp)"),
-                         QStringLiteral("bmp"), Names().bitmap);
-}
-
-QString CPageOutput::LastMetafileName() {
-    return Names().metafile;
-}
-QString CPageOutput::LastEnhMetafileName() {
-    return Names().enhMetafile;
-}
-QString CPageOutput::LastBitmapName() {
-    return Names().bitmap;
-}
 void CPageOutput::ForgetNames() {
-    Names() = RememberedNames{};
+    Names() = {};
 }
 
 QString CPageOutput::WithSuffix(const QString& path, const QString& suffix) {
@@ -124,107 +114,34 @@ QString CPageOutput::WithSuffix(const QString& path, const QString& suffix) {
     return full;
 }
 
-bool CPageOutput::WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    file.cancelWriting();
-    prompter().Message(
-        QStringLiteral("The picture could not be written to %1.").arg(QDir::toNativeSeparators(path)),
-        MsgButtons::Ok, MsgIcon::Exclamation);
-    return false;
+PageExport::Format CPageOutput::FormatOf(Export kind) {
+    return *PageExport::FormatOfSuffix(QString::fromLatin1(KindOf(kind).suffix));
 }
 
-QByteArray CPageOutput::RecordMetafile(const CPrintJob::PaintFunction& paint, int32_t extent,
-                                       bool* tooLarge) {
-    WmfSurface surface;
-    surface.SetAnisotropicMapping(extent, extent);
-    paint(surface);
-    QByteArray bytes = surface.Finish();
-    if (tooLarge)
-        *tooLarge = surface.Overflowed();
-    return bytes;
+PageExport::Options CPageOutput::OptionsOf(Export kind) {
+    PageExport::Options options;
+    if (kind == Export::Pdf || kind == Export::AnswerKey)
+        options.paper = CPrintJob::Printer().pageLayout();
+    if (kind == Export::AnswerKey)
+        options.key = PageExport::Key::Add;
+    return options;
 }
 
-QByteArray CPageOutput::RecordEnhMetafile(const CPrintJob::PaintFunction& paint) {
-    EmfSurface surface;
-    surface.SetAnisotropicMapping(100, 100);
-    paint(surface);
-    return surface.Finish();
-}
-
-QImage CPageOutput::RenderBitmap(CPageDocument& document, const CPrintJob::PaintFunction& paint) {
-    const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
-    const int dpm = int(std::lround(screen.dpiY * 10000.0 / 254.0));
-    QImage probe(1, 1, QImage::Format_RGB32);
-    probe.setDotsPerMeterX(dpm);
-    probe.setDotsPerMeterY(dpm);
-    PageSize extent;
-    {
-        QPainter painter(&probe);
-        PainterSurface surface(painter, &probe, screen.dpiY);
-        document.LayoutPage(surface);
-        extent = document.Drawer().PageExtent;
-    }
-    // The largest picture worth writing: far beyond any page, well within what a bitmap can hold.
-    constexpr int kMaxSide = 8000;
-    QImage image(std::clamp<int>(extent.cx, 1, kMaxSide), std::clamp<int>(extent.cy, 1, kMaxSide),
-                 QImage::Format_RGB32);
-    image.setDotsPerMeterX(dpm);
-    image.setDotsPerMeterY(dpm);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PainterSurface surface(painter, &probe, screen.dpiY);
-    paint(surface);
-    return image;
-}
-
-void CPageOutput::ExportMetafile() {
-    const QString chosen = prompter().SaveFileName(MetafileRequest());
+void CPageOutput::ExportAs(Export kind) {
+    const QString chosen = prompter().SaveFileName(Request(kind));
     if (chosen.isEmpty())
         return;
-    const QString path = WithSuffix(chosen, QStringLiteral("wmf"));
-    Names().metafile = path;
-    bool tooLarge = false;
-    const QByteArray bytes = RecordMetafile(ViewPaint(), wordSearch_ ? 1 : 100, &tooLarge);
+    const QString path = WithSuffix(chosen, QString::fromLatin1(KindOf(kind).suffix));
+    Names()[size_t(kind)] = path;
+    const PageExport::Error error =
+        PageExport::ExportToFile(static_cast<CPageDocument&>(*view_.GetDocument()), FormatOf(kind),
+                                 OptionsOf(kind), path, [paint = ViewPaint()](Surface& s) { paint(s); });
     RestoreScreenLayout();
-    if (tooLarge) {
-        prompter().Message(
-            QStringLiteral("The page is too large for a Windows metafile. Choose smaller fonts "
-                           "or a smaller grid, or export an enhanced metafile."),
-            MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!error)
         return;
-    }
-    WriteFile(path, bytes);
-}
-
-void CPageOutput::ExportEnhMetafile() {
-    const QString chosen = prompter().SaveFileName(EnhMetafileRequest());
-    if (chosen.isEmpty())
-        return;
-    const QString path = WithSuffix(chosen, QStringLiteral("emf"));
-    Names().enhMetafile = path;
-    const QByteArray bytes = RecordEnhMetafile(ViewPaint());
-    RestoreScreenLayout();
-    WriteFile(path, bytes);
-}
-
-void CPageOutput::ExportBitmap() {
-    const QString chosen = prompter().SaveFileName(BitmapRequest());
-    if (chosen.isEmpty())
-        return;
-    const QString path = WithSuffix(chosen, QStringLiteral("bmp"));
-    Names().bitmap = path;
-    const QImage image = RenderBitmap(*view_.GetDocument(), ViewPaint());
-    RestoreScreenLayout();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(image)) {
-        prompter().Message(QStringLiteral("The picture could not be made: %1.").arg(writer.errorString()),
-                           MsgButtons::Ok, MsgIcon::Exclamation);
-        return;
-    }
-    WriteFile(path, bytes);
+    const QString text = error.code == PageExport::Error::Code::NotWritten
+                             ? QStringLiteral("The picture could not be written to %1: %2.")
+                                   .arg(QDir::toNativeSeparators(path), error.text)
+                             : error.text;
+    prompter().Message(text, MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -1,18 +1,18 @@
 #pragma once
 // The output commands both page views share: print (with and without the print dialog), print
-// preview, and export of the page as a Windows metafile, an enhanced metafile or a Windows bitmap.
-// Every export asks for its file name through the prompter, paints the page with the view's normal
-// paint on a recorder measured on the screen, and writes the file whole. The last names chosen are
-// kept for the program run, shared by both document types: one for metafiles, one for enhanced
-// metafiles, one for bitmaps.
+// preview, and File > Export of the page: a Windows metafile, an enhanced metafile, a Windows bitmap,
+// a PDF (on the paper of the print setup), a PDF with the answer key on a second sheet, an SVG and a
+// PNG picture. Every export asks for its file name through the prompter, with its own file name
+// remembered for the program run (shared by both document types), and hands the page to the export
+// module, which writes the file whole; a refusal or a failed write is told in a message box.
 #include "framework/CPrintJob.h"
 #include "framework/CommandTarget.h"
 #include "framework/Prompter.h"
+#include "page/PageExport.h"
 
-#include <QByteArray>
-#include <QImage>
 #include <vector>
 
+class CPageDocument;
 class CView;
 
 class CPageOutput {
@@ -22,47 +22,38 @@ public:
         CommandTarget::Handler handler;
         CommandTarget::UpdateHandler update;
     };
-    // The commands 57607, 57608, 57609, 32782, 32797 and 32796 for view. wordSearch: the word
-    // search view records its metafile with extents of 1 instead of 100. A view registers them with
-    //   for (const auto& c : CPageOutput::Commands(*this, true)) AddCommand(c.id, c.handler, c.update);
-    static std::vector<Command> Commands(CView& view, bool wordSearch);
+    // The print and export commands for view. A view registers them with
+    //   for (const auto& c : CPageOutput::Commands(*this)) AddCommand(c.id, c.handler, c.update);
+    static std::vector<Command> Commands(CView& view);
 
-    CPageOutput(CView& view, bool wordSearch);
+    // The exports, each with its file request.
+    enum class Export { Metafile, EnhMetafile, Bitmap, Pdf, AnswerKey, Svg, Png };
+
+    explicit CPageOutput(CView& view);
 
     void Print();
     void PrintDirect();
     void PrintPreview();
-    void ExportMetafile();
-    void ExportEnhMetafile();
-    void ExportBitmap();
+    // Asks for the file name of the export and writes it.
+    void ExportAs(Export kind);
 
-    // The file requests of the three exports, offering the remembered names.
-    static FileRequest MetafileRequest();
-    static FileRequest EnhMetafileRequest();
-    static FileRequest BitmapRequest();
-    static QString LastMetafileName();
-    static QString LastEnhMetafileName();
-    static QString LastBitmapName();
+    // The file request of an export, offering its remembered name.
+    static FileRequest Request(Export kind);
+    static QString LastName(Export kind);
     // Forgets the remembered names, as at program start.
     static void ForgetNames();
 
-    // The recordings themselves. extent: window and viewport extent of the anisotropic mapping.
-    // tooLarge (when given) reports a page beyond the 16-bit coordinates of a metafile.
-    static QByteArray RecordMetafile(const CPrintJob::PaintFunction& paint, int32_t extent,
-                                     bool* tooLarge = nullptr);
-    static QByteArray RecordEnhMetafile(const CPrintJob::PaintFunction& paint);
-    // The page at the screen's resolution on white, as large as its extent.
-    static QImage RenderBitmap(CPageDocument& document, const CPrintJob::PaintFunction& paint);
+    // What an export writes, from the view's paint: its format and options. PDFs are on the
+    // paper of the print setup.
+    static PageExport::Format FormatOf(Export kind);
+    static PageExport::Options OptionsOf(Export kind);
 
 private:
     CPrintJob::PaintFunction ViewPaint() const;
     // The chosen path with the default extension added when it has none.
     static QString WithSuffix(const QString& path, const QString& suffix);
-    // Writes bytes whole to path, telling the person when it fails.
-    static bool WriteFile(const QString& path, const QByteArray& bytes);
     // Puts the drawer's rectangles back to the screen's, for hit tests before the next paint.
     void RestoreScreenLayout();
 
     CView& view_;
-    bool wordSearch_;
 };

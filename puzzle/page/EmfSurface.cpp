@@ -1,5 +1,7 @@
 #include "page/EmfSurface.h"
 
+#include "page/LittleEndian.h"
+
 #include <QString>
 #include <cmath>
 #include <cstring>
@@ -28,19 +30,14 @@ constexpr uint32_t kVersion = 0x00010000;
 constexpr uint32_t kHeaderSize = 108; // with the pixel format and micrometre fields
 constexpr uint32_t kGmCompatible = 1;
 
-// Stock objects put back before the page's own objects are deleted.
+// Stock objects: the hollow brush, and those put back before the page's own objects are deleted.
 constexpr uint32_t kStockWhiteBrush = 0x80000000;
+constexpr uint32_t kStockNullBrush = 0x80000005;
 constexpr uint32_t kStockBlackPen = 0x80000007;
 constexpr uint32_t kStockSystemFont = 0x8000000D;
 
-void Put16(QByteArray& b, uint16_t v) {
-    b.append(char(v & 0xFF));
-    b.append(char(v >> 8));
-}
-void Put32(QByteArray& b, uint32_t v) {
-    Put16(b, uint16_t(v & 0xFFFF));
-    Put16(b, uint16_t(v >> 16));
-}
+using LittleEndian::Put16;
+using LittleEndian::Put32;
 void PutI32(QByteArray& b, int32_t v) {
     Put32(b, uint32_t(v));
 }
@@ -151,6 +148,13 @@ void EmfSurface::RecordReleaseSelections() {
         Put32(p, stock);
         Record(kSelectObject, p);
     }
+}
+
+bool EmfSurface::RecordSelectStockHollowBrush() {
+    QByteArray p;
+    Put32(p, kStockNullBrush);
+    Record(kSelectObject, p);
+    return true;
 }
 
 void EmfSurface::RecordTextColour(ColourRef colour) {

@@ -18,6 +18,7 @@ protected:
     void RecordSelect(int handle) override;
     void RecordDelete(int handle) override;
     void RecordReleaseSelections() override;
+    bool RecordSelectStockHollowBrush() override;
     void RecordTextColour(ColourRef colour) override;
     void RecordBkMode(int mode) override;
     void RecordText(int32_t x, int32_t y, const QByteArray& text, const std::vector<int32_t>& dx,

@@ -48,12 +48,25 @@ MetafileSurface::~MetafileSurface() = default;
 void MetafileSurface::SetAnisotropicMapping(int32_t windowExtent, int32_t viewportExtent) {
     if (finished_)
         return;
-    windowExtent_ = windowExtent > 0 ? windowExtent : 1;
-    viewportExtent_ = viewportExtent > 0 ? viewportExtent : 1;
+    const int32_t window = windowExtent > 0 ? windowExtent : 1;
+    const int32_t viewport = viewportExtent > 0 ? viewportExtent : 1;
+    windowExtent_ = PageSize{window, window};
+    viewportExtent_ = PageSize{viewport, viewport};
     RecordMapMode(kAnisotropic);
     RecordWindowOrg(0, 0);
-    RecordWindowExt(windowExtent_, windowExtent_);
-    RecordViewportExt(viewportExtent_, viewportExtent_);
+    RecordWindowExt(window, window);
+    RecordViewportExt(viewport, viewport);
+}
+
+void MetafileSurface::SetPageMapping(PageSize page) {
+    if (finished_)
+        return;
+    windowExtent_ = PageSize{std::max<int32_t>(1, page.cx), std::max<int32_t>(1, page.cy)};
+    viewportExtent_ = windowExtent_;
+    RecordMapMode(kAnisotropic);
+    RecordWindowOrg(0, 0);
+    RecordWindowExt(windowExtent_.cx, windowExtent_.cy);
+    RecordViewportExt(viewportExtent_.cx, viewportExtent_.cy);
 }
 
 namespace {
@@ -65,10 +78,10 @@ int32_t Saturated(int64_t v) {
 // The coordinates come to less than 2^32 either way and the extents are positive 32-bit values:
 // the product fits 64 bits.
 int32_t MetafileSurface::DeviceX(int64_t x) const {
-    return Saturated(x * viewportExtent_ / windowExtent_);
+    return Saturated(x * viewportExtent_.cx / windowExtent_.cx);
 }
 int32_t MetafileSurface::DeviceY(int64_t y) const {
-    return Saturated(y * viewportExtent_ / windowExtent_);
+    return Saturated(y * viewportExtent_.cy / windowExtent_.cy);
 }
 
 void MetafileSurface::Touch(int64_t left, int64_t top, int64_t right, int64_t bottom) {
@@ -124,6 +137,16 @@ void MetafileSurface::UsePen(const LogPen& pen) {
 }
 
 void MetafileSurface::UseBrush(const LogBrush& brush) {
+    // A stock hollow brush needs no object of the paint's own; players that keep the last brush
+    // when an object is empty would fill with it.
+    if (brush.style == kNullBrush) {
+        if (selected_[kBrush] == kStockHollowSelected)
+            return;
+        if (RecordSelectStockHollowBrush()) {
+            selected_[kBrush] = kStockHollowSelected;
+            return;
+        }
+    }
     QByteArray key;
     key.append(reinterpret_cast<const char*>(&brush.style), sizeof brush.style);
     // Every hollow brush is the same object whatever colour it was asked with.

@@ -36,6 +36,9 @@ public:
     // Anisotropic mapping with square extents: window and viewport of windowExtent and viewportExtent
     // units in both directions, the window origin at (0, 0).
     void SetAnisotropicMapping(int32_t windowExtent, int32_t viewportExtent);
+    // Anisotropic mapping whose window and viewport are both the page's size: one unit per dot,
+    // and a player that sizes the picture from the extents gets the whole page.
+    void SetPageMapping(PageSize page);
 
     int DpiY() const override { return reference_.dpiY; }
     void SelectFont(const FontRecord& realised) override;
@@ -86,6 +89,9 @@ protected:
     virtual void RecordDelete(int handle) = 0;
     // Called before the objects are deleted, so that none of them is still selected.
     virtual void RecordReleaseSelections() {}
+    // Selects the format's stock hollow brush and returns true, where the format has one; false
+    // makes the recorder create a hollow brush object instead.
+    virtual bool RecordSelectStockHollowBrush() { return false; }
     virtual void RecordTextColour(ColourRef colour) = 0;
     virtual void RecordBkMode(int mode) = 0;
     // dx: the advance of each character; bounds: the device box of the text.
@@ -132,8 +138,11 @@ private:
     std::vector<bool> handleUsed_;
     int tableSize_ = 0;
 
-    int32_t windowExtent_ = 1;
-    int32_t viewportExtent_ = 1;
+    // The stock hollow brush as the selected brush.
+    static constexpr int kStockHollowSelected = -2;
+
+    PageSize windowExtent_{1, 1};
+    PageSize viewportExtent_{1, 1};
 
     int32_t currentX_ = 0;
     int32_t currentY_ = 0;

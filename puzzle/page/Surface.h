@@ -1,7 +1,9 @@
 #pragma once
-// The drawing surface the page drawer paints on: only the calls a page needs. Measuring is answered
-// by the reference side (the screen, the printer), painting goes to the output side (the same
-// device, or a metafile being recorded). Coordinates are logical units: one device dot each, y down.
+// The drawing surface the page drawer paints on (the canvas the framework's views and print job hand
+// back to the documents): only the calls a page needs. Measuring is answered by the reference side
+// (the screen, the printer), painting goes to the output side (the same device, or a metafile being
+// recorded). Coordinates are logical units: one device dot each, y down.
+#include "framework/Canvas.h"
 #include "page/FontRecord.h"
 #include "page/PageGeometry.h"
 #include "page/PageSettings.h"
@@ -15,12 +17,12 @@ struct TextMetrics {
     bool operator==(const TextMetrics&) const = default;
 };
 
-class Surface {
+class Surface : public Canvas {
 public:
     virtual ~Surface();
 
     // Vertical dots per inch of the reference side: fonts are realised with it.
-    virtual int DpiY() const = 0;
+    int DpiY() const override = 0;
 
     // Selects a realised font (height already in device units).
     virtual void SelectFont(const FontRecord& realised) = 0;

@@ -1,5 +1,7 @@
 #include "page/WmfSurface.h"
 
+#include "page/LittleEndian.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -24,14 +26,8 @@ constexpr uint16_t kCreateBrushIndirect = 0x02FC;
 
 constexpr int kHeaderWords = 9;
 
-void Put16(QByteArray& b, uint16_t v) {
-    b.append(char(v & 0xFF));
-    b.append(char(v >> 8));
-}
-void Put32(QByteArray& b, uint32_t v) {
-    Put16(b, uint16_t(v & 0xFFFF));
-    Put16(b, uint16_t(v >> 16));
-}
+using LittleEndian::Put16;
+using LittleEndian::Put32;
 } // namespace
 
 WmfSurface::WmfSurface(const Reference& reference) : MetafileSurface(reference, 0) {}
@@ -168,9 +164,30 @@ void WmfSurface::RecordRectangle(const PageRect& r) {
     Record(kRectangle, p);
 }
 
+void WmfSurface::SetPlaceableHeader(const PageRect& bounds, int unitsPerInch) {
+    placeable_ = true;
+    placeableBounds_ = bounds;
+    unitsPerInch_ = std::clamp(unitsPerInch, 1, 0xFFFF);
+}
+
 QByteArray WmfSurface::FinishRecording() {
     Record(kEof, {});
     QByteArray file;
+    if (placeable_) {
+        Put32(file, kPlaceableKey);
+        Put16(file, 0); // no handle: the file stands alone
+        Put16(file, Word(placeableBounds_.left));
+        Put16(file, Word(placeableBounds_.top));
+        Put16(file, Word(placeableBounds_.right));
+        Put16(file, Word(placeableBounds_.bottom));
+        Put16(file, uint16_t(unitsPerInch_));
+        Put32(file, 0); // reserved
+        // The checksum: the ten words before it, exclusive-or'ed.
+        uint16_t sum = 0;
+        for (int i = 0; i < 20; i += 2)
+            sum ^= uint16_t(uint8_t(file[i]) | uint8_t(file[i + 1]) << 8);
+        Put16(file, sum);
+    }
     Put16(file, 1);            // a metafile kept in memory, copied to the file as it stands
     Put16(file, kHeaderWords); // header size in words
     Put16(file, 0x0300);       // version with device-independent bitmaps

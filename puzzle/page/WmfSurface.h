@@ -1,7 +1,9 @@
 #pragma once
-// Records a page as a standard Windows metafile (16-bit records, no placeable header), measured on
-// the screen. Coordinates of this format are 16-bit: a page that does not fit is flagged, so that
-// the caller can refuse to write a file that would draw it wrongly.
+// Records a page as a standard Windows metafile (16-bit records), measured on the screen. Readers
+// of metafile files size the picture from a placeable header before the standard one: its bounds
+// and units per inch are given with SetPlaceableHeader. Coordinates of this format are 16-bit: a
+// page that does not fit is flagged, so that the caller can refuse to write a file that would draw
+// it wrongly.
 #include "page/MetafileSurface.h"
 
 class WmfSurface final : public MetafileSurface {
@@ -10,6 +12,12 @@ public:
 
     // Some coordinate or size did not fit the format's 16 bits.
     bool Overflowed() const { return overflowed_; }
+
+    // The file starts with the 22-byte placeable header: bounds in logical units, unitsPerInch of
+    // them to the inch. Without it the file is the bare standard metafile.
+    void SetPlaceableHeader(const PageRect& bounds, int unitsPerInch);
+    static constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
+    static constexpr int kPlaceableSize = 22;
 
 protected:
     void RecordMapMode(int mode) override;
@@ -38,5 +46,8 @@ private:
 
     QByteArray records_;
     uint32_t maxRecordWords_ = 0;
+    bool placeable_ = false;
+    PageRect placeableBounds_;
+    int unitsPerInch_ = 96;
     bool overflowed_ = false;
 };

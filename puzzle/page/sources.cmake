@@ -1,5 +1,6 @@
 # Files of puzzle/page: core files have no widgets, ui files may use them.
 list(APPEND PUZZLE_CORE_SOURCES
+  page/BoundsSurface.h
   page/CPageDocument.cpp page/CPageDocument.h
   page/CPageDrawer.cpp page/CPageDrawer.h
   page/CPuzzleDrawer.cpp page/CPuzzleDrawer.h
@@ -7,7 +8,9 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/FontConversion.cpp page/FontConversion.h
   page/EmfSurface.cpp page/EmfSurface.h
   page/FontRecord.cpp page/FontRecord.h
+  page/LittleEndian.h
   page/MetafileSurface.cpp page/MetafileSurface.h
+  page/PageExport.cpp page/PageExport.h
   page/PageGeometry.h
   page/PageSettings.cpp page/PageSettings.h
   page/PainterSurface.cpp page/PainterSurface.h

@@ -1,12 +1,8 @@
 #pragma once
 // Accelerator tables: 128 for the main window, 4 while active in place, 5 when opened from a container.
-#include <QKeySequence>
-#include <vector>
+#include "framework/FrameResources.h"
 
-struct Accelerator {
-    QKeySequence key;
-    int id;
-};
+#include <vector>
 
 // Empty for an id the program has no table for (156 and 157 have none).
 std::vector<Accelerator> AcceleratorTable(int id);

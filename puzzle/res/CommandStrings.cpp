@@ -61,8 +61,23 @@ const std::map<int, const char*>& Table() {
         {Cmd::ShowBorder, "Show or hide border on screen/print\nShow/hide border"},
         {Cmd::DesignMode, "Turn Irregular Shape Design Mode on or off\nToggle Design Mode"},
         {Cmd::LockLayout, "Lock the layout\nLock layout"},
+        {Cmd::ExportPdf, "Export the page on a sheet of paper as a PDF document\nExport as PDF"},
+        {Cmd::ExportAnswerKey,
+         "Export the page and its answer key as a PDF document\nExport with answer key"},
+        {Cmd::ExportSvg, "Export as an SVG picture\nExport as SVG"},
+        {Cmd::ExportPng, "Export as a PNG picture\nExport as PNG"},
     };
     return table;
+}
+} // namespace
+
+namespace {
+CommandStrings Split(const char* entry) {
+    const QString text = QString::fromUtf8(entry);
+    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
+    if (nl < 0)
+        return {text, {}};
+    return {text.left(nl), text.mid(nl + 1)};
 }
 } // namespace
 
@@ -71,9 +86,12 @@ CommandStrings CommandStringsFor(int id) {
     auto it = table.find(id);
     if (it == table.end())
         return {};
-    const QString text = QString::fromUtf8(it->second);
-    const qsizetype nl = text.indexOf(QLatin1Char('\n'));
-    if (nl < 0)
-        return {text, {}};
-    return {text.left(nl), text.mid(nl + 1)};
+    return Split(it->second);
+}
+
+std::map<int, CommandStrings> CommandStringTable() {
+    std::map<int, CommandStrings> strings;
+    for (const auto& [id, entry] : Table())
+        strings.emplace(id, Split(entry));
+    return strings;
 }

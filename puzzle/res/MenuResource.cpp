@@ -35,10 +35,13 @@ MenuItem DocumentFilePopup(bool embedded) {
         items.push_back(M::Command("Save &As...", Cmd::FileSaveAs));
     }
     items.push_back(M::Separator());
-    items.push_back(
-        M::Popup("&Export", {M::Command("Windows &Metafile...", Cmd::ExportMetafile),
-                             M::Command("Windows &Bitmap...", Cmd::ExportBitmap),
-                             M::Command("Windows &Enhanced Metafile...", Cmd::ExportEnhMetafile)}));
+    items.push_back(M::Popup("&Export", {M::Command("Windows &Metafile...", Cmd::ExportMetafile),
+                                         M::Command("Windows &Bitmap...", Cmd::ExportBitmap),
+                                         M::Command("Windows &Enhanced Metafile...", Cmd::ExportEnhMetafile),
+                                         M::Separator(), M::Command("P&DF...", Cmd::ExportPdf),
+                                         M::Command("PDF with Answer &Key...", Cmd::ExportAnswerKey),
+                                         M::Command("&SVG Picture...", Cmd::ExportSvg),
+                                         M::Command("P&NG Picture...", Cmd::ExportPng)}));
     items.push_back(M::Separator());
     items.push_back(M::Command("&Print...\tCtrl+P", Cmd::FilePrint));
     items.push_back(M::Command("P&rint Setup...", Cmd::FilePrintSetup));

@@ -18,7 +18,7 @@ CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
         Cmd::DesignMode, [this] { OnDesignMode(); },
         [this](CommandState& s) { s.checked = DesignMode != 0; });
     // Print, print preview and the exports; the word search records its metafile with extents of 1.
-    for (const auto& c : CPageOutput::Commands(*this, true))
+    for (const auto& c : CPageOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     viewport()->setCursor(arrowCursor_);
 }

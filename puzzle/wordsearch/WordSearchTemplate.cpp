@@ -13,7 +13,7 @@ CDocTemplate WordSearchTemplate() {
     t.docStrings = QStringLiteral("Word Search\nSearch\nWord Search\nWord Search Puzzles (*.pzl)\n.pzl\n"
                                   "BramblyWordSearch\nBrambly Word Search Puzzle");
     t.createDocument = [] { return new CPuzzleDoc; };
-    t.createView = [](CPageDocument* document, QWidget* parent) -> CView* {
+    t.createView = [](PrintableDocument* document, QWidget* parent) -> CView* {
         auto* puzzle = qobject_cast<CPuzzleDoc*>(document);
         return puzzle ? new CPuzzleView(puzzle, parent) : nullptr;
     };

@@ -3,6 +3,8 @@
 // loop yields, the Word Changes window, the puzzle picture, beeps, message boxes, file dialogs,
 // sounds and the end of the program. The main window implements it with Qt; tests implement it
 // with a recorder that answers from a script and never blocks.
+#include "core/ProgressJob.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +60,15 @@ public:
     // The status window "One Moment Please..." with its task label, shown without blocking.
     virtual void ShowStatusWindow(const QString& task) = 0;
     virtual void CloseStatusWindow() = 0;
+
+    // Runs job while the status window shows task, the job's progress and a Cancel button; the
+    // windows keep repainting meanwhile. False when the user cancelled. Without windows it waits.
+    virtual bool RunWithProgress(const QString& task, ProgressJob& job) {
+        (void)task;
+        job.Start();
+        job.Wait();
+        return true;
+    }
 
     // Opens the Word Changes window over the unplaced words and returns at once.
     virtual void OpenWordChanges() = 0;

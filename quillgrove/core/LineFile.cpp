@@ -1,13 +1,111 @@
 #include "core/LineFile.h"
 
-#include <QSaveFile>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool RegularWithin(const struct stat& st, qint64 maxBytes) {
+    return S_ISREG(st.st_mode) && qint64(st.st_size) <= maxBytes;
+}
+
+const QString kTempInfix = QStringLiteral(".save-");
+constexpr int kTempRandomLength = 6;
+const char kTempLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsTemporaryOf(const QString& fileName, const QString& targetName) {
+    const QString prefix = targetName + kTempInfix;
+    if (fileName.size() != prefix.size() + kTempRandomLength || !fileName.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < fileName.size(); ++i) {
+        const char16_t c = fileName.at(i).unicode();
+        if (c >= 128 || !std::strchr(kTempLetters, char(c)))
+            return false;
+    }
+    return true;
+}
+
+// Removes what killed saves of target left: files of exactly the temporary pattern, of this user,
+// untouched for a while and not locked by a save still running.
+void RemoveStaleTemporaries(const QFileInfo& target) {
+    const QDir folder = target.dir();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsTemporaryOf(name, target.fileName()))
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat seen {};
+        if (::lstat(path.constData(), &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_uid != ::geteuid() ||
+            now - qint64(seen.st_mtime) < LineFile::StaleSeconds)
+            continue;
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && opened.st_ino == seen.st_ino && opened.st_dev == seen.st_dev &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// The file a save of path replaces: a link is followed, so that the link stays a link.
+QString FollowLinks(const QString& path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hop = 0; hop < 40 && QFileInfo(current).isSymLink(); ++hop) {
+        const QString next = QFileInfo(current).symLinkTarget();
+        if (next.isEmpty())
+            break;
+        current = next;
+    }
+    return current;
+}
+
+bool WriteAll(int fd, const QByteArray& data) {
+    const char* at = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
 
 bool LineFile::Open(const QString& path) {
     file_.close();
     file_.setFileName(path);
     pendingCr_ = false;
-    return file_.open(QIODevice::ReadOnly);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0 || !RegularWithin(st, MaxFileBytes))
+        return false;
+    // Without waiting, in case the name was swapped for a FIFO since the look above.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &st) != 0 || !RegularWithin(st, MaxFileBytes)) {
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
 }
 
 std::optional<QString> LineFile::ReadLine() {
@@ -83,19 +181,42 @@ QString LineFile::OneLine(const QString& text) {
 }
 
 bool LineFile::WriteLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     QByteArray data;
     for (const QString& line : lines) {
         data += OneLine(line).toUtf8();
         data += "\r\n";
     }
-    // A write cut short (a full disk, a file size limit) can still be reported as complete by the
-    // buffered device, so the size on disk is checked before the file replaces the old one.
-    if (file.write(data) != data.size() || !file.flush() || file.size() != data.size()) {
-        file.cancelWriting();
+    const QString target = FollowLinks(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (exists ? !S_ISREG(existing.st_mode) : errno != ENOENT)
         return false;
+    RemoveStaleTemporaries(QFileInfo(target));
+    QString temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + kTempInfix;
+        for (int i = 0; i < kTempRandomLength; ++i)
+            temp +=
+                QLatin1Char(kTempLetters[QRandomGenerator::global()->bounded(int(sizeof kTempLetters) - 1)]);
+        fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
     }
-    return file.commit();
+    if (fd < 0)
+        return false;
+    // Held until the file is in place, so that no other save takes it for a leftover.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (exists)
+        ::fchmod(fd, existing.st_mode & 07777);
+    // Every step is checked: a full disk may show in the write, the sync or only the close.
+    bool ok = WriteAll(fd, data);
+    ok = ok && (::fsync(fd) == 0 || errno == EINVAL || errno == ENOSYS || errno == ENOTSUP);
+    ok = (::close(fd) == 0 || errno == EINTR) && ok;
+    ok = ok && ::rename(QFile::encodeName(temp).constData(), targetName.constData()) == 0;
+    if (!ok)
+        ::unlink(QFile::encodeName(temp).constData());
+    return ok;
 }

@@ -13,8 +13,12 @@ class LineFile {
 public:
     // No line of the generator's files comes near this; a longer one is no such file.
     static constexpr qint64 MaxLineBytes = 1 << 20;
+    // The data file has at most 64 lines (header, title, font, count, 30 words and their
+    // descriptions) of at most MaxLineBytes; no file of the generator comes near this.
+    static constexpr qint64 MaxFileBytes = 64 * (MaxLineBytes + 2);
 
-    // Opens path for reading; false when it cannot be opened.
+    // Opens path for reading; false when it cannot be opened, or is not a regular file (a link is
+    // followed) of at most MaxFileBytes. A FIFO or device is refused without being read.
     bool Open(const QString& path);
     // The next line without its end, or nothing at the end of the file, on a read error or for a
     // line longer than MaxLineBytes.
@@ -30,9 +34,14 @@ public:
     // Text that must stay on one line: every line break (CR LF, CR, LF, Unicode separators)
     // becomes a blank.
     static QString OneLine(const QString& text);
-    // Writes the lines, each ended by CR LF, in UTF-8, through a temporary file renamed over
-    // path, so that a failed write leaves the old file whole. False on any failure.
+    // Writes the lines, each ended by CR LF, in UTF-8, through a temporary file beside path
+    // ("NAME.save-XXXXXX") that is renamed over it once every write, the flush to the disk and the
+    // close have succeeded, so that a failed write leaves the old file whole. False on any failure,
+    // and when path is a folder or another non-regular file (a link is followed). A temporary file
+    // that a killed save left is removed by the next save of the same path once it is StaleSeconds
+    // old and no save holds its lock.
     static bool WriteLines(const QString& path, const QStringList& lines);
+    static constexpr int StaleSeconds = 300;
 
 private:
     QFile file_;

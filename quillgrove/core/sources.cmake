@@ -1,5 +1,7 @@
 # Files of quillgrove/core.
 list(APPEND QUILLGROVE_CORE_SOURCES
+  core/ArrangeJob.cpp core/ArrangeJob.h
+  core/Arranger.cpp core/Arranger.h
   core/CrosswordBuilder.cpp core/CrosswordBuilder.h
   core/EventPacer.cpp core/EventPacer.h
   core/GeneratorHost.h
@@ -7,8 +9,11 @@ list(APPEND QUILLGROVE_CORE_SOURCES
   core/LetterGrid.cpp core/LetterGrid.h
   core/LineFile.cpp core/LineFile.h
   core/OneBasedArray.h
+  core/ProgressJob.h
   core/PuzzleFile.cpp core/PuzzleFile.h
   core/SettingsFile.cpp core/SettingsFile.h
   core/SilentHost.h
+  core/SplitMix.h
+  core/WordOrder.cpp core/WordOrder.h
   core/WordPlacement.h
 )

@@ -16,6 +16,12 @@ double PagePlayer::Scale(const QRectF& target) {
     return std::min(target.width() / PrintDocument::PageWidth, target.height() / PrintDocument::PageHeight);
 }
 
+QRectF PagePlayer::TargetOnPaper(const QSizeF& printable) {
+    const double scale = Scale(QRectF(QPointF(0, 0), printable));
+    return QRectF((printable.width() - PrintDocument::PageWidth * scale) / 2, 0,
+                  PrintDocument::PageWidth * scale, PrintDocument::PageHeight * scale);
+}
+
 void PagePlayer::Play(QPainter& painter, const PrintDocument::Page& page, const QRectF& target) {
     const double scale = Scale(target);
     if (scale <= 0)

@@ -15,4 +15,7 @@ public:
     static void Play(QPainter& painter, const PrintDocument::Page& page, const QRectF& target);
     // Device units per twip when the page fits target.
     static double Scale(const QRectF& target);
+    // Where a page goes in the printable area of a sheet (origin at its top-left corner): as large
+    // as fits, centred across, at the top.
+    static QRectF TargetOnPaper(const QSizeF& printable);
 };

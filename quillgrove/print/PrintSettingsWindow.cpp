@@ -35,6 +35,7 @@ PrintSettingsWindow::PrintSettingsWindow(GeneratorState& state, std::function<vo
     caption->setFont(underlined);
     Twips::Place(caption, 240, 330, 2895, 255);
     label2_ = new QLabel(clues);
+    label2_->setTextFormat(Qt::PlainText); // a name from the settings file, shown as written
     label2_->setFont(Twips::FormFont(8.25, false));
     Twips::Place(label2_, 240, 660, 2895, 285);
     ShowCluesFont();

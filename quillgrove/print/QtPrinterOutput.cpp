@@ -20,10 +20,7 @@ QString QtPrinterOutput::Print(const PrintDocument& document) {
     if (!painter.begin(&printer))
         return QString::fromLatin1(NotStartedText);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).toRectF();
-    const QRectF room(0, 0, area.width(), area.height());
-    const double scale = PagePlayer::Scale(room);
-    const QRectF target((room.width() - PrintDocument::PageWidth * scale) / 2, 0,
-                        PrintDocument::PageWidth * scale, PrintDocument::PageHeight * scale);
+    const QRectF target = PagePlayer::TargetOnPaper(area.size());
     for (int n = 1; n <= document.PageCount(); ++n) {
         if (n > 1 && !printer.newPage()) {
             painter.end();

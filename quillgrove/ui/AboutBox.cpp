@@ -17,8 +17,10 @@
 
 namespace {
 
+// Names and facts of this machine (the user's full name, the processor): shown as written.
 QLabel* Plain(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Twips::FormFont(8.25, false));
     return label;
 }

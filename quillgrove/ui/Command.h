@@ -15,6 +15,7 @@ enum class Command {
     Help,
     About,
     Quit,
+    Arrange, // the Crossword menu only
 };
 
 // Where a command came from: the toolbar runs the press effect (and its click) first, a menu entry

@@ -1,9 +1,11 @@
 #include "ui/CommandTable.h"
 
+#include "core/ArrangeJob.h"
 #include "core/CrosswordBuilder.h"
 #include "core/GeneratorState.h"
 #include "core/PuzzleFile.h"
 #include "core/SettingsFile.h"
+#include "core/WordOrder.h"
 
 CommandTable::CommandTable(CommandHost& host, GeneratorState& state) : w_(host), s_(state) {}
 
@@ -61,6 +63,9 @@ void CommandTable::Run(Command command, CommandOrigin origin) {
     case Command::Quit:
         Quit();
         break;
+    case Command::Arrange:
+        Arrange();
+        break;
     }
 }
 
@@ -93,23 +98,47 @@ void CommandTable::Title() {
     w_.OpenWindow(CommandHost::Window::Title);
 }
 
-void CommandTable::Build() {
+bool CommandTable::MayBuild() {
     if (s_.WordsEntered != 1) {
         Refuse(MessageForm::Build);
-        return;
+        return false;
     }
     if (s_.PuzzleBuilt != 0) {
         Refuse(MessageForm::NewPuzzle);
-        return;
+        return false;
     }
+    return true;
+}
+
+template <typename Step> void CommandTable::BuildShowingStatus(Step build) {
     w_.ShowStatusWindow(QStringLiteral("Task:  Build Puzzle"));
     s_.StatusPause(s_.StatusDelaySteps);
     for (int k = 0; k < 50; ++k) {
         w_.ProcessEvents(1);
         w_.SetActionLabel(QStringLiteral(" Action:  Building Crossword..."));
     }
-    CrosswordBuilder(s_).BuildPuzzle();
+    build();
     w_.CloseStatusWindow();
+}
+
+void CommandTable::Build() {
+    if (MayBuild())
+        BuildShowingStatus([this] { CrosswordBuilder(s_).BuildPuzzle(); });
+}
+
+// Build with the word order that fits the most words: the search runs with the status window's
+// progress and Cancel; the order found becomes the word list, which is then built as Build does
+// (Word Changes opens for whatever still does not fit). Cancel changes nothing.
+void CommandTable::Arrange() {
+    if (!MayBuild())
+        return;
+    const std::optional<ArrangerResult> result = ArrangeJob::Arrange(s_);
+    if (!result) {
+        w_.SetActionLabel(QStringLiteral(" Action:  Idle"));
+        return;
+    }
+    const WordOrder::Order order = result->order;
+    BuildShowingStatus([this, &order] { WordOrder::BuildInOrder(s_, order); });
 }
 
 void CommandTable::New() {

@@ -21,6 +21,11 @@ private:
     void Descriptions();
     void Title();
     void Build();
+    void Arrange();
+    // The checks of Build: words entered, no puzzle built yet.
+    bool MayBuild();
+    // The status window around a build: its task, the pauses and action texts, then build().
+    template <typename Step> void BuildShowingStatus(Step build);
     void New();
     void Open();
     void SaveAs(CommandOrigin origin);

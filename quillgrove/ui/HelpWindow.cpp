@@ -1,6 +1,7 @@
 #include "ui/HelpWindow.h"
 
 #include "ui/AssetLocator.h"
+#include "ui/HelpBrowser.h"
 #include "ui/Twips.h"
 
 #include <QFileInfo>
@@ -14,7 +15,7 @@
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Quillgrove Help"));
     setFont(Twips::FormFont(8.25, false));
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setOpenExternalLinks(false);
     browser_->setOpenLinks(false);
 
@@ -63,5 +64,6 @@ void HelpWindow::ShowContents() {
                            "folder Quillgrove runs in, or beside the program.</p>"));
         return;
     }
+    browser_->SetFolder(QFileInfo(path).absolutePath());
     browser_->setSource(QUrl::fromLocalFile(path));
 }

@@ -4,7 +4,7 @@
 // elsewhere are shown as their address and never started.
 #include <QWidget>
 
-class QTextBrowser;
+class HelpBrowser;
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -13,11 +13,11 @@ public:
 
     // Shows the contents page (or a short note when the pages are not installed).
     void ShowContents();
-    QTextBrowser* Browser() const { return browser_; }
+    HelpBrowser* Browser() const { return browser_; }
 
     // The contents page, found like the other working-directory files; empty when missing.
     static QString ContentsPath();
 
 private:
-    QTextBrowser* browser_ = nullptr;
+    HelpBrowser* browser_ = nullptr;
 };

@@ -23,10 +23,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 
@@ -105,6 +108,7 @@ void MainWindow::BuildToolbar(QWidget* central) {
 void MainWindow::BuildLabels(QWidget* central) {
     auto framed = [central](int x, int y, int w, const QString& text) {
         auto* label = new QLabel(text, central);
+        label->setTextFormat(Qt::PlainText);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         Twips::Place(label, x, y, w, 255);
@@ -140,6 +144,7 @@ void MainWindow::BuildMenus() {
     add(crossword, QStringLiteral("&Title"), Command::Title);
     crossword->addSeparator();
     add(crossword, QStringLiteral("&Build"), Command::Build);
+    add(crossword, QStringLiteral("&Arrange for Most Words"), Command::Arrange);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     add(options, QStringLiteral("&Print Crossword"), Command::Print);
@@ -364,6 +369,48 @@ void MainWindow::ShowStatusWindow(const QString& task) {
 
 void MainWindow::CloseStatusWindow() {
     status_->hide();
+}
+
+// The job works on threads of its own; this thread only polls it, so the windows repaint and the
+// Cancel button answers. The status window is modal meanwhile: no command may change the words
+// that are being arranged.
+bool MainWindow::RunWithProgress(const QString& task, ProgressJob& job) {
+    status_->hide();
+    status_->setWindowModality(Qt::ApplicationModal);
+    status_->SetTask(task);
+    status_->ShowProgress(true);
+    status_->SetProgress(job.ProgressText());
+    status_->show();
+    status_->raise();
+    SetPointer(HostPointer::Hourglass);
+
+    bool cancelled = false;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(40);
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        status_->SetProgress(job.ProgressText());
+        if (job.Finished())
+            loop.quit();
+    });
+    const QMetaObject::Connection cancel =
+        connect(status_->CancelButton(), &QPushButton::clicked, &loop, [&] {
+            cancelled = true;
+            status_->SetProgress(QStringLiteral("Cancelling..."));
+            job.Cancel();
+        });
+    job.Start();
+    poll.start();
+    loop.exec();
+    poll.stop();
+    disconnect(cancel);
+    job.Wait();
+
+    status_->hide();
+    status_->ShowProgress(false);
+    status_->setWindowModality(Qt::NonModal);
+    SetPointer(HostPointer::Arrow);
+    return !cancelled;
 }
 
 void MainWindow::OpenWordChanges() {

@@ -97,6 +97,7 @@ public:
     void ProcessEvents(int times) override;
     void ShowStatusWindow(const QString& task) override;
     void CloseStatusWindow() override;
+    bool RunWithProgress(const QString& task, ProgressJob& job) override;
     void OpenWordChanges() override;
     void DrawPuzzle() override;
     void ClearPicture() override;

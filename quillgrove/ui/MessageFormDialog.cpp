@@ -14,6 +14,7 @@ MessageFormDialog::MessageFormDialog(const MessageFormContent& content, QWidget*
     setFont(Twips::FormFont());
 
     text_ = new QLabel(content.text, this);
+    text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setFont(Twips::FormFont(9.75, true));
     QPalette pal = text_->palette();

@@ -27,6 +27,7 @@ void QtHostDialogs::PlaySound(const QString& fileName, bool wait) {
 void QtHostDialogs::MessageBox(QWidget* parent, const QString& text, const QString& title, HostIcon icon) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case HostIcon::None:

@@ -236,5 +236,7 @@ void ToolbarArt::DrawSymbol(QPainter& p, Command command) {
         p.drawLine(QPointF(25, 11), QPointF(29, 16));
         p.drawLine(QPointF(25, 21), QPointF(29, 16));
         break;
+    case Command::Arrange: // a menu entry without a button
+        break;
     }
 }

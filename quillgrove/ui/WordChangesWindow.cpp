@@ -1,7 +1,8 @@
 #include "ui/WordChangesWindow.h"
 
-#include "core/CrosswordBuilder.h"
+#include "core/ArrangeJob.h"
 #include "core/GeneratorState.h"
+#include "core/WordOrder.h"
 #include "ui/LetterFilter.h"
 #include "ui/Twips.h"
 
@@ -14,6 +15,10 @@
 const char* const WordChangesWindow::Explanation =
     "These words did not fit in the puzzle.  To change them, select the word from the list, and type the new "
     "word in the change box.";
+
+const char* const WordChangesWindow::NoBetterOrderText =
+    "No other order of the words fits more of them.  Change the words that did not fit, or choose No New "
+    "Words.";
 
 WordChangesWindow::WordChangesWindow(GeneratorState& state, QWidget* parent)
     : QDialog(parent), state_(state) {
@@ -47,12 +52,16 @@ WordChangesWindow::WordChangesWindow(GeneratorState& state, QWidget* parent)
     Twips::Place(changeButton_, 3120, 1740, 2535, 375);
     Twips::Place(noNewWords_, 3120, 2340, 2535, 375);
     Twips::Place(done_, 3120, 3210, 2535, 375);
-    for (QPushButton* b : {changeButton_, noNewWords_, done_})
+    arrange_ = new QPushButton(QStringLiteral("&Arrange for Most Words"), this);
+    arrange_->setToolTip(QStringLiteral("Try other orders of the words, to fit as many as possible"));
+    Twips::Place(arrange_, 240, 3750, 5415, 375);
+    for (QPushButton* b : {changeButton_, noNewWords_, done_, arrange_})
         b->setAutoDefault(false);
     connect(changeButton_, &QPushButton::clicked, this, [this] { state_.PlayClick(); });
     connect(noNewWords_, &QPushButton::clicked, this, &WordChangesWindow::OnNoNewWords);
     connect(done_, &QPushButton::clicked, this, &WordChangesWindow::OnDone);
-    setFixedSize(Twips::Size(5895, 3825));
+    connect(arrange_, &QPushButton::clicked, this, &WordChangesWindow::OnArrange);
+    setFixedSize(Twips::Size(5895, 4365));
 
     state_.ChangeFirstPick = 1;
     for (int k = 1; k <= state_.UnplacedCount; ++k) {
@@ -90,16 +99,16 @@ void WordChangesWindow::ApplyChange() {
     }
 }
 
+// The retries, with the word list then put in the order that rebuilds the grid they give, so that
+// the saved file opens as the puzzle shown.
 void WordChangesWindow::OnDone() {
     state_.PlayClick();
     if (state_.ChangeFirstPick == 0)
         ApplyChange();
     GeneratorState& state = state_;
-    CrosswordBuilder builder(state);
-    builder.RetryAfterChanges();
     finishing_ = true;
     close(); // deletes this window later; the summary may open a new one
-    builder.SummarizePuzzle();
+    WordOrder::FinishWordChanges(state);
 }
 
 void WordChangesWindow::OnNoNewWords() {
@@ -107,7 +116,30 @@ void WordChangesWindow::OnNoNewWords() {
     GeneratorState& state = state_;
     finishing_ = true;
     close();
-    CrosswordBuilder(state).DropUnplacedAndDraw();
+    WordOrder::DropUnplaced(state);
+}
+
+// The words as they stand (a replacement typed so far included) in the order that fits the most;
+// when that fits more than the grid now holds, it becomes the word list and is built afresh, and
+// Word Changes opens again only for what still does not fit.
+void WordChangesWindow::OnArrange() {
+    state_.PlayClick();
+    if (state_.ChangeFirstPick == 0)
+        ApplyChange();
+    const int placedNow = state_.WordCount - state_.UnplacedCount;
+    const std::optional<ArrangerResult> result = ArrangeJob::Arrange(state_);
+    if (!result)
+        return; // cancelled
+    if (!result->score.built || result->score.placed <= placedNow) {
+        state_.Host().MessageBox(QString::fromLatin1(NoBetterOrderText), QStringLiteral("Word Changes"),
+                                 HostIcon::Information);
+        return;
+    }
+    GeneratorState& state = state_;
+    const WordOrder::Order order = result->order;
+    finishing_ = true;
+    close();
+    WordOrder::BuildInOrder(state, order);
 }
 
 void WordChangesWindow::closeEvent(QCloseEvent* event) {

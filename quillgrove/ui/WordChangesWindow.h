@@ -1,6 +1,8 @@
 #pragma once
 // "Word Changes": the words that did not fit, a change box for the replacement of the word picked,
-// and Change, No New Words and Done. The builder opens it without waiting for it.
+// and Change, No New Words and Done; before any word is replaced, Arrange for Most Words offers
+// the order of the words that leaves the fewest to replace. The builder opens it without waiting
+// for it.
 #include <QDialog>
 
 class GeneratorState;
@@ -18,6 +20,7 @@ public:
     QPushButton* ChangeButton() const { return changeButton_; }
     QPushButton* NoNewWordsButton() const { return noNewWords_; }
     QPushButton* DoneButton() const { return done_; }
+    QPushButton* ArrangeButton() const { return arrange_; }
 
     // Picks the word in row 'row' of the list, as a click on it does.
     void Pick(int row);
@@ -25,6 +28,7 @@ public:
     void ApplyChange();
 
     static const char* const Explanation;
+    static const char* const NoBetterOrderText;
 
 protected:
     void reject() override {} // only Done or No New Words finish with the words
@@ -34,6 +38,7 @@ private:
     void Picked(const QString& word);
     void OnDone();
     void OnNoNewWords();
+    void OnArrange();
 
     GeneratorState& state_;
     QListWidget* list_ = nullptr;
@@ -41,5 +46,6 @@ private:
     QPushButton* changeButton_ = nullptr;
     QPushButton* noNewWords_ = nullptr;
     QPushButton* done_ = nullptr;
+    QPushButton* arrange_ = nullptr;
     bool finishing_ = false;
 };

@@ -22,6 +22,8 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/DescriptionsWindow.h
   ui/WordChangesWindow.cpp
   ui/WordChangesWindow.h
+  ui/HelpBrowser.cpp
+  ui/HelpBrowser.h
   ui/HelpWindow.cpp
   ui/HelpWindow.h
   ui/HostDialogs.h

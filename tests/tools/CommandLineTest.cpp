@@ -81,7 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"StrayArgument", {"crossword", "-o", "a.xwd", "1,1,3,across"}, "unexpected argument"},
         UsageCase{"NoWordList", {"generate", "-o", "a.qg3"}, "exactly one word list"},
         UsageCase{"InfoTwoFiles", {"info", "a.pzl", "b.pzl"}, "exactly one file"},
-        UsageCase{"RenderFormat", {"render", "a.pzl", "-o", "a.bmp"}, ".png, .pdf or .svg"}),
+        UsageCase{"RenderFormat", {"render", "a.pzl", "-o", "a.tif"}, ".png, .pdf, .svg, .bmp, .wmf or .emf"},
+        UsageCase{"RenderKeyInPicture", {"render", "a.pzl", "-o", "a.png", "--key"}, "use --key-only"},
+        UsageCase{"RenderSeveralPictures",
+                  {"render", "a.pzl", "b.xwd", "-o", "a.svg"},
+                  "several files go into one PDF"},
+        UsageCase{"RenderPaper", {"render", "a.pzl", "-o", "a.pdf", "--paper", "a5"}, "a4 or letter"},
+        UsageCase{"ExportTarget", {"export", "a.qg3", "-o", "a.pzl"}, "exported as a crossword (.xwd)"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ToolTest, VersionAndNoDisplayNeeded) {

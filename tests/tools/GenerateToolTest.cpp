@@ -33,6 +33,17 @@ void ExpectPlacements(const QJsonValue& value, const std::vector<Placed>& expect
         EXPECT_EQ(p["clueNumber"].toInt(), expected[i].clueNumber);
     }
 }
+// The used area of the full grid that info shows, in the form generate prints it.
+QString InfoPicture(const QJsonObject& j) {
+    const QStringList grid = StringsOf(j["grid"]);
+    const QJsonObject area = j["usedArea"].toObject();
+    QString picture;
+    for (int r = area["firstRow"].toInt(); r <= area["lastRow"].toInt() && r <= grid.size(); ++r)
+        picture += grid.at(r - 1).mid(area["firstColumn"].toInt() - 1,
+                                      area["lastColumn"].toInt() - area["firstColumn"].toInt() + 1) +
+                   QLatin1Char('\n');
+    return picture;
+}
 } // namespace
 
 class GenerateBuildTest : public ToolTest, public ::testing::WithParamInterface<BuildCase> {};
@@ -57,13 +68,7 @@ TEST_P(GenerateBuildTest, PrintsTheGridAndWritesAFileThatBuildsTheSame) {
     for (const QString& row : grid)
         EXPECT_EQ(row.size(), 30);
     // The used area of the full grid is what generate printed.
-    const QJsonObject area = j["usedArea"].toObject();
-    QString picture;
-    for (int r = area["firstRow"].toInt(); r <= area["lastRow"].toInt(); ++r)
-        picture += grid.at(r - 1).mid(area["firstColumn"].toInt() - 1,
-                                      area["lastColumn"].toInt() - area["firstColumn"].toInt() + 1) +
-                   QLatin1Char('\n');
-    EXPECT_EQ(picture, c.picture);
+    EXPECT_EQ(InfoPicture(j), c.picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,4 +175,70 @@ TEST_F(ToolTest, GenerateMissingWordList) {
     const ToolRun run = Run({"generate", "absent.txt", "-o", "out.qg3"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.Err().contains("absent.txt: no such file")) << run.err.toStdString();
+}
+
+// --arrange: the 30 hard words, of which the typed order fits 8, all fit; the file stores them
+// (with their descriptions) in the arranged order and info builds the grid that was printed.
+TEST_F(ToolTest, ArrangeFitsEveryHardWordAndTheFileOpensAsPrinted) {
+    const QStringList hard =
+        QStringLiteral("QUILL GROVE PUZZLE RHYTHM JAZZ LYNX SPHINX QUARTZ WALTZ FJORD GLYPH "
+                       "CRYPT NYMPH KIWI ONYX VEX JINX BUZZ FUZZ HYMN GYM MYTH WRY SHY "
+                       "PYGMY ZIG ZAG QUIZ OXBOW FEZ")
+            .split(QLatin1Char(' '));
+    QByteArray list;
+    for (const QString& w : hard)
+        list += w.toLatin1() + "\tclue of " + w.toLatin1() + "\n";
+    WriteFile("hard.txt", list);
+    EXPECT_EQ(Run({"generate", "hard.txt", "-o", "typed.qg3"}).exitCode, 3);
+
+    const ToolRun run = Run({"generate", "hard.txt", "-o", "arranged.qg3", "--arrange", "--budget", "0"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList out = run.Out().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_TRUE(out.last().startsWith("Arranged: 30 of 30 words fit, ")) << out.last().toStdString();
+    const QString printed = out.mid(0, out.size() - 1).join(QLatin1Char('\n')) + QLatin1Char('\n');
+
+    const QJsonObject j = JsonOf(Run({"info", "arranged.qg3"}));
+    EXPECT_TRUE(j["unplaced"].toArray().isEmpty());
+    EXPECT_EQ(InfoPicture(j), printed);
+    const QStringList words = StringsOf(j["words"]);
+    const QStringList descriptions = StringsOf(j["descriptions"]);
+    ASSERT_EQ(words.size(), 30);
+    EXPECT_NE(words, hard);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_TRUE(hard.contains(words[i]));
+        EXPECT_EQ(descriptions[i], "clue of " + words[i]);
+    }
+}
+
+TEST_F(ToolTest, ArrangeKeepsTheExitStatusesAndTheBudgetBelongsToIt) {
+    WriteFile("words.txt", "CROSSWORD\nMAZE\nFIX\nZEBRA\n");
+    const ToolRun partly = Run({"generate", "words.txt", "-o", "out.qg3", "--arrange"});
+    EXPECT_EQ(partly.exitCode, 3);
+    EXPECT_TRUE(partly.Out().contains("Did not fit: FIX\nArranged: 3 of 4 words fit, "))
+        << partly.out.toStdString();
+
+    // A first word too long for the grid fails the typed order only.
+    WriteFile("long.txt", QByteArray(29, 'A') + "\nCAT\nTEA\n");
+    EXPECT_EQ(Run({"generate", "long.txt", "-o", "long.qg3"}).exitCode, 2);
+    EXPECT_EQ(Run({"generate", "long.txt", "-o", "long.qg3", "--arrange"}).exitCode, 3);
+
+    const ToolRun alone = Run({"generate", "words.txt", "-o", "out2.qg3", "--budget", "100"});
+    EXPECT_EQ(alone.exitCode, 1);
+    EXPECT_TRUE(alone.Err().contains("--budget is the time budget of --arrange")) << alone.err.toStdString();
+    EXPECT_EQ(Run({"generate", "words.txt", "-o", "out2.qg3", "--arrange", "--budget", "soon"}).exitCode, 1);
+    EXPECT_FALSE(Exists("out2.qg3"));
+}
+
+// Without MARKET the retry passes of the remaining list take another course: the file lists the
+// words so that info builds the grid that was printed.
+TEST_F(ToolTest, DroppedWordsLeaveAFileThatOpensAsPrinted) {
+    WriteFile("words.txt", "LION\nCRYPT\nMARKET\nQUEST\nTIGER\nCELLAR\nSPHINX\n");
+    const ToolRun run = Run({"generate", "words.txt", "-o", "out.qg3", "--drop-unplaced"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_TRUE(run.Out().endsWith("Dropped: MARKET\n")) << run.out.toStdString();
+    const QString printed = run.Out().chopped(int(qstrlen("Dropped: MARKET\n")));
+    const QJsonObject j = JsonOf(Run({"info", "out.qg3"}));
+    EXPECT_EQ(InfoPicture(j), printed);
+    EXPECT_EQ(StringsOf(j["words"]).size(), 6);
 }

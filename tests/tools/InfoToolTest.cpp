@@ -1,5 +1,6 @@
 // puzzletool info on files it must refuse, and its JSON on awkward texts.
 #include "ToolProcess.h"
+#include "files/SpecialFiles.h"
 
 #include "framework/Archive.h"
 #include "framework/CompoundFile.h"
@@ -167,6 +168,41 @@ TEST_F(ToolTest, InfoRefusesUnknownAndMissingFiles) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.Err(), QString::fromLatin1(c.says));
     }
+}
+
+// Files that are no regular files, or far larger than any real one, are refused by every command
+// that reads a file, at once: nothing waits on a FIFO or reads a device without end.
+TEST_F(ToolTest, SpecialFilesAreRefusedAtOnce) {
+    ASSERT_TRUE(SpecialFiles::MakeFifo(Path("fifo.pzl")));
+    for (const char* name : {"fifo.xwd", "fifo.qg3", "fifo.txt"})
+        ASSERT_TRUE(QFile::link(Path("fifo.pzl"), Path(name)));
+    ASSERT_TRUE(SpecialFiles::LinkToZero(Path("zero.xwd")));
+    ASSERT_TRUE(SpecialFiles::LinkToZero(Path("zero.qg3")));
+    ASSERT_EQ(Run({"wordsearch", "-o", "small.pzl", "cat"}).exitCode, 0);
+    ASSERT_TRUE(
+        SpecialFiles::MakeSparse(Path("huge.pzl"), ReadFile("small.pzl"), CompoundFile::MaxFileBytes + 1));
+    struct Case {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{"info", "fifo.pzl"}, "fifo.pzl: Unexpected file format."},
+        {{"info", "fifo.xwd"}, "fifo.xwd: Unexpected file format."},
+        {{"info", "zero.xwd"}, "zero.xwd: Unexpected file format."},
+        {{"info", "huge.pzl"}, "huge.pzl: Unexpected file format."},
+        {{"render", "fifo.pzl", "-o", "out.png"}, "fifo.pzl: Unexpected file format."},
+        {{"info", "fifo.qg3"}, "fifo.qg3: not a readable Quillgrove data file"},
+        {{"info", "zero.qg3"}, "zero.qg3: not a readable Quillgrove data file"},
+        {{"generate", "fifo.txt", "-o", "out.qg3"}, "fifo.txt: cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun run = Run(c.args, QProcessEnvironment::systemEnvironment(), 10000);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(OneLine(run));
+        EXPECT_TRUE(run.Err().contains(QLatin1String(c.says))) << run.err.toStdString();
+    }
+    EXPECT_FALSE(Exists("out.png"));
+    EXPECT_FALSE(Exists("out.qg3"));
 }
 
 TEST_F(ToolTest, OlderWordSearchOpensWithTheUpdateNote) {

@@ -29,12 +29,18 @@ TEST_F(ToolTest, AWriteCutShortLeavesTheOldFile) {
     if (!QFile::exists(QStringLiteral("/bin/sh")))
         GTEST_SKIP() << "no /bin/sh";
     ASSERT_EQ(Run({"wordsearch", "-o", "ws.pzl", "cat"}).exitCode, 0);
+    QByteArray words;
+    for (const char* w :
+         {"MATHEMATICS", "SCIENCE", "HISTORY", "GEOGRAPHY", "MUSIC", "ART", "READING", "WRITING"})
+        words += QByteArray(w) + "\t" + QByteArray(300, 'd') + "\n"; // a file larger than the limit
+    WriteFile("words.txt", words);
     struct Case {
         const char* out;
         QStringList args;
     } cases[] = {
         {"big.pzl", {"wordsearch", "-o", "big.pzl", "--size", "30x30", "cat"}},
         {"big.png", {"render", "ws.pzl", "-o", "big.png", "--dpi", "600"}},
+        {"big.qg3", {"generate", "words.txt", "-o", "big.qg3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -48,5 +54,5 @@ TEST_F(ToolTest, AWriteCutShortLeavesTheOldFile) {
     }
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files, QDir::Name),
-              QStringList({"big.png", "big.pzl", "ws.pzl"}));
+              QStringList({"big.png", "big.pzl", "big.qg3", "words.txt", "ws.pzl"}));
 }

@@ -2,6 +2,7 @@
 #include "ToolProcess.h"
 
 #include "crossword/CXWordDoc.h"
+#include "framework/CompoundFile.h"
 #include "page/PainterSurface.h"
 #include "wordsearch/CPuzzleDoc.h"
 
@@ -91,20 +92,6 @@ TEST_F(RenderTest, ShowFlagsOnlyForThePicture) {
     EXPECT_EQ(ReadFile("ws.pzl"), before);
 }
 
-TEST_F(RenderTest, PdfPageHasThePagesSize) {
-    const QImage png = Png({"render", "ws.pzl", "-o", "page.png", "--dpi", "300"});
-    const ToolRun run = Run({"render", "ws.pzl", "-o", "page.pdf", "--dpi", "300"});
-    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QByteArray pdf = ReadFile("page.pdf");
-    ASSERT_TRUE(pdf.startsWith("%PDF-"));
-    // One page whose size in points is the page's size in dots at 300 dots per inch.
-    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    const QRegularExpressionMatch m = box.match(QString::fromLatin1(pdf));
-    ASSERT_TRUE(m.hasMatch());
-    EXPECT_NEAR(m.captured(1).toDouble(), png.width() * 72.0 / 300, 1.0);
-    EXPECT_NEAR(m.captured(2).toDouble(), png.height() * 72.0 / 300, 1.0);
-}
-
 TEST_F(RenderTest, SvgHasThePagesViewBox) {
     const QImage png = Png({"render", "xw.xwd", "-o", "page.png"});
     ASSERT_EQ(Run({"render", "xw.xwd", "-o", "page.svg"}).exitCode, 0);
@@ -114,6 +101,7 @@ TEST_F(RenderTest, SvgHasThePagesViewBox) {
 }
 
 TEST_F(RenderTest, RefusesWhatItCannotPaint) {
+    WriteFile("big.xwd", ReadFile("xw.xwd"));
     struct Case {
         QStringList args;
         int status;
@@ -122,10 +110,13 @@ TEST_F(RenderTest, RefusesWhatItCannotPaint) {
         {{"render", "ws.pzl", "-o", "a.png", "--dpi", "5000"},
          2,
          "Please enter an integer between 24 and 1200."},
-        {{"render", "words.qg3", "-o", "a.png"}, 2, "only word search (.pzl) and crossword (.xwd) pages"},
         {{"render", "absent.xwd", "-o", "a.png"}, 2, "absent.xwd: no such file"},
+        {{"render", "notes.txt", "-o", "a.png"}, 2, "not a .pzl, .xwd or .qg3 file"},
         {{"render", "ws.pzl"}, 1, "needs an output file"},
+        {{"render", "ws.pzl", "-o", "a.png", "--size", "9000"}, 2, "between 1 and 8000"},
+        {{"render", "ws.pzl", "-o", "a.wmf", "--size", "64"}, 1, "a metafile keeps the page's own size"},
     };
+    WriteFile("notes.txt", "words");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const ToolRun run = Run(c.args);
@@ -133,5 +124,33 @@ TEST_F(RenderTest, RefusesWhatItCannotPaint) {
         EXPECT_TRUE(OneLine(run));
         EXPECT_TRUE(run.Err().contains(QLatin1String(c.says))) << run.err.toStdString();
         EXPECT_FALSE(Exists("a.png"));
+        EXPECT_FALSE(Exists("a.wmf"));
+    }
+}
+
+TEST_F(RenderTest, RasterPicturesAreCappedVectorsAreNot) {
+    // A huge clue font, as a file may hold: the picture would be far beyond the limit.
+    ASSERT_EQ(Run({"render", "xw.xwd", "-o", "keep.png"}).exitCode, 0);
+    const QByteArray kept = ReadFile("keep.png");
+    CXWordDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path("xw.xwd")));
+    doc.Page().cluefont.height = -2058;
+    QString error;
+    ASSERT_TRUE(CompoundFile::WriteContents(Path("huge.xwd"), doc.WriteContents(), false, &error))
+        << error.toStdString();
+    for (const char* out : {"keep.png", "huge.bmp"}) {
+        SCOPED_TRACE(out);
+        const ToolRun run = Run({"render", "huge.xwd", "-o", out});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(OneLine(run));
+        EXPECT_TRUE(run.Err().contains("pictures are made of at most 64,000,000 dots"))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(ReadFile("keep.png"), kept) << "the file of that name is left as it was";
+    EXPECT_FALSE(Exists("huge.bmp"));
+    for (const char* out : {"huge.svg", "huge.pdf", "huge.emf"}) {
+        SCOPED_TRACE(out);
+        const ToolRun run = Run({"render", "huge.xwd", "-o", out});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     }
 }

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QProcess>
 
-ToolRun ToolTest::Run(const QStringList& args, const QProcessEnvironment& env) {
+ToolRun ToolTest::Run(const QStringList& args, const QProcessEnvironment& env, int timeoutMs) {
     QProcess p;
     p.setProgram(QStringLiteral(PUZZLETOOL_PATH));
     p.setArguments(args);
@@ -12,7 +12,7 @@ ToolRun ToolTest::Run(const QStringList& args, const QProcessEnvironment& env) {
     p.setProcessEnvironment(env);
     p.start();
     ToolRun run;
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished();
         ADD_FAILURE() << "puzzletool did not finish: " << args.join(' ').toStdString();

@@ -19,9 +19,11 @@ struct ToolRun {
 // A test with a fresh working folder for the tool's files.
 class ToolTest : public ::testing::Test {
 protected:
-    // Runs the tool with args in the test's folder.
+    // Runs the tool with args in the test's folder; a run that takes longer than timeoutMs is a
+    // test failure.
     ToolRun Run(const QStringList& args,
-                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                int timeoutMs = 60000);
     // A path in the test's folder.
     QString Path(const QString& name) const;
     bool Exists(const QString& name) const;

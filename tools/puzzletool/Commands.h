@@ -9,4 +9,5 @@ int Crossword(const QStringList& args);
 int Generate(const QStringList& args);
 int Info(const QStringList& args);
 int Render(const QStringList& args);
+int Export(const QStringList& args);
 } // namespace Commands

@@ -55,6 +55,7 @@ std::unique_ptr<CPageDocument> OpenPageDocument(const QString& command, const QS
     case CompoundFile::ReadStatus::CannotOpen:
         throw BadInput(QStringLiteral("%1: cannot be read: %2").arg(path, file.error));
     case CompoundFile::ReadStatus::NoContents:
+    case CompoundFile::ReadStatus::Refused:
         throw BadInput(QStringLiteral("%1: Unexpected file format.").arg(path));
     case CompoundFile::ReadStatus::Ok:
         break;

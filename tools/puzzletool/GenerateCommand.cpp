@@ -9,13 +9,14 @@
 #include "ToolError.h"
 #include "ToolHost.h"
 
+#include "core/Arranger.h"
 #include "core/CrosswordBuilder.h"
 #include "core/GeneratorState.h"
 #include "core/LineFile.h"
 #include "core/PuzzleFile.h"
+#include "core/WordOrder.h"
+#include "framework/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -29,13 +30,17 @@ struct WordLine {
 // generator's letter filter, except that a refused character refuses the file (naming the line)
 // instead of being dropped unseen.
 QList<WordLine> ReadWordList(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // The list becomes a data file, so it is read under the same limit; a FIFO or device is
+    // refused without being read.
+    QByteArray bytes;
+    switch (RegularFile::Read(path, LineFile::MaxFileBytes, &bytes)) {
+    case RegularFile::Status::Ok:
+        break;
+    case RegularFile::Status::Missing:
         throw BadInput(QStringLiteral("%1: no such file").arg(path));
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    default:
         throw BadInput(QStringLiteral("%1: cannot be read").arg(path));
-    const QByteArray bytes = file.readAll();
+    }
     // UTF-8, or Windows-1252 as older tools wrote it.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -101,6 +106,8 @@ int Generate(const QStringList& argv) {
     args.AddOption(QStringLiteral("output"), true, false, QLatin1Char('o'));
     args.AddOption(QStringLiteral("title"), true);
     args.AddOption(QStringLiteral("drop-unplaced"), false);
+    args.AddOption(QStringLiteral("arrange"), false);
+    args.AddOption(QStringLiteral("budget"), true);
     args.AddOption(QStringLiteral("help"), false, false, QLatin1Char('h'));
     args.Parse(argv);
     if (args.IsSet(QStringLiteral("help"))) {
@@ -113,6 +120,14 @@ int Generate(const QStringList& argv) {
     if (Options::Extension(out) != QLatin1String("qg3"))
         throw UsageError(QStringLiteral("%1: the generator's data file is a .qg3 file").arg(out));
     const bool drop = args.IsSet(QStringLiteral("drop-unplaced"));
+    const bool arrange = args.IsSet(QStringLiteral("arrange"));
+    ArrangerOptions arranging;
+    if (args.IsSet(QStringLiteral("budget"))) {
+        if (!arrange)
+            throw UsageError(QStringLiteral("--budget is the time budget of --arrange"));
+        arranging.budgetMs =
+            Options::ParseInt(QStringLiteral("budget"), args.Value(QStringLiteral("budget")), 0, 3600000);
+    }
     const QList<WordLine> list = ReadWordList(args.Positionals().first());
 
     // The state as the main window starts it, then the words as Done in the Words window takes
@@ -134,6 +149,19 @@ int Generate(const QStringList& argv) {
     state.WordCount = int16_t(list.size());
     state.WordsEntered = 1;
 
+    QString arranged;
+    if (arrange) {
+        QStringList words;
+        for (const WordLine& line : list)
+            words << line.word;
+        const ArrangerResult result = Arranger(words, arranging).Run();
+        WordOrder::Apply(state, result.order);
+        arranged = QStringLiteral("Arranged: %1 of %2 words fit, %3 orders tried\n")
+                       .arg(result.score.placed)
+                       .arg(words.size())
+                       .arg(result.candidates);
+    }
+
     CrosswordBuilder builder(state);
     if (!builder.BuildPuzzle()) {
         const QStringList messages = host.TakeMessages();
@@ -149,12 +177,16 @@ int Generate(const QStringList& argv) {
         // No New Words in the Word Changes window.
         builder.DropUnplacedWords();
         builder.MeasureAndNumber();
+        // Without the dropped words the retry passes can take another course: list the words in an
+        // order whose build is the grid printed here.
+        WordOrder::KeepReplayable(state, WordOrder::Identity(state.WordCount));
     }
 
     QString text = GeneratorInfo::UsedAreaPicture(state);
     if (!unplaced.isEmpty())
         text += QStringLiteral("%1: %2\n")
                     .arg(drop ? QStringLiteral("Dropped") : QStringLiteral("Did not fit"), names);
+    text += arranged;
     for (const QString& m : host.TakeMessages())
         Console::Error(QStringLiteral("generate: %1").arg(m));
 

@@ -13,7 +13,8 @@ Commands:
   crossword    make a crossword (.xwd) from answer boxes
   generate     arrange a word list into an interlocking crossword (.qg3)
   info         describe a .pzl, .xwd or .qg3 file as JSON on standard output
-  render       paint the page of a .pzl or .xwd file as PNG, PDF or SVG
+  render       paint the pages of .pzl, .xwd and .qg3 files as PDF, PNG, SVG, BMP, WMF or EMF
+  export       write a puzzle in another format (a .qg3 as an editor crossword .xwd)
 
 Run "puzzletool COMMAND --help" for the options of a command.
 
@@ -100,10 +101,21 @@ words that did not fit. Without --drop-unplaced those words stay in the file (op
 quillgrove builds it again and offers Word Changes) and the exit status is 3; with it they are
 dropped as No New Words drops them.
 
+With --arrange the words are first put in the order that fits the most of them (as Arrange for
+Most Words does in quillgrove): many orders are built on every core, the best kept (most words
+placed, then the smallest used area), and the file stores the words and descriptions in that
+order, so that opening it gives the grid printed. The search ends when every word fits, after a
+fixed number of orders (the same result on every machine), or at the time budget.
+
+The file always opens as the grid printed: after --drop-unplaced the words are listed in an order
+that builds that grid again.
+
 Options:
   -o, --output OUT.qg3   the file to write (required)
   --title TEXT           the puzzle title
   --drop-unplaced        leave out the words that did not fit
+  --arrange              find the word order that fits the most words
+  --budget MS            time budget of --arrange in milliseconds (default 1000; 0: none)
   -h, --help             show this text
 )");
 }
@@ -151,17 +163,51 @@ Options:
 }
 
 QString Render() {
-    return QStringLiteral(R"(Usage: puzzletool render FILE -o OUT [OPTIONS]
+    return QStringLiteral(R"(Usage: puzzletool render FILE... -o OUT [OPTIONS]
 
-Paints the page of a word search (.pzl) or crossword (.xwd) with the editor's page drawer, on
-white, at the given resolution. OUT's extension chooses the format: .png, .pdf or .svg. Fonts are
-realised at that resolution, as a printer of that resolution gets them.
+Paints pages with the editor's export module, so the file is the one the editor's File > Export
+makes of the same page. A word search (.pzl) or crossword (.xwd) is painted by the editor's page
+drawer, a generator puzzle (.qg3) by quillgrove's print layout (built as quillgrove builds it).
+OUT's extension (or --format) chooses the format:
+  .pdf   sheets of paper, each page placed as printing places it (centred when the page asks for
+         it), text with embedded fonts; several FILEs make one PDF (a booklet)
+  .png   a picture of the page on white; .bmp likewise, as the editor's Windows bitmap
+  .svg   a picture of the page in SVG
+  .wmf   a Windows metafile, .emf an enhanced metafile, recorded as the editor records them
+         (.pzl and .xwd only)
+Fonts are realised at the resolution, as a printer of that resolution gets them. Pictures are made
+of at most 64,000,000 dots (8000 by 8000) and 32000 dots a side.
 
 Options:
   -o, --output OUT   the file to write (required)
-  --dpi N            dots per inch, 24 to 1200 (default 96)
-  --no-answers       paint without the answers (the file is not changed)
-  --no-clues         paint without the word or clue list
+  --format FMT       pdf, png, svg, bmp, wmf or emf, whatever OUT's extension is
+  --dpi N            dots per inch, 24 to 1200 (default: the screen's, 96 on the offscreen
+                     platform; 1200 for a PDF)
+  --paper P          a4 or letter: the PDF's paper (default: the locale's)
+  --key              a PDF: each puzzle sheet (answers hidden) followed by its answer key
+                     (word search: answer lines; crossword: letters filled in; .qg3: the solution)
+  --keys-last        with --key: all answer keys after all puzzles
+  --key-only         the answer key alone (any format)
+  --title TEXT       the PDF's title (default: the first page's title)
+  --size N           a picture fitted into N by N dots, its proportions kept (thumbnails)
+  --page N           a .qg3 picture: its page N (default 1)
+  --no-answers       paint a .pzl or .xwd without the answers (the file is not changed)
+  --no-clues         paint a .pzl or .xwd without the word or clue list
+  -h, --help         show this text
+)");
+}
+
+QString Export() {
+    return QStringLiteral(R"(Usage: puzzletool export FILE -o OUT
+
+Writes a puzzle in another format:
+  FILE.qg3 -o OUT.xwd   the built generator puzzle as an editor crossword: the used area of its
+                        grid, every placed word an answer box where the builder placed it, its
+                        description the clue and the word the answer; the editor numbers the boxes.
+                        Words that did not fit are left out (a note says how many).
+
+Options:
+  -o, --output OUT   the file to write (required)
   -h, --help         show this text
 )");
 }

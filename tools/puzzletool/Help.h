@@ -9,4 +9,5 @@ QString Crossword();
 QString Generate();
 QString Info();
 QString Render();
+QString Export();
 } // namespace Help

@@ -3,9 +3,9 @@
 #include "ToolError.h"
 
 #include "framework/CompoundFile.h"
+#include "framework/SaveFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 void RefuseFolder(const QString& path) {
@@ -16,20 +16,9 @@ void RefuseFolder(const QString& path) {
 
 void OutputFile::Write(const QString& path, const QByteArray& bytes) {
     RefuseFolder(path);
-    // Unbuffered, and the size checked before the temporary file replaces the target, so a write
-    // cut short (a full disk) is never taken for a whole file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw BadInput(QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
-        const QString why = file.error() != QFileDevice::NoError
-                                ? file.errorString()
-                                : QStringLiteral("the file could not be written in full");
-        file.cancelWriting();
-        throw BadInput(QStringLiteral("%1: cannot be written: %2").arg(path, why));
-    }
-    if (!file.commit())
-        throw BadInput(QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString()));
+    QString error;
+    if (!SaveFile::WriteWhole(path, bytes, &error))
+        throw BadInput(QStringLiteral("%1: cannot be written: %2").arg(path, error));
 }
 
 void OutputFile::WriteDocument(const QString& path, const QByteArray& contents) {

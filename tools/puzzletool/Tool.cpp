@@ -20,7 +20,7 @@ struct Subcommand {
 const Subcommand kSubcommands[] = {
     {"wordsearch", Commands::WordSearch}, {"crossword", Commands::Crossword},
     {"generate", Commands::Generate},     {"info", Commands::Info},
-    {"render", Commands::Render},
+    {"render", Commands::Render},         {"export", Commands::Export},
 };
 } // namespace
 

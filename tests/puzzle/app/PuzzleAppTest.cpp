@@ -4,19 +4,23 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
-#include "framework/CMainFrame.h"
+#include "framework/CMDIFrameWnd.h"
 #include "framework/DialogRunner.h"
+#include "framework/QtPrompter.h"
 #include "puzzle/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -124,7 +128,7 @@ TEST_F(PuzzleAppTest, WizardsToggleIsWrittenAtOnce) {
     IniFile(ProfilePath()).WriteInt("wizard", "enable", 0);
     Start({});
     EXPECT_EQ(app->WizardsEnabled, 0);
-    CMainFrame* frame = app->MainFrame();
+    CMDIFrameWnd* frame = app->MainFrame();
     EXPECT_FALSE(*frame->RouteUpdate(Cmd::Wizards).checked);
     prompter.AnswerChoice(1);
     app->FileNew();
@@ -193,6 +197,57 @@ TEST_F(PuzzleAppTest, TheSplashClosesByItselfAfterAMoment) {
         3000));
 }
 
+// A file that shows a message on opening, named on the command line, opens its message while
+// the splash is still up. The splash gives way to the message, and the message never belongs to
+// the splash, which goes on its timer: the program must outlive both (it used to free the box
+// twice once the splash deleted itself).
+TEST_F(PuzzleAppTest, AMessageWhileTheSplashIsUpOutlivesTheSplash) {
+    QFile junk(dir.filePath("junk.pzl"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("this is not a puzzle");
+    junk.close();
+    QtPrompter windows;
+    Prompter* previous = SetPrompter(&windows);
+    struct Seen {
+        QString text;
+        bool splashVisible = true;
+        bool ownedBySplash = true;
+    };
+    QList<Seen> seen;
+    QElapsedTimer since;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (seen.isEmpty() || seen.last().text != box->text() || !since.isValid()) {
+            const SplashWindow* splash = SplashWindow::Current();
+            bool owned = false;
+            for (QObject* o = box->parent(); o; o = o->parent())
+                owned = owned || qobject_cast<SplashWindow*>(o) != nullptr;
+            seen.append({box->text(), splash && splash->isVisible(), owned});
+            since.start();
+        }
+        // Well past the splash's own 750 milliseconds, as a person takes a while to read.
+        if (since.elapsed() > 1200) {
+            since.invalidate();
+            box->accept();
+        }
+    });
+    closer.start();
+    SplashWindow::EnableSplashScreen(true);
+    app = std::make_unique<TestPuzzleApp>(ProfilePath());
+    EXPECT_EQ(app->InitInstance({dir.filePath("junk.pzl")}), CPuzzleApp::Start::Run);
+    closer.stop();
+    SetPrompter(previous);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].text, QStringLiteral("Unexpected file format."));
+    EXPECT_FALSE(seen[0].splashVisible) << "the splash gives way to the message";
+    EXPECT_FALSE(seen[0].ownedBySplash);
+    EXPECT_TRUE(app->Documents().empty());
+}
+
 TEST_F(PuzzleAppTest, ALaterStartHandsItsFileToTheRunningOne) {
     const QString file = MakeFile("handed.pzl");
     Start({});
@@ -233,7 +288,7 @@ TEST_F(PuzzleAppTest, AStartWithoutTipsStillAdvancesThePosition) {
 
 TEST_F(PuzzleAppTest, HelpOpensOurOwnPages) {
     Start({});
-    CMainFrame* frame = app->MainFrame();
+    CMDIFrameWnd* frame = app->MainFrame();
     frame->RouteCommand(Cmd::HelpFinder);
     ASSERT_NE(app->Help(), nullptr);
     EXPECT_TRUE(app->Help()->isVisible());

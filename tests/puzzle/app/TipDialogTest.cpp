@@ -1,10 +1,12 @@
 #include "app/TipDialog.h"
 
+#include "files/SpecialFiles.h"
 #include "framework/IniFile.h"
 #include "puzzle/ScriptedPrompter.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,4 +138,34 @@ TEST_F(TipDialogTest, CloseStoresTheStartUpBox) {
         tip.CloseButton()->click();
     }
     EXPECT_EQ(profile.GetInt("Tip", "StartUp", -1), 0);
+}
+
+// A tips file that is a FIFO, a link to a device or far too large counts as missing; nothing
+// waits for it.
+TEST_F(TipDialogTest, SpecialTipsFilesCountAsMissing) {
+    ASSERT_TRUE(SpecialFiles::MakeFifo(dir.filePath("fifo.txt")));
+    ASSERT_TRUE(SpecialFiles::LinkToZero(dir.filePath("zero.txt")));
+    ASSERT_TRUE(SpecialFiles::MakeSparse(dir.filePath("huge.txt"), "A tip\n", TipFile::MaxFileBytes + 1));
+    for (const char* name : {"fifo.txt", "zero.txt", "huge.txt"}) {
+        SCOPED_TRACE(name);
+        bool open = true;
+        ASSERT_TRUE(SpecialFiles::ReturnsWithoutWaiting(
+            dir.filePath("fifo.txt"), [&] { open = TipFile(dir.filePath(name)).IsOpen(); }));
+        EXPECT_FALSE(open);
+        TipDialog tip(profile, dir.filePath(name));
+        EXPECT_EQ(tip.TipText(), QStringLiteral("Tips file does not exist in the prescribed directory"));
+    }
+    EXPECT_FALSE(profile.HasEntry("Tip", "FilePos"));
+}
+
+// A tip is shown as the file has it: markup is text and loads nothing.
+TEST_F(TipDialogTest, ATipIsShownAsPlainText) {
+    const QString line =
+        QStringLiteral("<img src=\"%1\"> is <b>not</b> a picture").arg(dir.filePath("x.png"));
+    WriteTips(line.toUtf8() + "\n");
+    TipDialog tip(profile, TipsPath());
+    const auto* label = tip.findChild<QLabel*>(QStringLiteral("tipText"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), line);
 }

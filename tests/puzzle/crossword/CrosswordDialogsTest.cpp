@@ -366,9 +366,10 @@ TEST(CrosswordTemplateRecord, StringsAndFactories) {
     EXPECT_EQ(t.Extension(), ".xwd");
     EXPECT_EQ(t.TypeId(), "BramblyCrossword");
     EXPECT_EQ(t.TypeName(), "Brambly Crossword");
-    std::unique_ptr<CPageDocument> doc(t.createDocument());
-    ASSERT_NE(dynamic_cast<CXWordDoc*>(doc.get()), nullptr);
-    EXPECT_EQ(doc->DocKind(), CPageDocument::Kind::Crossword);
+    std::unique_ptr<PrintableDocument> doc(t.createDocument());
+    auto* xword = dynamic_cast<CXWordDoc*>(doc.get());
+    ASSERT_NE(xword, nullptr);
+    EXPECT_EQ(xword->DocKind(), CPageDocument::Kind::Crossword);
     std::unique_ptr<CView> view(t.createView(doc.get(), nullptr));
     EXPECT_NE(dynamic_cast<CXWordView*>(view.get()), nullptr);
 }

@@ -1,4 +1,5 @@
 #include "framework/CompoundFile.h"
+#include "files/FileSizeLimit.h"
 #include "puzzle/OleFileReader.h"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <optional>
 
 namespace {
 QByteArray Sample() {
@@ -51,19 +51,36 @@ TEST(CompoundFile, MissingFileAndMissingStream) {
     EXPECT_EQ(CompoundFile::ReadContentsFromBytes(file).status, CompoundFile::ReadStatus::NoContents);
 }
 
+// Failures that hold for every user, root included: the save reports them and changes nothing.
 TEST(CompoundFile, FailedSaveLeavesTheOldFile) {
-    const QString dir = QDir::current().filePath("readonly");
+    const QString dir = QDir::current().filePath("failing");
     QDir().mkpath(dir);
-    const QString path = dir + "/keep.pzl";
-    WriteFile(path, "old");
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-    QString error;
-    const bool wrote = CompoundFile::WriteContents(path, Sample(), false, &error);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (wrote)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_FALSE(error.isEmpty());
-    QFile f(path);
+    WriteFile(dir + "/keep.pzl", "old");
+    WriteFile(dir + "/plain", "not a folder");
+    QDir(dir).mkdir("folder.pzl");
+    const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    struct Case {
+        QString target;
+        rlim_t sizeLimit; // 0: none
+    } cases[] = {{dir + "/plain/keep.pzl", 0},
+                 {dir + "/missing/keep.pzl", 0},
+                 {dir + "/folder.pzl", 0},
+                 {dir + "/keep.pzl", 1024}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        QString error;
+        bool wrote = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(c.sizeLimit);
+            wrote = CompoundFile::WriteContents(c.target, Sample(), false, &error);
+        }
+        EXPECT_FALSE(wrote);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+    QFile f(dir + "/keep.pzl");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old"));
 }
@@ -73,16 +90,13 @@ TEST(CompoundFile, WriteCutShortIsAFailureAndKeepsTheOldFile) {
     QDir().mkpath(dir);
     const QString path = dir + "/keep.pzl";
     WriteFile(path, "old");
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 1024; // smaller than any compound file
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
     QString error;
-    const bool wrote = CompoundFile::WriteContents(path, Sample(), false, &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    bool wrote = true;
+    {
+        FileSizeLimit limit(1024); // smaller than any compound file
+        ASSERT_TRUE(limit.Active());
+        wrote = CompoundFile::WriteContents(path, Sample(), false, &error);
+    }
     EXPECT_FALSE(wrote);
     EXPECT_FALSE(error.isEmpty());
     QFile f(path);

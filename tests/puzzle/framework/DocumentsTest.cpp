@@ -1,11 +1,19 @@
 #include "ShellFixture.h"
 
+#include "files/SpecialFiles.h"
+#include "framework/CommandIds.h"
 #include "framework/CompoundFile.h"
 #include "framework/IniFile.h"
 
+#include <QDropEvent>
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
+#include <QTextDocument>
+#include <QUrl>
 
 TEST_F(ShellFixture, NewAsksForTheTypeWithBothNamesInOrder) {
     prompter.AnswerChoice(-1);
@@ -40,7 +48,7 @@ TEST_F(ShellFixture, UntitledDocumentsAreNumberedPerType) {
 
 TEST_F(ShellFixture, CaptionShowsTheModifiedFlag) {
     FakePageDocument* doc = New(0);
-    CChildFrame* child = frame->ActiveFrame();
+    CMDIChildWnd* child = frame->ActiveFrame();
     EXPECT_EQ(child->windowTitle(), QStringLiteral("Search1[*]"));
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Puzzle - Search1[*]"));
     EXPECT_FALSE(child->isWindowModified());
@@ -167,6 +175,48 @@ TEST_F(ShellFixture, FilesThatCannotBeReadOpenNoWindow) {
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
 }
 
+// Only regular files of a sane size are read: a FIFO, a link to /dev/zero and a huge file are
+// refused without waiting and without reading them into memory, by every way a file comes in.
+TEST_F(ShellFixture, SpecialFilesAreRefusedWithoutWaiting) {
+    FakePageDocument* made = New(0);
+    prompter.AnswerFile(Path("real.pzl"));
+    ASSERT_TRUE(app->SaveDocumentAs(*made));
+    app->CloseAllDocuments();
+    Flush();
+    QFile real(Path("real.pzl"));
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(SpecialFiles::MakeSparse(Path("huge.pzl"), real.readAll(), CompoundFile::MaxFileBytes + 1));
+    ASSERT_TRUE(SpecialFiles::MakeFifo(Path("fifo.pzl")));
+    ASSERT_TRUE(SpecialFiles::LinkToZero(Path("zero.xwd")));
+    const QStringList special{Path("fifo.pzl"), Path("zero.xwd"), Path("huge.pzl")};
+    for (const QString& path : special) {
+        SCOPED_TRACE(path.toStdString());
+        CompoundFile::ReadResult read;
+        ASSERT_TRUE(SpecialFiles::ReturnsWithoutWaiting(Path("fifo.pzl"),
+                                                        [&] { read = CompoundFile::ReadContents(path); }));
+        EXPECT_EQ(read.status, CompoundFile::ReadStatus::Refused);
+        EXPECT_TRUE(read.contents.isEmpty());
+        prompter.Clear();
+        EXPECT_EQ(app->OpenDocumentFile(path), nullptr);
+        EXPECT_EQ(prompter.Messages(), QStringList{"Unexpected file format."});
+    }
+    // From the recent-file list (which then drops them) and dropped on the window.
+    for (const QString& path : special)
+        app->RecentFiles().Add(path);
+    for (int i = 0; i < 3; ++i)
+        app->OnCommand(Cmd::FileMru1);
+    EXPECT_EQ(app->RecentFiles().Files(), QStringList{Path("real.pzl")});
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : special)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame, &drop);
+    EXPECT_TRUE(app->Documents().empty());
+    EXPECT_NE(app->OpenDocumentFile(Path("real.pzl")), nullptr) << "a real document still opens";
+}
+
 TEST_F(ShellFixture, RecentFilesAreKeptInTheSettingsFile) {
     for (const char* name : {"a.pzl", "b.pzl", "c.xwd", "d.pzl", "e.xwd"}) {
         FakePageDocument* doc = New(QByteArray(name).endsWith(".xwd") ? 1 : 0);
@@ -211,9 +261,31 @@ TEST_F(ShellFixture, DocumentsDieWithTheirLastWindow) {
 
 TEST_F(ShellFixture, ADocumentWhoseViewCannotBeMadeIsNotKept) {
     CDocTemplate blind = FakeTemplate(CPageDocument::Kind::WordSearch);
-    blind.createView = [](CPageDocument*, QWidget*) -> CView* { return nullptr; };
+    blind.createView = [](PrintableDocument*, QWidget*) -> CView* { return nullptr; };
     app->AddDocTemplate(blind);
     EXPECT_EQ(app->NewDocument(2), nullptr);
     EXPECT_TRUE(app->Documents().empty());
     EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+}
+
+// A recent file's tool tip shows its path as written, whatever characters the name holds.
+TEST_F(ShellFixture, RecentFileTipsShowThePathAsWritten) {
+    const QString odd = Path("<img src=\"x.png\"> & <b>bold</b>.pzl");
+    app->RecentFiles().Add(odd);
+    QMenu* file = frame->menuBar()->actions().first()->menu();
+    ASSERT_NE(file, nullptr);
+    Q_EMIT file->aboutToShow();
+    QAction* first = nullptr;
+    for (QAction* a : file->actions()) {
+        if (a->data().toInt() == Cmd::FileMru1)
+            first = a;
+    }
+    ASSERT_NE(first, nullptr);
+    const QString tip = first->toolTip();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    EXPECT_EQ(shown.toPlainText(), odd);
 }

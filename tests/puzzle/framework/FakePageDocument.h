@@ -75,7 +75,7 @@ private:
 // A view that handles Redo itself, to show that the view comes first in the routing.
 class FakeView : public CView {
 public:
-    FakeView(CPageDocument* doc, QWidget* parent, bool handlesRedo) : CView(doc, parent) {
+    FakeView(PrintableDocument* doc, QWidget* parent, bool handlesRedo) : CView(doc, parent) {
         if (handlesRedo)
             AddCommand(Cmd::Redo, [this] { ++redoneHere; });
     }
@@ -87,7 +87,7 @@ inline CDocTemplate FakeTemplate(CPageDocument::Kind kind, bool viewHandlesRedo 
     t.resourceId = kind == CPageDocument::Kind::WordSearch ? 129 : 130;
     t.docStrings = DocumentStrings(t.resourceId);
     t.createDocument = [kind] { return new FakePageDocument(kind); };
-    t.createView = [viewHandlesRedo](CPageDocument* doc, QWidget* parent) -> CView* {
+    t.createView = [viewHandlesRedo](PrintableDocument* doc, QWidget* parent) -> CView* {
         return new FakeView(doc, parent, viewHandlesRedo);
     };
     return t;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 TEST(QtPrompterTest, AllFilesMeansEveryFileInTheDialog) {
@@ -30,4 +32,46 @@ TEST(QtPrompterTest, FontChooserKeepsTheDocumentsFamilyAndSize) {
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(font.family(), QStringLiteral("Arial"));
     EXPECT_NEAR(font.pointSizeF(), 9.75, 0.3);
+}
+
+// The window that owns a message may go while the message is open (a window that deletes itself
+// on a timer): the message goes with it and the question ends as if closed, without a crash.
+TEST(QtPrompterTest, AMessageSurvivesItsOwnerGoing) {
+    QtPrompter windows;
+    Prompter& prompts = windows;
+    QPointer<QWidget> owner = new QWidget;
+    owner->setAttribute(Qt::WA_DeleteOnClose);
+    owner->show();
+    QApplication::setActiveWindow(owner);
+    QTimer::singleShot(50, owner, [&] { owner->close(); });
+    QTimer::singleShot(3000, [] {
+        if (QWidget* left = QApplication::activeModalWidget())
+            left->close(); // only when the message outlived its owner
+    });
+    EXPECT_EQ(prompts.Message(QStringLiteral("Save changes to Search1?"), MsgButtons::YesNoCancel),
+              MsgResult::Cancel);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(owner.isNull());
+}
+
+// Messages hold words and names from files and from the person: they are shown as written,
+// never as markup.
+TEST(QtPrompterTest, MessagesAreShownAsPlainText) {
+    QtPrompter windows;
+    Prompter& prompts = windows;
+    const QString text =
+        QStringLiteral("The word [<img src=\"/tmp/x.png\">] is too long to fit. Make the puzzle at "
+                       "least 40 in size");
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            format = box->textFormat();
+            box->accept();
+        }
+    });
+    prompts.Message(text);
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(format, Qt::PlainText);
 }

@@ -2,8 +2,8 @@
 // An application with the two fake document types and its main window shown offscreen, answering
 // every question from a script.
 #include "FakePageDocument.h"
-#include "framework/CChildFrame.h"
-#include "framework/CMainFrame.h"
+#include "app/CMainFrame.h"
+#include "framework/CMDIChildWnd.h"
 #include "framework/CWinApp.h"
 #include "puzzle/ScriptedPrompter.h"
 
@@ -20,8 +20,9 @@ protected:
         app = MakeApp();
         app->AddDocTemplate(FakeTemplate(CPageDocument::Kind::WordSearch, viewHandlesRedo));
         app->AddDocTemplate(FakeTemplate(CPageDocument::Kind::Crossword));
-        app->SetMainFrame(std::make_unique<CMainFrame>(*app));
-        frame = app->MainFrame();
+        auto main = std::make_unique<CMainFrame>(*app);
+        frame = main.get();
+        app->SetMainFrame(std::move(main));
         frame->show();
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 // here) and must open in readers we did not write (wmf2svg, emf2svg-conv) with the page's texts.
 #include "DrawingFakeDocument.h"
 #include "page/EmfSurface.h"
+#include "page/PageExport.h"
 #include "page/WmfSurface.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +94,12 @@ QByteArray RecordEmf(DrawingFakeDocument& doc) {
     return s.Finish();
 }
 
-// Runs a converter; empty when it is not installed.
+// Runs a converter; a test failure naming its package when it is not installed.
 QString Convert(const QString& program, const QStringList& args, const QString& outPath) {
-    if (QStandardPaths::findExecutable(program).isEmpty())
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        ADD_FAILURE() << program.toStdString() << " is not installed (./run installs it)";
         return {};
+    }
     QProcess p;
     p.start(program, args);
     EXPECT_TRUE(p.waitForFinished(30000));
@@ -199,14 +202,15 @@ TEST(WmfSurface, PageBeyondSixteenBitsIsFlagged) {
 }
 
 TEST(WmfSurface, OpensInWmf2svgWithTheTextsAndWithoutTheListWhenCluesAreOff) {
-    if (QStandardPaths::findExecutable("wmf2svg").isEmpty())
-        GTEST_SKIP() << "wmf2svg (libwmf-bin) is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable("wmf2svg").isEmpty())
+        << "wmf2svg (Debian libwmf-bin) is missing";
     QTemporaryDir dir;
     for (int showClues : {1, 0}) {
         SCOPED_TRACE(showClues);
         DrawingFakeDocument doc;
         doc.Page().ShowClues = showClues;
-        const QByteArray bytes = RecordWmf(doc, 1);
+        QByteArray bytes;
+        ASSERT_FALSE(PageExport::RecordMetafile(PageExport::Format::Wmf, doc, {}, bytes, kScreen));
         const QString in = dir.filePath(QStringLiteral("page%1.wmf").arg(showClues));
         const QString out = dir.filePath(QStringLiteral("page%1.svg").arg(showClues));
         QFile f(in);
@@ -308,8 +312,8 @@ TEST(EmfSurface, NothingDrawnGivesEmptyBounds) {
 }
 
 TEST(EmfSurface, OpensInEmf2svgWithTheTexts) {
-    if (QStandardPaths::findExecutable("emf2svg-conv").isEmpty())
-        GTEST_SKIP() << "emf2svg-conv (emf2svg) is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable("emf2svg-conv").isEmpty())
+        << "emf2svg-conv (Debian emf2svg) is missing";
     QTemporaryDir dir;
     DrawingFakeDocument doc;
     const QString in = dir.filePath("page.emf");
@@ -334,6 +338,67 @@ TEST(MetafileSurface, AccentedTitleKeepsItsLetter) {
         << "length, then the 8-bit letters";
     const QByteArray emf = RecordEmf(doc);
     EXPECT_TRUE(emf.contains(QByteArray("C\0A\0F\0\xC9\0", 8))) << "the same letters in UTF-16";
+}
+
+TEST(WmfFile, StartsWithThePlaceableHeaderAndMapsThePageOneToOne) {
+    DrawingFakeDocument doc;
+    QByteArray file;
+    ASSERT_FALSE(PageExport::RecordMetafile(PageExport::Format::Wmf, doc, {}, file, kScreen));
+    // The whole page: its extent, and the line across the grid that ends one dot past it.
+    const PageSize page = PageExport::PictureExtent(doc, {}, kScreen);
+    EXPECT_EQ(page.cx, doc.Drawer().PageExtent.cx + 1);
+    EXPECT_EQ(page.cy, doc.Drawer().PageExtent.cy);
+    ASSERT_GE(file.size(), 22 + 18);
+    EXPECT_EQ(U32(file, 0), 0x9AC6CDD7u);
+    EXPECT_EQ(U16(file, 4), 0);
+    EXPECT_EQ(I16(file, 6), 0);
+    EXPECT_EQ(I16(file, 8), 0);
+    EXPECT_EQ(I16(file, 10), page.cx);
+    EXPECT_EQ(I16(file, 12), page.cy);
+    EXPECT_EQ(U16(file, 14), 96) << "units per inch: one unit a dot of the screen";
+    EXPECT_EQ(U32(file, 16), 0u);
+    uint16_t sum = 0;
+    for (int i = 0; i < 20; i += 2)
+        sum ^= U16(file, i);
+    EXPECT_EQ(U16(file, 20), sum) << "checksum of the ten words before it";
+
+    // After it, the standard metafile: window and viewport both the page's size.
+    const QByteArray standard = file.mid(22);
+    EXPECT_EQ(U16(standard, 0), 1);
+    EXPECT_EQ(qsizetype(U32(standard, 6)) * 2, standard.size());
+    int extents = 0;
+    for (const WmfRecord& r : WalkWmf(standard)) {
+        if (r.function == 0x020C || r.function == 0x020E) {
+            ++extents;
+            // y before x, as every point record holds them
+            EXPECT_EQ(I16(standard, r.at + 2), page.cx);
+            EXPECT_EQ(I16(standard, r.at), page.cy);
+        }
+    }
+    EXPECT_EQ(extents, 2);
+    // The records are those the recorder writes for the page mapping.
+    WmfSurface plain(kScreen);
+    plain.SetPageMapping(page);
+    doc.DrawPage(plain);
+    EXPECT_EQ(standard, plain.Finish());
+}
+
+TEST(EmfSurface, HollowBrushIsTheStockObject) {
+    DrawingFakeDocument doc;
+    const QByteArray file = RecordEmf(doc);
+    bool stockSelected = false;
+    int framesAfterStock = 0;
+    for (const EmfRecord& r : WalkEmf(file)) {
+        if (r.type == 39) { // CreateBrushIndirect: solid only; a hollow one would be an empty object
+            EXPECT_NE(U32(file, r.at + 12), 1u) << "a hollow brush object was created";
+        }
+        if (r.type == 37 && U32(file, r.at + 8) == 0x80000005u)
+            stockSelected = true;
+        if (r.type == 43 && stockSelected)
+            ++framesAfterStock;
+    }
+    EXPECT_TRUE(stockSelected);
+    EXPECT_GE(framesAfterStock, 1) << "the frame is drawn with the stock hollow brush selected";
 }
 
 // A placement read from a file can put an answer line at the edge of the 32-bit range: the bounds

@@ -2,6 +2,7 @@
 // command table with a scripted prompter and a PDF printer; the printed pages are read back with
 // poppler's tools.
 #include "DrawingFakeDocument.h"
+#include "files/FileSizeLimit.h"
 #include "framework/CPrintJob.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
@@ -27,8 +28,8 @@ namespace {
 // A view that takes the output commands the way the two page views do.
 class OutputView : public CView {
 public:
-    OutputView(CPageDocument* doc, bool wordSearch) : CView(doc) {
-        for (const auto& c : CPageOutput::Commands(*this, wordSearch))
+    OutputView(CPageDocument* doc, bool = true) : CView(doc) {
+        for (const auto& c : CPageOutput::Commands(*this))
             AddCommand(c.id, c.handler, c.update);
     }
 };
@@ -45,17 +46,17 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The window extent a metafile sets (0 when none).
-int WmfWindowExtent(const QByteArray& file) {
-    for (qsizetype at = 18; at + 6 <= file.size();) {
+// The window extent (width, height) a metafile file sets after its placeable header; (0, 0) when none.
+QSize WmfWindowExtent(const QByteArray& file) {
+    for (qsizetype at = 22 + 18; at + 6 <= file.size();) {
         const uint32_t words = U32(file, at);
         if (words < 3)
             break;
         if (U16(file, at + 4) == 0x020C)
-            return int16_t(U16(file, at + 6));
+            return QSize(int16_t(U16(file, at + 8)), int16_t(U16(file, at + 6)));
         at += qsizetype(words) * 2;
     }
-    return 0;
+    return {};
 }
 
 class PageOutputTest : public testing::Test {
@@ -85,7 +86,7 @@ TEST_F(PageOutputTest, ExportRequestsWriteFilesAndRememberTheirNames) {
          "Export Windows Metafile",
          {"Windows Metafiles (*.wmf)", "All Files (*.*)"},
          "wmf",
-         QByteArray("\x01\x00\x09\x00\x00\x03", 6)},
+         QByteArray("\xD7\xCD\xC6\x9A", 4)}, // the placeable header's key
         {Cmd::ExportEnhMetafile,
          "Export Windows Enhanced Metafile",
          {"Windows Enhanced Metafiles (*.emf)", "All Files (*.*)"},
@@ -96,6 +97,26 @@ TEST_F(PageOutputTest, ExportRequestsWriteFilesAndRememberTheirNames) {
          {"Windows Bitmaps (*.bmp)", "All Files (*.*)"},
          "bmp",
          QByteArray("BM")},
+        {Cmd::ExportPdf,
+         "Export PDF",
+         {"PDF Documents (*.pdf)", "All Files (*.*)"},
+         "pdf",
+         QByteArray("%PDF-")},
+        {Cmd::ExportAnswerKey,
+         "Export PDF with Answer Key",
+         {"PDF Documents (*.pdf)", "All Files (*.*)"},
+         "pdf",
+         QByteArray("%PDF-")},
+        {Cmd::ExportSvg,
+         "Export SVG Picture",
+         {"SVG Pictures (*.svg)", "All Files (*.*)"},
+         "svg",
+         QByteArray("<?xml")},
+        {Cmd::ExportPng,
+         "Export PNG Picture",
+         {"PNG Pictures (*.png)", "All Files (*.*)"},
+         "png",
+         QByteArray("\x89PNG")},
     };
     OutputView view(&doc, true);
     for (const Case& c : cases) {
@@ -122,10 +143,11 @@ TEST_F(PageOutputTest, ExportRequestsWriteFilesAndRememberTheirNames) {
         EXPECT_EQ(prompt.AskedList()[0].request.initialPath, written);
         EXPECT_TRUE(prompt.Messages().isEmpty());
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
-    EXPECT_EQ(CPageOutput::LastMetafileName(), Path("first-wmf.wmf"));
-    EXPECT_EQ(CPageOutput::LastEnhMetafileName(), Path("first-emf.emf"));
-    EXPECT_EQ(CPageOutput::LastBitmapName(), Path("first-bmp.bmp"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 6) << "the two PDF kinds share a first name";
+    EXPECT_EQ(CPageOutput::LastName(CPageOutput::Export::Metafile), Path("first-wmf.wmf"));
+    EXPECT_EQ(CPageOutput::LastName(CPageOutput::Export::EnhMetafile), Path("first-emf.emf"));
+    EXPECT_EQ(CPageOutput::LastName(CPageOutput::Export::Bitmap), Path("first-bmp.bmp"));
+    EXPECT_EQ(CPageOutput::LastName(CPageOutput::Export::AnswerKey), Path("first-pdf.pdf"));
 }
 
 TEST_F(PageOutputTest, MetafileNameIsSharedByBothViewsButNotWithEnhancedMetafiles) {
@@ -141,9 +163,12 @@ TEST_F(PageOutputTest, MetafileNameIsSharedByBothViewsButNotWithEnhancedMetafile
     ASSERT_EQ(asked.size(), 3);
     EXPECT_EQ(asked[1].request.initialPath, Path("ws.wmf"));
     EXPECT_EQ(asked[2].request.initialPath, QString());
-    // The word search records with extents of 1, the crossword with 100.
-    EXPECT_EQ(WmfWindowExtent(ReadAll(Path("ws.wmf"))), 1);
-    EXPECT_EQ(WmfWindowExtent(ReadAll(Path("xw.wmf"))), 100);
+    // Both record with window and viewport of the page's size (what is drawn of it included):
+    // one unit a dot.
+    const PageSize extent = PageExport::PictureExtent(doc, {}, MetafileSurface::Reference::Screen());
+    const QSize page(extent.cx, extent.cy);
+    EXPECT_EQ(WmfWindowExtent(ReadAll(Path("ws.wmf"))), page);
+    EXPECT_EQ(WmfWindowExtent(ReadAll(Path("xw.wmf"))), page);
 }
 
 TEST_F(PageOutputTest, FailedWritesAreReportedAndLeaveNoFile) {
@@ -165,14 +190,42 @@ TEST_F(PageOutputTest, FailedWritesAreReportedAndLeaveNoFile) {
     EXPECT_FALSE(QFile::exists(Path("huge.wmf")));
 }
 
+// A disk that fills part way through an export: reported, and the picture that was there stays.
+TEST_F(PageOutputTest, AnExportCutShortIsReportedAndKeepsTheOldFile) {
+    OutputView view(&doc, false);
+    for (const auto& [command, name] :
+         {std::pair{int(Cmd::ExportMetafile), "old.wmf"}, std::pair{int(Cmd::ExportEnhMetafile), "old.emf"},
+          std::pair{int(Cmd::ExportBitmap), "old.bmp"}, std::pair{int(Cmd::ExportPng), "old.png"},
+          std::pair{int(Cmd::ExportSvg), "old.svg"}, std::pair{int(Cmd::ExportPdf), "old.pdf"}}) {
+        SCOPED_TRACE(name);
+        QFile old(Path(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+        old.close();
+        prompt.Clear();
+        prompt.AnswerFile(Path(name));
+        {
+            FileSizeLimit limit(64);
+            ASSERT_TRUE(limit.Active());
+            view.OnCommand(command);
+        }
+        ASSERT_EQ(prompt.Messages().size(), 1);
+        EXPECT_TRUE(prompt.Messages()[0].startsWith("The picture could not be written to"));
+        EXPECT_EQ(ReadAll(Path(name)), QByteArray("old picture"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"old.bmp", "old.emf", "old.pdf", "old.png", "old.svg", "old.wmf"}));
+}
+
 TEST_F(PageOutputTest, BitmapHoldsThePageAtScreenSize) {
     OutputView view(&doc, true);
     prompt.AnswerFile(Path("page.bmp"));
     view.OnCommand(Cmd::ExportBitmap);
     QImage image;
     ASSERT_TRUE(image.load(Path("page.bmp"), "BMP"));
-    EXPECT_EQ(image.width(), 288); // three inches at 96 dots per inch
-    EXPECT_EQ(image.size(), QSize(doc.Drawer().PageExtent.cx, doc.Drawer().PageExtent.cy));
+    // Three inches at 96 dots per inch, and the line across the grid, which ends a dot further.
+    EXPECT_EQ(image.width(), 288 + 1);
+    EXPECT_EQ(image.size(), QSize(doc.Drawer().PageExtent.cx + 1, doc.Drawer().PageExtent.cy));
     const PageRect g = doc.Drawer().GridRect;
     EXPECT_EQ(image.pixelColor(g.left + 10, g.top + 10), QColor(0x40, 0x40, 0x40));
     EXPECT_EQ(image.pixelColor(image.width() - 1, 2), QColor(Qt::white));

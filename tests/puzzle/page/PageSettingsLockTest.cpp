@@ -36,11 +36,11 @@ TEST(CPageDrawer, HitTestOrderAndEdges) {
         int column, row;
     };
     const Case cases[] = {
-        {2, 0, PageRegion::Title, 0, 0},     {49, 9, PageRegion::Title, 0, 0},
-        {50, 9, PageRegion::None, 0, 0},     {2, 16, PageRegion::Puzzle, 0, 0},
+        {2, 0, PageRegion::Title, 0, 0},      {49, 9, PageRegion::Title, 0, 0},
+        {50, 9, PageRegion::None, 0, 0},      {2, 16, PageRegion::Puzzle, 0, 0},
         {101, 115, PageRegion::Puzzle, 9, 9}, {102, 50, PageRegion::None, 0, 0},
-        {35, 47, PageRegion::Puzzle, 3, 3},  {2, 126, PageRegion::Clues, 0, 0},
-        {80, 140, PageRegion::None, 0, 0},   {10, 200, PageRegion::None, 0, 0},
+        {35, 47, PageRegion::Puzzle, 3, 3},   {2, 126, PageRegion::Clues, 0, 0},
+        {80, 140, PageRegion::None, 0, 0},    {10, 200, PageRegion::None, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);

@@ -166,7 +166,7 @@ TEST(WordSearchTemplate, RegistersTheWordSearchType) {
                             "BramblyWordSearch\nBrambly Word Search Puzzle");
     EXPECT_EQ(t.Filter(), "Word Search Puzzles (*.pzl)");
     EXPECT_EQ(t.TypeName(), "Brambly Word Search Puzzle");
-    std::unique_ptr<CPageDocument> doc(t.createDocument());
+    std::unique_ptr<PrintableDocument> doc(t.createDocument());
     ASSERT_TRUE(qobject_cast<CPuzzleDoc*>(doc.get()));
     std::unique_ptr<CView> view(t.createView(doc.get(), nullptr));
     ASSERT_TRUE(dynamic_cast<CPuzzleView*>(view.get()));

@@ -4,11 +4,14 @@
 #include "FileTestFolder.h"
 #include "GeneratorTestSupport.h"
 #include "core/CrosswordBuilder.h"
+#include "core/LineFile.h"
+
+#include "files/FileSizeLimit.h"
+#include "files/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <QDateTime>
 
 namespace {
 
@@ -90,15 +93,12 @@ TEST_F(PuzzleFileTest, FailedWriteLeavesTheOldFileWhole) {
     h.state->PuzzleSaved = 1;
     h.host->fileAnswers << PathOf("keep.qg3");
 
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit tight = saved;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const bool ok = PuzzleFile(*h.state).SavePuzzle();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool ok = true;
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.Active());
+        ok = PuzzleFile(*h.state).SavePuzzle();
+    }
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(h.state->PuzzleSaved, 0);
@@ -191,7 +191,9 @@ struct BadFile {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PuzzleFileFailures : public FileTestFolder, public testing::WithParamInterface<BadFile> {};
 
@@ -248,6 +250,53 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"OnlyTheHeader", "Quillgrove 3.x data file\r\n", false, "Before"},
         BadFile{"EmptyFile", "", false, "Before"}, BadFile{"MissingFile", nullptr, false, "Before"}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// Only a regular file is read, and only up to a size no data file comes near: a FIFO, a link to
+// a device and a huge file fail the open the way a missing file does, and nothing waits.
+TEST_F(PuzzleFileTest, SpecialFilesFailTheOpenWithoutWaiting) {
+    const QByteArray good("Quillgrove 3.x data file\r\nT\r\nArial\r\n 1 \r\nCAT\r\n\r\n");
+    ASSERT_TRUE(SpecialFiles::MakeFifo(PathOf("fifo.qg3")));
+    ASSERT_TRUE(SpecialFiles::LinkToZero(PathOf("zero.qg3")));
+    ASSERT_TRUE(SpecialFiles::MakeSparse(PathOf("huge.qg3"), good, LineFile::MaxFileBytes + 1));
+    ASSERT_TRUE(QFile::link(PathOf("fifo.qg3"), PathOf("link to fifo.qg3")));
+    for (const char* name : {"fifo.qg3", "zero.qg3", "huge.qg3", "link to fifo.qg3"}) {
+        SCOPED_TRACE(name);
+        HostedState h;
+        h.host->fileAnswers << PathOf(name);
+        ASSERT_TRUE(SpecialFiles::ReturnsWithoutWaiting(PathOf("fifo.qg3"),
+                                                        [&] { PuzzleFile(*h.state).OpenAndBuild(); }));
+        EXPECT_EQ(h.state->OpenSucceeded, 0);
+        EXPECT_EQ(h.state->WordCount, 0);
+        EXPECT_EQ(h.host->actionLabel, " Action:  Idle");
+        EXPECT_TRUE(h.host->boxes.isEmpty());
+    }
+    WriteFile("fine.qg3", good);
+    HostedState h;
+    EXPECT_TRUE(PuzzleFile(*h.state).ReadFrom(PathOf("fine.qg3")))
+        << "a file just under the limit still opens";
+}
+
+// A save killed part way leaves its temporary file beside the data file; the next save of that
+// file removes it once it is a few minutes old, and nothing of another name.
+TEST_F(PuzzleFileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+    WriteFile("pets.qg3", "old");
+    for (const char* name :
+         {"pets.qg3.save-Xy12Zq", "pets.qg3.save-Fresh1", "other.qg3.save-Xy12Zq", "pets.qg3.bak"}) {
+        WriteFile(name, "half");
+        if (QByteArray(name) != "pets.qg3.save-Fresh1") {
+            QFile f(PathOf(name));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                      QFileDevice::FileModificationTime));
+        }
+    }
+    HostedState h;
+    Build(h, {"CAT"});
+    h.host->fileAnswers << PathOf("pets.qg3");
+    ASSERT_TRUE(PuzzleFile(*h.state).SavePuzzle());
+    EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files, QDir::Name),
+              QStringList({"other.qg3.save-Xy12Zq", "pets.qg3", "pets.qg3.bak", "pets.qg3.save-Fresh1"}));
+}
 
 TEST_F(PuzzleFileTest, OpeningAListWithoutWordsAsksForWords) {
     WriteFile("empty.qg3", "Quillgrove 3.x data file\r\nNothing yet\r\nArial\r\n 0 \r\n");

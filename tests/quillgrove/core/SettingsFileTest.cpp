@@ -3,6 +3,9 @@
 #include "core/SettingsFile.h"
 #include "FileTestFolder.h"
 #include "GeneratorTestSupport.h"
+#include "core/LineFile.h"
+#include "files/FileSizeLimit.h"
+#include "files/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,54 @@ TEST_F(SettingsFileTest, SaveThatCannotWriteOnlyBeeps) {
     EXPECT_TRUE(h.host->boxes.isEmpty());
 }
 
+// A disk that fills part way: neither settings file is replaced by a part of itself.
+TEST_F(SettingsFileTest, AWriteCutShortKeepsBothSettingsFiles) {
+    const QByteArray oldIni(
+        "Quillgrove 3_0 ini file\r\n 2 \r\nLiberation Serif\r\n 0 \r\n 7000 \r\n 9000 \r\n 100 \r\n 50 \r\n");
+    const QByteArray oldQg25(
+        "Quillgrove 2_5 ini file\r\n 1 \r\nArial\r\n 1 \r\n 6960 \r\n 9225 \r\n 210 \r\n 0 \r\n");
+    WriteFile(IniName, oldIni);
+    WriteFile(OldIniName, oldQg25);
+    HostedState h;
+    h.host->window = HostWindowTwips{5000, 6000, 70, 80};
+    bool saved = true;
+    {
+        FileSizeLimit limit(40);
+        ASSERT_TRUE(limit.Active());
+        saved = SettingsFile(*h.state).SaveSettings();
+        SettingsFile(*h.state).ExitProgram();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(h.host->beeps, 1);
+    EXPECT_TRUE(h.host->boxes.isEmpty());
+    EXPECT_EQ(h.host->programEnds, 1);
+    EXPECT_EQ(ReadFile(IniName), oldIni);
+    EXPECT_EQ(ReadFile(OldIniName), oldQg25);
+    EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files, QDir::Name), QStringList({IniName, OldIniName}));
+}
+
+// A settings file that is a FIFO is neither waited on nor replaced; one far too large is no
+// settings file and is rewritten like a malformed one.
+TEST_F(SettingsFileTest, SpecialSettingsFilesAreNotWaitedOn) {
+    ASSERT_TRUE(SpecialFiles::MakeFifo(PathOf(IniName)));
+    HostedState h;
+    ASSERT_TRUE(
+        SpecialFiles::ReturnsWithoutWaiting(PathOf(IniName), [&] { SettingsFile(*h.state).LoadSettings(); }));
+    ASSERT_EQ(h.host->boxes.size(), 1);
+    EXPECT_EQ(h.host->boxes[0].title, "Settings Error");
+    EXPECT_EQ(h.host->beeps, 2) << "the error, then the refused rewrite";
+    EXPECT_FALSE(QFileInfo(PathOf(IniName)).isFile());
+    QFile::remove(PathOf(IniName));
+
+    ASSERT_TRUE(SpecialFiles::MakeSparse(PathOf(IniName), DefaultIni, LineFile::MaxFileBytes + 1));
+    HostedState big;
+    big.state->SetStartupDefaults();
+    EXPECT_FALSE(SettingsFile(*big.state).LoadSettings());
+    ASSERT_EQ(big.host->boxes.size(), 2);
+    EXPECT_EQ(big.host->boxes[1].title, "Save Settings");
+    EXPECT_EQ(ReadFile(IniName), DefaultIni);
+}
+
 TEST_F(SettingsFileTest, LoadReadsEveryLineOverTheDefaults) {
     WriteFile(IniName, "anything at all\r\n2\r\nArial\r\n 0 \r\n 8000 \r\n 10000 \r\n 300 \r\n 150 \r\n");
     HostedState h;
@@ -72,7 +123,9 @@ struct BadIni {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const BadIni& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadIni& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SettingsFileFailures : public FileTestFolder, public testing::WithParamInterface<BadIni> {};
 

@@ -1,4 +1,5 @@
 // The working-directory files that the build makes for the generator: sounds, logos, help pages.
+#include "ui/HelpBrowser.h"
 #include "ui/HelpWindow.h"
 #include "ui/SoundPlayer.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -106,6 +108,40 @@ TEST(HelpWindow, ShowsOurPagesFollowsTheirLinksAndStartsNothingElse) {
     emit window.Browser()->anchorClicked(QUrl(QStringLiteral("https://example.org/run-me")));
     emit window.Browser()->anchorClicked(QUrl(QStringLiteral("file:///bin/sh")));
     EXPECT_TRUE(window.Browser()->source().toLocalFile().endsWith(QStringLiteral("help/start.html")));
+}
+
+// A help page shows its own pictures, but loads nothing from outside the help folder, however the
+// page names it (a path out of the folder, an absolute path, a link that leads out).
+TEST(HelpWindow, PagesLoadNothingFromOutsideTheirFolder) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir help(root.filePath(QStringLiteral("help")));
+    ASSERT_TRUE(QDir().mkpath(help.path()));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(help.filePath(QStringLiteral("inside.png"))));
+    ASSERT_TRUE(picture.save(root.filePath(QStringLiteral("outside.png"))));
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("outside.png")),
+                            help.filePath(QStringLiteral("leads-out.png"))));
+    QFile page(help.filePath(QStringLiteral("index.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(
+        "<html><body><p>Our page</p><img src=\"inside.png\"><img src=\"../outside.png\"></body></html>");
+    page.close();
+
+    HelpBrowser browser;
+    browser.SetFolder(help.path());
+    browser.setSource(QUrl::fromLocalFile(help.filePath(QStringLiteral("index.html"))));
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("Our page")));
+    EXPECT_FALSE(
+        browser.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("inside.png"))).isNull());
+    for (const QUrl& out :
+         {QUrl(QStringLiteral("../outside.png")), QUrl(root.filePath(QStringLiteral("outside.png"))),
+          QUrl::fromLocalFile(root.filePath(QStringLiteral("outside.png"))),
+          QUrl(QStringLiteral("leads-out.png")), QUrl(QStringLiteral("https://example.org/x.png"))}) {
+        SCOPED_TRACE(out.toString().toStdString());
+        EXPECT_TRUE(browser.loadResource(QTextDocument::ImageResource, out).isNull());
+    }
 }
 
 } // namespace

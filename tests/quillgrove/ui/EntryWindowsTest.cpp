@@ -270,7 +270,9 @@ TEST_F(WordChanges, AReplacementThatFitsIsStoredRetriedAndDrawn) {
     QTest::mouseClick(form->ChangeButton(), Qt::LeftButton);
     EXPECT_EQ(state.Words[3], QStringLiteral("FIX")) << "Change only clicks";
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
-    EXPECT_EQ(state.Words[3], QStringLiteral("FOX"));
+    // FOX is stored and placed last; the list is put in that order, so that it rebuilds this grid.
+    EXPECT_EQ(state.Words[4], QStringLiteral("FOX"));
+    EXPECT_EQ(state.Words[2], QStringLiteral("ZEBRA"));
     EXPECT_EQ(state.UnplacedCount, 0);
     EXPECT_EQ(dialogs.Clicks(), 2);
     QCoreApplication::processEvents();

@@ -177,6 +177,17 @@ TEST_F(FontWindow, SettingsWindowDoneChangesTheLayoutAtOnceWithoutWritingTheFile
     EXPECT_TRUE(window->SettingsWindow()->TwoPages()->isChecked()) << "made anew from the current values";
 }
 
+// The clue font name comes from the settings file: the settings window shows it as written,
+// never as markup that could load a picture.
+TEST_F(FontWindow, TheCluesFontNameIsShownAsPlainText) {
+    state.CluesFontName = QStringLiteral("<img src=\"/tmp/x.png\">Arial");
+    window->Run(Command::Settings, CommandOrigin::Menu);
+    PrintSettingsWindow* settings = window->SettingsWindow();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->Label2()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(settings->Label2()->text(), state.CluesFontName);
+}
+
 TEST_F(FontWindow, ACluesFontStaysAfterCancelButOnlySaveWritesIt) {
     QFile::remove(QString::fromLatin1(SettingsFile::FileName));
     window->Run(Command::Settings, CommandOrigin::Menu);

@@ -119,7 +119,7 @@ TEST_F(MainWindowFixture, HasTheMenusWithTheirAccessKeys) {
     EXPECT_EQ(seen,
               (QStringList{
                   QStringLiteral("&File: &New | - | &Open... | &Save As... | - | &Quit"),
-                  QStringLiteral("&Crossword: &Words | &Descriptions | &Title | - | &Build"),
+                  QStringLiteral("&Crossword: &Words | &Descriptions | &Title | - | &Build | &Arrange for Most Words"),
                   QStringLiteral("&Options: &Print Crossword | Print P&review | - | &Settings | So&und"),
                   QStringLiteral("&Help: &Contents | - | &About..."),
               }));

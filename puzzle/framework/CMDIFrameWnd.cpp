@@ -1,14 +1,11 @@
-#include "framework/CMainFrame.h"
+#include "framework/CMDIFrameWnd.h"
 
-#include "framework/CChildFrame.h"
+#include "framework/CMDIChildWnd.h"
 #include "framework/CView.h"
-#include "framework/CWinApp.h"
 #include "framework/CommandIds.h"
-#include "page/CPageDocument.h"
-#include "res/Accelerators.h"
-#include "res/CommandStrings.h"
-#include "res/Pictures.h"
-#include "res/ToolbarResource.h"
+#include "framework/FrameHost.h"
+#include "framework/PrintableDocument.h"
+#include "framework/RecentFileList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,20 +20,18 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QWhatsThis>
-
-const QString CMainFrame::kTitle = QStringLiteral("Puzzle");
 
 namespace {
 const char* const kRecentAnchor = "recent-files";
 const char* const kRecentItem = "recent-item";
 const char* const kWindowItem = "window-item";
-const QString kTipText = QStringLiteral("Ti&p of the Day...");
 
-CMainFrame::PopupRunner& Popups() {
-    static CMainFrame::PopupRunner runner;
+CMDIFrameWnd::PopupRunner& Popups() {
+    static CMDIFrameWnd::PopupRunner runner;
     return runner;
 }
 
@@ -45,9 +40,10 @@ int CommandOf(const QAction* action) {
 }
 } // namespace
 
-CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app_(app) {
-    setWindowTitle(kTitle);
-    setWindowIcon(Pictures::Icon(128));
+CMDIFrameWnd::CMDIFrameWnd(FrameHost& host, FrameResources resources, QWidget* parent)
+    : QMainWindow(parent), host_(host), resources_(std::move(resources)) {
+    setWindowTitle(resources_.title);
+    setWindowIcon(resources_.icon);
     setAcceptDrops(true);
     resize(1000, 760);
 
@@ -56,7 +52,6 @@ CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { OnActiveFrameChanged(); });
-    connect(&app_, &CWinApp::DocumentsChanged, this, [this] { OnActiveFrameChanged(); });
 
     CreateToolBar();
     ready_ = new QLabel(QStringLiteral("Ready"), this);
@@ -73,8 +68,8 @@ CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app
     AddCommand(
         Cmd::WindowNew,
         [this] {
-            if (CPageDocument* doc = ActiveDocument())
-                app_.NewWindow(doc);
+            if (PrintableDocument* doc = ActiveDocument())
+                host_.NewWindow(doc);
         },
         [this](CommandState& s) { s.enabled = ActiveDocument() != nullptr; });
     auto anyWindow = [this](CommandState& s) { s.enabled = !mdi_->subWindowList().isEmpty(); };
@@ -86,7 +81,7 @@ CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app
         Cmd::WindowArrange, [this] { ArrangeIcons(); }, anyWindow);
     AddCommand(Cmd::ContextHelp, [] { QWhatsThis::enterWhatsThisMode(); });
 
-    BuildMenuBar(128);
+    BuildMenuBar(resources_.menuId);
 
     // Toolbar buttons follow the active document without waiting for a menu to open: a short
     // timer and every focus change refresh them.
@@ -102,38 +97,40 @@ CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : QMainWindow(parent), app
     UpdateToolbar();
 }
 
-CMainFrame::~CMainFrame() {
+CMDIFrameWnd::~CMDIFrameWnd() {
     // The child windows go first, while this window can still answer their signals.
     destroying_ = true;
     idleTimer_->stop();
     mdi_->disconnect(this);
-    app_.disconnect(this);
     disconnect(qApp, nullptr, this, nullptr);
     for (QMdiSubWindow* w : mdi_->subWindowList())
         delete w;
     CView::SetPopupMenuHandler({});
-    delete tipHelpMenu_;
 }
 
-void CMainFrame::SetPopupRunner(PopupRunner runner) {
+void CMDIFrameWnd::SetPopupRunner(PopupRunner runner) {
     Popups() = std::move(runner);
 }
 
-CChildFrame* CMainFrame::ActiveFrame() const {
-    return qobject_cast<CChildFrame*>(mdi_->currentSubWindow());
+CMDIChildWnd* CMDIFrameWnd::ActiveFrame() const {
+    return qobject_cast<CMDIChildWnd*>(mdi_->currentSubWindow());
 }
 
-CView* CMainFrame::ActiveView() const {
-    CChildFrame* frame = ActiveFrame();
+CView* CMDIFrameWnd::ActiveView() const {
+    CMDIChildWnd* frame = ActiveFrame();
     return frame ? frame->View() : nullptr;
 }
 
-CPageDocument* CMainFrame::ActiveDocument() const {
-    CChildFrame* frame = ActiveFrame();
+PrintableDocument* CMDIFrameWnd::ActiveDocument() const {
+    CMDIChildWnd* frame = ActiveFrame();
     return frame ? frame->GetDocument() : nullptr;
 }
 
-void CMainFrame::AddChildFrame(CChildFrame* frame) {
+CMDIChildWnd* CMDIFrameWnd::CreateChildFrame(PrintableDocument* doc) {
+    return new CMDIChildWnd(doc, host_);
+}
+
+void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* frame) {
     mdi_->addSubWindow(frame);
     frame->resize(frame->sizeHint());
     // Maximising and restoring a child rewrites this window's caption: put ours back afterwards.
@@ -143,7 +140,7 @@ void CMainFrame::AddChildFrame(CChildFrame* frame) {
     ActivateFrame(frame);
 }
 
-void CMainFrame::ActivateFrame(CChildFrame* frame) {
+void CMDIFrameWnd::ActivateFrame(CMDIChildWnd* frame) {
     if (!frame)
         return;
     if (frame->isMinimized())
@@ -154,13 +151,17 @@ void CMainFrame::ActivateFrame(CChildFrame* frame) {
     OnActiveFrameChanged();
 }
 
-void CMainFrame::OnActiveFrameChanged() {
+void CMDIFrameWnd::OnDocumentsChanged() {
+    OnActiveFrameChanged();
+}
+
+void CMDIFrameWnd::OnActiveFrameChanged() {
     if (destroying_)
         return;
-    int id = 128;
-    if (CPageDocument* doc = ActiveDocument()) {
-        if (const CDocTemplate* t = app_.TemplateOf(doc); t && MenuResource(t->resourceId))
-            id = t->resourceId;
+    int id = resources_.menuId;
+    if (PrintableDocument* doc = ActiveDocument()) {
+        if (const int docId = host_.ResourceIdOf(doc); docId != 0 && resources_.Menu(docId))
+            id = docId;
     }
     if (id != menuId_)
         BuildMenuBar(id);
@@ -168,46 +169,47 @@ void CMainFrame::OnActiveFrameChanged() {
     UpdateToolbar();
 }
 
-void CMainFrame::UpdateTitle() {
-    CChildFrame* frame = ActiveFrame();
+void CMDIFrameWnd::UpdateTitle() {
+    CMDIChildWnd* frame = ActiveFrame();
     if (frame) {
-        setWindowTitle(kTitle + QStringLiteral(" - ") + frame->windowTitle());
+        setWindowTitle(resources_.title + QStringLiteral(" - ") + frame->windowTitle());
         setWindowModified(frame->isWindowModified());
     } else {
-        setWindowTitle(kTitle);
+        setWindowTitle(resources_.title);
         setWindowModified(false);
     }
 }
 
-QIcon CMainFrame::DocumentIcon(int resourceId) const {
-    return Pictures::Icon(resourceId);
+QIcon CMDIFrameWnd::DocumentIcon(int resourceId) const {
+    const auto it = resources_.documentIcons.find(resourceId);
+    return it == resources_.documentIcons.end() ? QIcon() : it->second;
 }
 
-static std::vector<CommandTarget*> RouteTargetsOf(const CMainFrame& frame, CWinApp& app) {
+static std::vector<CommandTarget*> RouteTargetsOf(const CMDIFrameWnd& frame, CommandTarget& app) {
     std::vector<CommandTarget*> targets;
-    if (CChildFrame* child = frame.ActiveFrame()) {
+    if (CMDIChildWnd* child = frame.ActiveFrame()) {
         if (child->View())
             targets.push_back(child->View());
         if (child->GetDocument())
             targets.push_back(child->GetDocument());
         targets.push_back(child);
     }
-    targets.push_back(const_cast<CMainFrame*>(&frame));
+    targets.push_back(const_cast<CMDIFrameWnd*>(&frame));
     targets.push_back(&app);
     return targets;
 }
 
-bool CMainFrame::RouteCommand(int id) {
-    for (CommandTarget* target : RouteTargetsOf(*this, app_)) {
+bool CMDIFrameWnd::RouteCommand(int id) {
+    for (CommandTarget* target : RouteTargetsOf(*this, host_.AppCommands())) {
         if (target->Handles(id))
             return target->OnCommand(id); // the target may be gone afterwards: stop here
     }
     return false;
 }
 
-CommandState CMainFrame::RouteUpdate(int id) const {
+CommandState CMDIFrameWnd::RouteUpdate(int id) const {
     CommandState state;
-    for (CommandTarget* target : RouteTargetsOf(*this, app_)) {
+    for (CommandTarget* target : RouteTargetsOf(*this, host_.AppCommands())) {
         if (target->OnUpdateCommand(id, state))
             return state;
     }
@@ -215,7 +217,7 @@ CommandState CMainFrame::RouteUpdate(int id) const {
     return state;
 }
 
-void CMainFrame::ApplyState(QAction* action) {
+void CMDIFrameWnd::ApplyState(QAction* action) {
     const int id = CommandOf(action);
     if (id == 0 || action->menu())
         return;
@@ -230,7 +232,7 @@ void CMainFrame::ApplyState(QAction* action) {
     }
 }
 
-QAction* CMainFrame::MakeCommandAction(const MenuItem& item, QObject* parent, bool routeOnTrigger) {
+QAction* CMDIFrameWnd::MakeCommandAction(const MenuItem& item, QObject* parent, bool routeOnTrigger) {
     auto* action = new QAction(item.Label(), parent);
     action->setData(item.id);
     const QString shortcut = item.ShortcutText();
@@ -239,7 +241,7 @@ QAction* CMainFrame::MakeCommandAction(const MenuItem& item, QObject* parent, bo
         action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
         action->setShortcutContext(Qt::WidgetShortcut);
     }
-    const CommandStrings strings = CommandStringsFor(item.id);
+    const CommandStrings strings = resources_.StringsFor(item.id);
     action->setStatusTip(strings.prompt);
     action->setWhatsThis(strings.prompt);
     if (routeOnTrigger) {
@@ -249,7 +251,7 @@ QAction* CMainFrame::MakeCommandAction(const MenuItem& item, QObject* parent, bo
     return action;
 }
 
-void CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuItem>& items, bool routeOnTrigger) {
+void CMDIFrameWnd::FillMenu(QMenu* menu, const std::vector<MenuItem>& items, bool routeOnTrigger) {
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Command:
@@ -275,8 +277,8 @@ void CMainFrame::FillMenu(QMenu* menu, const std::vector<MenuItem>& items, bool 
     }
 }
 
-void CMainFrame::BuildMenuBar(int menuId) {
-    const std::vector<MenuItem>* items = MenuResource(menuId);
+void CMDIFrameWnd::BuildMenuBar(int menuId) {
+    const std::vector<MenuItem>* items = resources_.Menu(menuId);
     if (!items)
         return;
     menuId_ = menuId;
@@ -287,7 +289,8 @@ void CMainFrame::BuildMenuBar(int menuId) {
             QMenu* menu = bar->addMenu(item.text);
             FillMenu(menu, item.items, true);
             connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-                InsertTipOfTheDay(menuBar());
+                if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()))
+                    PrepareMenuBar(bar);
                 UpdateMenu(menu);
             });
             break;
@@ -303,39 +306,13 @@ void CMainFrame::BuildMenuBar(int menuId) {
         }
     }
     setMenuBar(bar);
-    InsertTipOfTheDay(bar);
+    PrepareMenuBar(bar);
     UpdateToolbar();
 }
 
-void CMainFrame::InsertTipOfTheDay(QMenuBar* bar) {
-    if (!bar)
-        return;
-    for (QAction* top : bar->actions()) {
-        if (top->text() != QStringLiteral("&Help") || !top->menu() || top->menu() == tipHelpMenu_)
-            continue;
-        QMenu* help = top->menu();
-        const QList<QAction*> actions = help->actions();
-        if (actions.isEmpty() || actions.first()->text() != kTipText) {
-            QAction* before = actions.isEmpty() ? nullptr : actions.first();
-            QAction* separator = help->insertSeparator(before);
-            QAction* tip =
-                MakeCommandAction(MenuItem::Command("Ti&p of the Day...", Cmd::TipOfTheDay), help, true);
-            help->insertAction(separator, tip);
-        }
-        return;
-    }
-    if (!tipHelpMenu_) {
-        tipHelpMenu_ = new QMenu(QStringLiteral("&Help"));
-        tipHelpMenu_->addAction(
-            MakeCommandAction(MenuItem::Command("Ti&p of the Day...", Cmd::TipOfTheDay), tipHelpMenu_, true));
-        connect(tipHelpMenu_, &QMenu::aboutToShow, this, [this] { UpdateMenu(tipHelpMenu_); });
-    }
-    if (!bar->actions().contains(tipHelpMenu_->menuAction()))
-        bar->addMenu(tipHelpMenu_);
-    bar->update();
-}
+void CMDIFrameWnd::PrepareMenuBar(QMenuBar*) {}
 
-void CMainFrame::RefreshRecentFiles(QMenu* menu) {
+void CMDIFrameWnd::RefreshRecentFiles(QMenu* menu) {
     QAction* anchor = nullptr;
     for (QAction* a : menu->actions()) {
         if (a->objectName() == QLatin1String(kRecentAnchor))
@@ -345,14 +322,17 @@ void CMainFrame::RefreshRecentFiles(QMenu* menu) {
     }
     if (!anchor)
         return;
-    const QStringList& files = app_.RecentFiles().Files();
+    const QStringList& files = host_.RecentFiles().Files();
     auto add = [&](const QString& text, int id) {
         auto* action = new QAction(text, menu);
         action->setData(id);
         action->setProperty(kRecentItem, true);
-        action->setStatusTip(CommandStringsFor(id).prompt);
-        if (!files.isEmpty())
-            action->setToolTip(files.value(id - Cmd::FileMru1));
+        action->setStatusTip(resources_.StringsFor(id).prompt);
+        if (!files.isEmpty()) {
+            // A path is shown as written: one that looks like markup is given as escaped text.
+            const QString path = files.value(id - Cmd::FileMru1);
+            action->setToolTip(Qt::mightBeRichText(path) ? Qt::convertFromPlainText(path) : path);
+        }
         connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
         menu->insertAction(anchor, action);
         ApplyState(action);
@@ -362,10 +342,10 @@ void CMainFrame::RefreshRecentFiles(QMenu* menu) {
         return;
     }
     for (int i = 0; i < files.size(); ++i)
-        add(app_.RecentFiles().MenuText(i, QDir::currentPath()), Cmd::FileMru1 + i);
+        add(host_.RecentFiles().MenuText(i, QDir::currentPath()), Cmd::FileMru1 + i);
 }
 
-void CMainFrame::RefreshWindowList(QMenu* menu) {
+void CMDIFrameWnd::RefreshWindowList(QMenu* menu) {
     bool isWindowMenu = false;
     for (QAction* a : menu->actions()) {
         if (a->property(kWindowItem).toBool())
@@ -381,7 +361,7 @@ void CMainFrame::RefreshWindowList(QMenu* menu) {
     menu->addSeparator()->setProperty(kWindowItem, true);
     int n = 0;
     for (QMdiSubWindow* w : windows) {
-        auto* frame = qobject_cast<CChildFrame*>(w);
+        auto* frame = qobject_cast<CMDIChildWnd*>(w);
         if (!frame)
             continue;
         QString title = frame->windowTitle();
@@ -392,7 +372,7 @@ void CMainFrame::RefreshWindowList(QMenu* menu) {
         a->setCheckable(true);
         a->setChecked(frame == ActiveFrame());
         a->setStatusTip(QStringLiteral("Activate this window"));
-        QPointer<CChildFrame> target(frame);
+        QPointer<CMDIChildWnd> target(frame);
         connect(a, &QAction::triggered, this, [this, target] {
             if (target)
                 ActivateFrame(target);
@@ -400,14 +380,14 @@ void CMainFrame::RefreshWindowList(QMenu* menu) {
     }
 }
 
-void CMainFrame::UpdateMenu(QMenu* menu) {
+void CMDIFrameWnd::UpdateMenu(QMenu* menu) {
     RefreshRecentFiles(menu);
     RefreshWindowList(menu);
     for (QAction* action : menu->actions())
         ApplyState(action);
 }
 
-void CMainFrame::UpdateToolbar() {
+void CMDIFrameWnd::UpdateToolbar() {
     if (toolBar_) {
         for (QAction* action : toolBar_->actions())
             ApplyState(action);
@@ -418,20 +398,21 @@ void CMainFrame::UpdateToolbar() {
     }
 }
 
-void CMainFrame::CreateToolBar() {
+void CMDIFrameWnd::CreateToolBar() {
     toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
-    toolBar_->setObjectName(QStringLiteral("toolbar128"));
+    toolBar_->setObjectName(QStringLiteral("toolbar%1").arg(resources_.menuId));
     toolBar_->setIconSize(QSize(16, 15));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
     toolBar_->setFloatable(true);
-    for (int id : ToolbarResource(128)) {
+    for (const ToolbarItem& button : resources_.toolbar) {
+        const int id = button.id;
         if (id == 0) {
             toolBar_->addSeparator();
             continue;
         }
-        const CommandStrings strings = CommandStringsFor(id);
-        auto* action = new QAction(QIcon(Pictures::ToolbarButton(id)), strings.tip, toolBar_);
+        const CommandStrings strings = resources_.StringsFor(id);
+        auto* action = new QAction(QIcon(button.picture), strings.tip, toolBar_);
         action->setData(id);
         action->setToolTip(strings.tip);
         action->setStatusTip(strings.prompt);
@@ -442,8 +423,8 @@ void CMainFrame::CreateToolBar() {
     addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
-void CMainFrame::CreateAccelerators() {
-    for (const Accelerator& accel : AcceleratorTable(128)) {
+void CMDIFrameWnd::CreateAccelerators() {
+    for (const Accelerator& accel : resources_.accelerators) {
         auto* action = new QAction(this);
         action->setShortcut(accel.key);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -456,10 +437,10 @@ void CMainFrame::CreateAccelerators() {
     }
 }
 
-void CMainFrame::ShowContextMenu(CView* view, int menuId, int popupIndex, QPoint globalPos) {
+void CMDIFrameWnd::ShowContextMenu(CView* view, int menuId, int popupIndex, QPoint globalPos) {
     if (view) {
         for (QMdiSubWindow* w : mdi_->subWindowList()) {
-            auto* frame = qobject_cast<CChildFrame*>(w);
+            auto* frame = qobject_cast<CMDIChildWnd*>(w);
             if (frame && frame->View() == view && frame != ActiveFrame())
                 ActivateFrame(frame);
         }
@@ -476,8 +457,8 @@ void CMainFrame::ShowContextMenu(CView* view, int menuId, int popupIndex, QPoint
         RouteCommand(id);
 }
 
-QMenu* CMainFrame::BuildContextMenu(int menuId, int popupIndex, QWidget* parent) {
-    const std::vector<MenuItem>* items = MenuResource(menuId);
+QMenu* CMDIFrameWnd::BuildContextMenu(int menuId, int popupIndex, QWidget* parent) {
+    const std::vector<MenuItem>* items = resources_.Menu(menuId);
     if (!items || popupIndex < 0 || popupIndex >= int(items->size()) ||
         (*items)[popupIndex].kind != MenuItem::Kind::Popup)
         return nullptr;
@@ -488,7 +469,7 @@ QMenu* CMainFrame::BuildContextMenu(int menuId, int popupIndex, QWidget* parent)
     return menu;
 }
 
-void CMainFrame::ArrangeIcons() {
+void CMDIFrameWnd::ArrangeIcons() {
     // Minimised windows in a row along the bottom edge of the area.
     const QSize area = mdi_->viewport()->size();
     int x = 0;
@@ -503,16 +484,16 @@ void CMainFrame::ArrangeIcons() {
     }
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!app_.SaveAllModified()) {
+void CMDIFrameWnd::closeEvent(QCloseEvent* event) {
+    if (!host_.SaveAllModified()) {
         event->ignore();
         return;
     }
-    app_.CloseAllDocuments();
+    host_.CloseAllDocuments();
     QMainWindow::closeEvent(event);
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+void CMDIFrameWnd::dragEnterEvent(QDragEnterEvent* event) {
     if (!event->mimeData()->hasUrls())
         return;
     for (const QUrl& url : event->mimeData()->urls()) {
@@ -523,12 +504,12 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
     }
 }
 
-void CMainFrame::dropEvent(QDropEvent* event) {
+void CMDIFrameWnd::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
     activateWindow();
     for (const QUrl& url : urls) {
         if (url.isLocalFile())
-            app_.OpenDocumentFile(url.toLocalFile());
+            host_.OpenDocumentFile(url.toLocalFile());
     }
 }

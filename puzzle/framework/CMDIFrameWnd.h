@@ -1,20 +1,21 @@
 #pragma once
-// The main window "Puzzle": the child windows of the open documents in a multi-document area, the
-// menus of the active document's type, toolbar 128, the status bar with its one message pane,
+// A multi-document main window: the child windows of the open documents in a multi-document area,
+// the menu bar of the active document's type, a toolbar, the status bar with its one message pane,
 // context menus for the views, and the routing of every command: active view, its document, its
 // child frame, this window, then the application. The first whose table holds a command handles it;
-// one that nobody holds is disabled.
+// one that nobody holds is disabled. Its caption, menus, keys, toolbar pictures and command strings
+// are the program's, given to it as resources; the program derives its own main frame from it.
 #include "framework/CommandTarget.h"
-#include "res/MenuResource.h"
+#include "framework/FrameResources.h"
 
 #include <QMainWindow>
 #include <functional>
 #include <map>
 
-class CChildFrame;
-class CPageDocument;
+class CMDIChildWnd;
 class CView;
-class CWinApp;
+class FrameHost;
+class PrintableDocument;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -22,21 +23,25 @@ class QMenuBar;
 class QTimer;
 class QToolBar;
 
-class CMainFrame : public QMainWindow, public CommandTarget {
+class CMDIFrameWnd : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
-    explicit CMainFrame(CWinApp& app, QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    // host: the application that owns this window and its documents.
+    CMDIFrameWnd(FrameHost& host, FrameResources resources, QWidget* parent = nullptr);
+    ~CMDIFrameWnd() override;
 
-    static const QString kTitle; // "Puzzle"
-
+    const FrameResources& Resources() const { return resources_; }
     QMdiArea* MdiArea() const { return mdi_; }
     QToolBar* ToolBar() const { return toolBar_; }
-    CChildFrame* ActiveFrame() const;
+    CMDIChildWnd* ActiveFrame() const;
     CView* ActiveView() const;
-    CPageDocument* ActiveDocument() const;
-    void AddChildFrame(CChildFrame* frame);
-    void ActivateFrame(CChildFrame* frame);
+    PrintableDocument* ActiveDocument() const;
+    // A child window for a view of doc, not yet shown; the program's main frame makes its own kind.
+    virtual CMDIChildWnd* CreateChildFrame(PrintableDocument* doc);
+    void AddChildFrame(CMDIChildWnd* frame);
+    void ActivateFrame(CMDIChildWnd* frame);
+    // The set of open documents changed: the menu bar and caption follow the active one.
+    void OnDocumentsChanged();
 
     // Routing: true when some target handled id.
     bool RouteCommand(int id);
@@ -47,11 +52,9 @@ public:
     // Sets the state of the toolbar buttons and the menu bar's own command items.
     void UpdateToolbar();
 
-    // The menu resource on the menu bar: 128 with no document, else the active document's.
+    // The menu resource on the menu bar: the resources' menuId with no document, else the active
+    // document's.
     int MenuId() const { return menuId_; }
-    // The tip of the day item at the top of the "&Help" popup, or a "&Help" popup of its own
-    // when the menu bar has none (made once for the whole run).
-    void InsertTipOfTheDay(QMenuBar* bar);
 
     // Shows popup popupIndex of context menu menuId centred horizontally on globalPos.
     void ShowContextMenu(CView* view, int menuId, int popupIndex, QPoint globalPos);
@@ -69,11 +72,18 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
+    // Called when a menu bar has been built and again before any of its popups shows, so that a
+    // program can add items of its own.
+    virtual void PrepareMenuBar(QMenuBar* bar);
+    // A menu item for a command: its label, shortcut text, prompt; routed when triggered if
+    // routeOnTrigger is set.
+    QAction* MakeCommandAction(const MenuItem& item, QObject* parent, bool routeOnTrigger);
+    FrameHost& Host() const { return host_; }
+
 private:
     void BuildMenuBar(int menuId);
     void FillMenu(QMenu* menu, const std::vector<MenuItem>& items, bool routeOnTrigger);
     void ArrangeIcons();
-    QAction* MakeCommandAction(const MenuItem& item, QObject* parent, bool routeOnTrigger);
     void RefreshRecentFiles(QMenu* menu);
     void RefreshWindowList(QMenu* menu);
     void ApplyState(QAction* action);
@@ -81,12 +91,12 @@ private:
     void CreateAccelerators();
     void OnActiveFrameChanged();
 
-    CWinApp& app_;
+    FrameHost& host_;
+    FrameResources resources_;
     QMdiArea* mdi_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QLabel* ready_ = nullptr;
     QTimer* idleTimer_ = nullptr;
-    QMenu* tipHelpMenu_ = nullptr;
     int menuId_ = 0;
     bool destroying_ = false;
 };

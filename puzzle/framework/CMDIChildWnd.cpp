@@ -1,0 +1,44 @@
+#include "framework/CMDIChildWnd.h"
+
+#include "framework/CView.h"
+#include "framework/CommandIds.h"
+#include "framework/FrameHost.h"
+#include "framework/PrintableDocument.h"
+
+#include <QCloseEvent>
+
+CMDIChildWnd::CMDIChildWnd(PrintableDocument* document, FrameHost& host, QWidget* parent)
+    : QMdiSubWindow(parent), document_(document), host_(host) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    AddCommand(Cmd::FileSave, [this] { host_.SaveDocument(*document_); });
+    AddCommand(Cmd::FileSaveAs, [this] { host_.SaveDocumentAs(*document_); });
+    AddCommand(Cmd::FileClose, [this] { close(); });
+}
+
+CMDIChildWnd::~CMDIChildWnd() {
+    if (!unregistered_)
+        host_.FrameClosed(this);
+}
+
+void CMDIChildWnd::SetView(CView* view) {
+    view_ = view;
+    setWidget(view);
+}
+
+void CMDIChildWnd::CloseQuietly() {
+    quiet_ = true;
+    close();
+}
+
+void CMDIChildWnd::closeEvent(QCloseEvent* event) {
+    if (!quiet_ && host_.FramesOf(document_).size() == 1 && !host_.SaveModified(*document_)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted() && !unregistered_) {
+        unregistered_ = true;
+        host_.FrameClosed(this);
+    }
+}

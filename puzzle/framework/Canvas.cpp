@@ -1,0 +1,3 @@
+#include "framework/Canvas.h"
+
+Canvas::~Canvas() = default;

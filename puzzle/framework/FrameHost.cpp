@@ -1,0 +1,3 @@
+#include "framework/FrameHost.h"
+
+FrameHost::~FrameHost() = default;

@@ -1,0 +1,566 @@
+#include "page/PageExport.h"
+
+#include "framework/Paper.h"
+#include "framework/SaveFile.h"
+#include "page/BoundsSurface.h"
+#include "page/CPageDocument.h"
+#include "page/EmfSurface.h"
+#include "page/LittleEndian.h"
+#include "page/PainterSurface.h"
+#include "page/WmfSurface.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstring>
+
+namespace {
+using Error = PageExport::Error;
+using Code = PageExport::Error::Code;
+
+// Bitmap rows go to the file in pieces of about this size.
+constexpr qsizetype kChunkBytes = 1024 * 1024;
+
+int DotsPerMeter(int dpi) {
+    return int(std::lround(dpi * 10000.0 / 254.0));
+}
+
+PageExport::PaintFunction OrDocumentPaint(CPageDocument& document, const PageExport::PaintFunction& paint) {
+    if (paint)
+        return paint;
+    return [&document](Surface& s) { document.DrawPage(s); };
+}
+
+// Shows or hides the answers for one painting, putting the page's own flag back afterwards.
+class AnswersFor {
+public:
+    AnswersFor(CPageDocument& document, std::optional<bool> show)
+        : page_(document.Page()), saved_(page_.ShowAnswers) {
+        if (show)
+            page_.ShowAnswers = *show ? 1 : 0;
+    }
+    ~AnswersFor() { page_.ShowAnswers = saved_; }
+    AnswersFor(const AnswersFor&) = delete;
+    AnswersFor& operator=(const AnswersFor&) = delete;
+
+private:
+    PageSettings& page_;
+    int32_t saved_;
+};
+
+MetafileSurface::Reference ReferenceAt(int dpi) {
+    MetafileSurface::Reference r = MetafileSurface::Reference::Screen();
+    if (dpi > 0) {
+        r.dpiX = dpi;
+        r.dpiY = dpi;
+    }
+    return r;
+}
+
+Error TooLargeError(QSize size) {
+    return Error::Of(Code::TooLarge,
+                     QStringLiteral("The picture would be %1 by %2 dots, and pictures are made of at most "
+                                    "64,000,000 dots (8000 by 8000) and at most %3 dots a side. Choose "
+                                    "smaller fonts or a lower resolution.")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(PageExport::kMaxRasterSide));
+}
+
+// Why out could not be written, in the words of its device where it has them.
+Error NotWrittenError(const QIODevice& out) {
+    const QString why = out.errorString();
+    return Error::Of(Code::NotWritten, why.isEmpty() || why == QLatin1String("Unknown error")
+                                           ? QStringLiteral("the file could not be written in full")
+                                           : why);
+}
+
+// Paints a raster picture band by band, top to bottom or bottom to top, and hands out its rows.
+class BandPainter {
+public:
+    // bandBytes: the most a band may hold.
+    BandPainter(const PageExport::Picture& picture, bool bottomUp, qsizetype bandBytes)
+        : picture_(picture), bottomUp_(bottomUp) {
+        const int width = picture.size.width();
+        const int height = picture.size.height();
+        bandRows_ = int(std::clamp<qsizetype>(bandBytes / (qsizetype(width) * 4), 1, height));
+        band_ = QImage(width, bandRows_, QImage::Format_RGB32);
+        band_.setDotsPerMeterX(DotsPerMeter(picture.dpi));
+        band_.setDotsPerMeterY(DotsPerMeter(picture.dpi));
+    }
+
+    bool Valid() const { return !band_.isNull(); }
+
+    // Row y of the picture (0 is the top), 32 bits a dot.
+    const uchar* Row(int y) {
+        if (y < bandTop_ || y >= bandTop_ + bandRows_ || !painted_)
+            PaintBandHolding(y);
+        return band_.constScanLine(y - bandTop_);
+    }
+
+private:
+    void PaintBandHolding(int y) {
+        const int height = picture_.size.height();
+        bandTop_ = bottomUp_ ? std::max(0, y - bandRows_ + 1) : std::min(y, height - bandRows_);
+        band_.fill(Qt::white);
+        QPainter painter(&band_);
+        painter.translate(0, -bandTop_);
+        painter.setClipRect(QRect(0, bandTop_, picture_.size.width(), bandRows_));
+        picture_.paint(painter);
+        painter.end();
+        painted_ = true;
+    }
+
+    const PageExport::Picture& picture_;
+    bool bottomUp_;
+    int bandRows_ = 1;
+    int bandTop_ = 0;
+    bool painted_ = false;
+    QImage band_;
+};
+
+// --- PNG through libpng, a row at a time ---
+
+struct PngSink {
+    QIODevice* out = nullptr;
+    BandPainter* bands = nullptr;
+    std::vector<uint8_t> row; // one row of red, green, blue
+    bool writeFailed = false;
+    char message[200] = {};
+};
+
+void PngWrite(png_structp png, png_bytep data, size_t length) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    if (sink->out->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length)) {
+        sink->writeFailed = true;
+        png_error(png, "write failed");
+    }
+}
+
+void PngFlush(png_structp) {}
+
+void PngFail(png_structp png, png_const_charp message) {
+    auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
+    std::snprintf(sink->message, sizeof sink->message, "%s", message ? message : "");
+    png_longjmp(png, 1);
+}
+
+void PngWarn(png_structp, png_const_charp) {}
+
+// The RGB row y of the picture into the sink's buffer.
+void PngRow(PngSink& sink, int y, int width) {
+    const auto* from = reinterpret_cast<const QRgb*>(sink.bands->Row(y));
+    uint8_t* to = sink.row.data();
+    for (int x = 0; x < width; ++x) {
+        const QRgb p = from[x];
+        *to++ = uint8_t(qRed(p));
+        *to++ = uint8_t(qGreen(p));
+        *to++ = uint8_t(qBlue(p));
+    }
+}
+
+// Everything between libpng's calls that may jump back here. No object with a destructor lives in
+// this frame, so the jump skips nothing; the bands and buffers belong to the caller.
+bool PngRows(png_structp png, png_infop info, PngSink& sink, int width, int height, int dpi) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, png_uint_32(DotsPerMeter(dpi)), png_uint_32(DotsPerMeter(dpi)),
+                 PNG_RESOLUTION_METER);
+    // Pages are mostly flat colour: the fastest compression with one cheap filter keeps them
+    // small and spends little time.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        PngRow(sink, y, width);
+        png_write_row(png, sink.row.data());
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+Error WritePng(const PageExport::Picture& picture, QIODevice& out, qsizetype bandBytes) {
+    BandPainter bands(picture, false, bandBytes);
+    if (!bands.Valid())
+        return Error::Of(Code::NotMade, QStringLiteral("There is not enough memory to make the picture."));
+    PngSink sink;
+    sink.out = &out;
+    sink.bands = &bands;
+    sink.row.resize(size_t(picture.size.width()) * 3);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, PngFail, PngWarn);
+    if (!png)
+        return Error::Of(Code::NotMade, QStringLiteral("The PNG picture could not be made."));
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return Error::Of(Code::NotMade, QStringLiteral("The PNG picture could not be made."));
+    }
+    png_set_write_fn(png, &sink, PngWrite, PngFlush);
+    const bool ok = PngRows(png, info, sink, picture.size.width(), picture.size.height(), picture.dpi);
+    png_destroy_write_struct(&png, &info);
+    if (ok)
+        return {};
+    if (sink.writeFailed)
+        return NotWrittenError(out);
+    return Error::Of(
+        Code::NotMade,
+        QStringLiteral("The PNG picture could not be made: %1.").arg(QString::fromLatin1(sink.message)));
+}
+
+// --- Windows bitmap: 24 bits a dot, rows from the bottom up as the format keeps them ---
+
+using LittleEndian::Put16;
+using LittleEndian::Put32;
+
+Error WriteBmp(const PageExport::Picture& picture, QIODevice& out, qsizetype bandBytes) {
+    const int width = picture.size.width();
+    const int height = picture.size.height();
+    const uint32_t rowBytes = (uint32_t(width) * 3 + 3) / 4 * 4;
+    const uint32_t imageBytes = rowBytes * uint32_t(height);
+    constexpr uint32_t kHeaders = 14 + 40;
+    QByteArray head;
+    head.append("BM");
+    Put32(head, kHeaders + imageBytes);
+    Put32(head, 0);
+    Put32(head, kHeaders);
+    Put32(head, 40);
+    Put32(head, uint32_t(width));
+    Put32(head, uint32_t(height)); // positive: bottom row first
+    Put16(head, 1);
+    Put16(head, 24);
+    Put32(head, 0); // no compression
+    Put32(head, imageBytes);
+    Put32(head, uint32_t(DotsPerMeter(picture.dpi)));
+    Put32(head, uint32_t(DotsPerMeter(picture.dpi)));
+    Put32(head, 0);
+    Put32(head, 0);
+    if (out.write(head) != head.size())
+        return NotWrittenError(out);
+
+    BandPainter bands(picture, true, bandBytes);
+    if (!bands.Valid())
+        return Error::Of(Code::NotMade, QStringLiteral("There is not enough memory to make the picture."));
+    QByteArray chunk;
+    chunk.reserve(kChunkBytes + rowBytes);
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* from = reinterpret_cast<const QRgb*>(bands.Row(y));
+        const qsizetype at = chunk.size();
+        chunk.resize(at + rowBytes);
+        auto* to = reinterpret_cast<uint8_t*>(chunk.data() + at);
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = from[x];
+            *to++ = uint8_t(qBlue(p));
+            *to++ = uint8_t(qGreen(p));
+            *to++ = uint8_t(qRed(p));
+        }
+        std::memset(to, 0, rowBytes - uint32_t(width) * 3);
+        if (chunk.size() >= kChunkBytes || y == 0) {
+            if (out.write(chunk) != chunk.size())
+                return NotWrittenError(out);
+            chunk.resize(0);
+        }
+    }
+    return {};
+}
+
+Error WriteSvg(const PageExport::Picture& picture, QIODevice& out, const QString& title) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setResolution(picture.dpi);
+    svg.setSize(picture.size);
+    svg.setViewBox(QRect(QPoint(0, 0), picture.size));
+    svg.setTitle(title);
+    svg.setDescription(QStringLiteral("A puzzle page"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return Error::Of(Code::NotMade, QStringLiteral("The SVG picture could not be made."));
+    painter.fillRect(QRect(QPoint(0, 0), picture.size), Qt::white);
+    picture.paint(painter);
+    if (!painter.end())
+        return NotWrittenError(out);
+    return {};
+}
+} // namespace
+
+std::optional<PageExport::Format> PageExport::FormatOfSuffix(const QString& suffix) {
+    const QString s = suffix.toLower();
+    for (Format f : {Format::Wmf, Format::Emf, Format::Bmp, Format::Png, Format::Svg, Format::Pdf})
+        if (s == SuffixOf(f))
+            return f;
+    return std::nullopt;
+}
+
+QString PageExport::SuffixOf(Format format) {
+    switch (format) {
+    case Format::Wmf:
+        return QStringLiteral("wmf");
+    case Format::Emf:
+        return QStringLiteral("emf");
+    case Format::Bmp:
+        return QStringLiteral("bmp");
+    case Format::Png:
+        return QStringLiteral("png");
+    case Format::Svg:
+        return QStringLiteral("svg");
+    case Format::Pdf:
+        return QStringLiteral("pdf");
+    }
+    return {};
+}
+
+PageSize PageExport::PictureExtent(CPageDocument& document, const PaintFunction& paint,
+                                   const MetafileSurface::Reference& reference) {
+    BoundsSurface probe(reference);
+    OrDocumentPaint(document, paint)(probe);
+    PageSize extent = document.Drawer().PageExtent;
+    if (probe.HasDrawn()) {
+        extent.cx = std::max(extent.cx, probe.Bounds().right);
+        extent.cy = std::max(extent.cy, probe.Bounds().bottom);
+    }
+    extent.cx = std::max<int32_t>(1, extent.cx);
+    extent.cy = std::max<int32_t>(1, extent.cy);
+    return extent;
+}
+
+PageExport::Picture PageExport::PagePicture(CPageDocument& document, int dpi, std::optional<bool> showAnswers,
+                                            const PaintFunction& paint) {
+    const PaintFunction draw = OrDocumentPaint(document, paint);
+    Picture picture;
+    picture.dpi = dpi > 0 ? dpi : MetafileSurface::Reference::Screen().dpiY;
+    {
+        AnswersFor answers(document, showAnswers);
+        const PageSize extent = PictureExtent(document, draw, ReferenceAt(picture.dpi));
+        picture.size = QSize(extent.cx, extent.cy);
+    }
+    const int at = picture.dpi;
+    picture.paint = [&document, draw, at, showAnswers](QPainter& painter) {
+        // Fonts are measured on a device of the picture's resolution, whatever the painter's is.
+        QImage reference(1, 1, QImage::Format_RGB32);
+        reference.setDotsPerMeterX(DotsPerMeter(at));
+        reference.setDotsPerMeterY(DotsPerMeter(at));
+        AnswersFor answers(document, showAnswers);
+        PainterSurface surface(painter, &reference, at);
+        draw(surface);
+    };
+    return picture;
+}
+
+PageExport::Picture PageExport::Fitted(const Picture& picture, int side) {
+    const QSize from = picture.size.isValid() && !picture.size.isEmpty() ? picture.size : QSize(1, 1);
+    const double scale = std::min(double(side) / from.width(), double(side) / from.height());
+    Picture fitted;
+    fitted.dpi = picture.dpi;
+    fitted.size = QSize(std::max(1, int(std::lround(from.width() * scale))),
+                        std::max(1, int(std::lround(from.height() * scale))));
+    const auto inner = picture.paint;
+    fitted.paint = [inner, scale](QPainter& painter) {
+        // Lines thinner than a dot stay visible as grey rather than vanish.
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.scale(scale, scale);
+        inner(painter);
+    };
+    return fitted;
+}
+
+void PageExport::PaintOnSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
+                              CPageDocument& document, const PaintFunction& paint) {
+    const PaintFunction draw = OrDocumentPaint(document, paint);
+    document.PaintOnSheet(painter, device, printable, dpi, [&draw](Canvas& canvas) {
+        if (auto* surface = dynamic_cast<Surface*>(&canvas))
+            draw(*surface);
+    });
+}
+
+PageExport::SheetSet PageExport::DocumentSheets(CPageDocument& document, Key key,
+                                                const PaintFunction& paint) {
+    const PaintFunction draw = OrDocumentPaint(document, paint);
+    auto sheetWith = [&document, draw](std::optional<bool> answers) {
+        return Sheet{
+            [&document, draw, answers](QPainter& painter, QPaintDevice& device, QSize printable, int dpi) {
+                AnswersFor shown(document, answers);
+                PaintOnSheet(painter, device, printable, dpi, document, draw);
+            }};
+    };
+    SheetSet set;
+    // With a key the puzzle sheet is the one to solve, so its answers are hidden.
+    set.puzzle.push_back(sheetWith(key == Key::None ? std::nullopt : std::optional<bool>(false)));
+    set.key.push_back(sheetWith(true));
+    return set;
+}
+
+std::vector<PageExport::Sheet> PageExport::Arrange(const std::vector<SheetSet>& sets, Key key,
+                                                   KeyOrder order) {
+    std::vector<Sheet> sheets;
+    auto append = [&sheets](const std::vector<Sheet>& more) {
+        sheets.insert(sheets.end(), more.begin(), more.end());
+    };
+    for (const SheetSet& set : sets) {
+        if (key != Key::Only)
+            append(set.puzzle);
+        if (key == Key::Only || (key == Key::Add && order == KeyOrder::AfterEach))
+            append(set.key);
+    }
+    if (key == Key::Add && order == KeyOrder::AtEnd)
+        for (const SheetSet& set : sets)
+            append(set.key);
+    return sheets;
+}
+
+PageExport::Error PageExport::WritePicture(Format format, const Picture& picture, QIODevice& out,
+                                           const QString& title, qsizetype bandBytes) {
+    if (format == Format::Svg)
+        return WriteSvg(picture, out, title);
+    if (!IsRaster(format))
+        return Error::Of(Code::Refused,
+                         QStringLiteral("This format is not a picture of dots or an SVG picture."));
+    const QSize size = picture.size;
+    if (size.width() < 1 || size.height() < 1)
+        return Error::Of(Code::NotMade, QStringLiteral("The picture has no size."));
+    if (!RasterFits(size))
+        return TooLargeError(size);
+    const qsizetype band = bandBytes > 0 ? bandBytes : kBandBytes;
+    return format == Format::Png ? WritePng(picture, out, band) : WriteBmp(picture, out, band);
+}
+
+PageExport::Error PageExport::WriteSheets(const std::vector<Sheet>& sheets, const QPageLayout& paper, int dpi,
+                                          const QString& title, QIODevice& out) {
+    QPdfWriter writer(&out);
+    writer.setResolution(dpi > 0 ? dpi : kPdfDpi);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Puzzle"));
+    if (!writer.setPageLayout(paper.isValid() ? paper : Paper::OfLocale()))
+        return Error::Of(Code::NotMade, QStringLiteral("The paper cannot hold a page."));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return Error::Of(Code::NotMade, QStringLiteral("The PDF document could not be made."));
+    const int at = writer.resolution();
+    bool first = true;
+    for (const Sheet& sheet : sheets) {
+        if (!first && !writer.newPage()) {
+            painter.end();
+            return NotWrittenError(out);
+        }
+        first = false;
+        sheet.paint(painter, writer, QSize(writer.width(), writer.height()), at);
+    }
+    if (!painter.end())
+        return NotWrittenError(out);
+    return {};
+}
+
+PageExport::Error PageExport::RecordMetafile(Format format, CPageDocument& document,
+                                             const PaintFunction& paint, QByteArray& bytes,
+                                             const MetafileSurface::Reference& reference) {
+    const PaintFunction draw = OrDocumentPaint(document, paint);
+    if (format == Format::Emf) {
+        EmfSurface surface(reference);
+        surface.SetAnisotropicMapping(100, 100);
+        draw(surface);
+        bytes = surface.Finish();
+        return {};
+    }
+    if (format != Format::Wmf)
+        return Error::Of(Code::Refused, QStringLiteral("This format is not a metafile."));
+    // The whole page's size first: the mapping and the header that players size the picture
+    // from are recorded before any drawing.
+    const PageSize extent = PictureExtent(document, draw, reference);
+    WmfSurface surface(reference);
+    surface.SetPageMapping(extent);
+    surface.SetPlaceableHeader(PageRect{0, 0, extent.cx, extent.cy}, reference.dpiY);
+    draw(surface);
+    bytes = surface.Finish();
+    if (surface.Overflowed()) {
+        bytes.clear();
+        return Error::Of(Code::TooLarge,
+                         QStringLiteral("The page is too large for a Windows metafile. Choose "
+                                        "smaller fonts or a smaller grid, or export an "
+                                        "enhanced metafile."));
+    }
+    return {};
+}
+
+PageExport::Error PageExport::WriteFile(const QString& path, const std::function<Error(QIODevice&)>& write) {
+    if (QFileInfo(path).isDir())
+        return Error::Of(Code::NotWritten, QStringLiteral("it is a folder"));
+    // Every write, the flush to the disk and the close are checked before the file is replaced.
+    SaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Error::Of(Code::NotWritten, file.ErrorString());
+    Error error = write(file);
+    if (!error && !file.ErrorString().isEmpty())
+        error = NotWrittenError(file);
+    if (error) {
+        file.Cancel();
+        return error;
+    }
+    if (!file.Commit())
+        return Error::Of(Code::NotWritten, file.ErrorString());
+    return {};
+}
+
+PageExport::Error PageExport::Export(CPageDocument& document, Format format, const Options& options,
+                                     QIODevice& out, const PaintFunction& paint) {
+    const PaintFunction draw = OrDocumentPaint(document, paint);
+    if (format == Format::Pdf) {
+        const std::vector<Sheet> sheets =
+            Arrange({DocumentSheets(document, options.key, draw)}, options.key, options.keyOrder);
+        return WriteSheets(sheets, options.paper, options.dpi > 0 ? options.dpi : kPdfDpi,
+                           options.title.isEmpty() ? DocumentTitle(document) : options.title, out);
+    }
+    if (options.key == Key::Add)
+        return Error::Of(Code::Refused, QStringLiteral("Only a PDF document holds the answer key as a second "
+                                                       "sheet; a picture can be the answer key alone."));
+    const std::optional<bool> answers = options.key == Key::Only ? std::optional<bool>(true) : std::nullopt;
+    if (IsMetafile(format)) {
+        if (options.fitSize > 0)
+            return Error::Of(Code::Refused, QStringLiteral("A metafile keeps the page at its own size."));
+        QByteArray bytes;
+        AnswersFor shown(document, answers);
+        if (Error e = RecordMetafile(format, document, draw, bytes, ReferenceAt(options.dpi)))
+            return e;
+        if (out.write(bytes) != bytes.size())
+            return NotWrittenError(out);
+        return {};
+    }
+    Picture picture = PagePicture(document, options.dpi, answers, draw);
+    if (options.fitSize > 0) {
+        if (options.fitSize > kMaxFitSide && IsRaster(format))
+            return TooLargeError(QSize(options.fitSize, options.fitSize));
+        picture = Fitted(picture, options.fitSize);
+    }
+    return WritePicture(format, picture, out, DocumentTitle(document));
+}
+
+PageExport::Error PageExport::ExportToFile(CPageDocument& document, Format format, const Options& options,
+                                           const QString& path, const PaintFunction& paint) {
+    return WriteFile(path, [&](QIODevice& out) { return Export(document, format, options, out, paint); });
+}
+
+PageExport::Error PageExport::ExportBooklet(const std::vector<CPageDocument*>& documents,
+                                            const Options& options, QIODevice& out) {
+    std::vector<SheetSet> sets;
+    for (CPageDocument* document : documents)
+        sets.push_back(DocumentSheets(*document, options.key));
+    QString title = options.title;
+    if (title.isEmpty() && !documents.empty())
+        title = DocumentTitle(*documents.front());
+    return WriteSheets(Arrange(sets, options.key, options.keyOrder), options.paper,
+                       options.dpi > 0 ? options.dpi : kPdfDpi, title, out);
+}
+
+QString PageExport::DocumentTitle(const CPageDocument& document) {
+    const QString title = QString::fromLatin1(document.Page().Title).trimmed();
+    return title.isEmpty() ? document.Title() : title;
+}
