@@ -81,6 +81,20 @@ TEST(PageSettings, DefaultsOfBothKinds) {
 
 // Font values that a file can hold but no surface can realise. The record keeps them as read; each
 // surface gets them held to what it realises, without an overflow on the way.
+namespace {
+// The default font with the values a file gave it.
+FontRecord FontWith(int32_t height, int32_t width, int32_t weight, int32_t escapement = 0,
+                    int32_t orientation = 0) {
+    FontRecord f = FontRecord::Default();
+    f.height = height;
+    f.width = width;
+    f.weight = weight;
+    f.escapement = escapement;
+    f.orientation = orientation;
+    return f;
+}
+} // namespace
+
 TEST(FontRecord, ConversionsSaturateInsteadOfOverflowing) {
     EXPECT_EQ(MulDiv(INT32_MAX, 96, 72), INT32_MAX);
     EXPECT_EQ(MulDiv(INT32_MIN, 96, 72), INT32_MIN);
@@ -108,12 +122,7 @@ TEST(FontRecord, RealisedValuesStayWithinWhatSurfacesRealise) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " at " << c.dpi);
-        FontRecord f = FontRecord::Default();
-        f.height = c.height;
-        f.width = c.width;
-        f.escapement = c.escapement;
-        f.orientation = c.escapement;
-        f.weight = c.weight;
+        const FontRecord f = FontWith(c.height, c.width, c.weight, c.escapement, c.escapement);
         const QByteArray stored = f.ToBytes();
         const FontRecord r = f.Realised(c.dpi);
         EXPECT_EQ(r.height, c.realisedHeight);
@@ -137,19 +146,13 @@ TEST(FontRecord, QtFontsStayWithinTheFontEngine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " " << c.width);
-        FontRecord f = FontRecord::Default();
-        f.height = c.height;
-        f.width = c.width;
-        f.weight = c.weight;
-        const QFont font = QFontFromRecord(f);
+        const QFont font = QFontFromRecord(FontWith(c.height, c.width, c.weight));
         EXPECT_EQ(font.pixelSize(), c.pixelSize);
         EXPECT_EQ(font.stretch(), c.stretch);
         EXPECT_EQ(font.weight(), c.qtWeight);
     }
     // A positive (cell) height is scaled to the em size, within the same bounds.
-    FontRecord cell = FontRecord::Default();
-    cell.height = INT32_MAX;
-    const int size = QFontFromRecord(cell).pixelSize();
+    const int size = QFontFromRecord(FontWith(INT32_MAX, 0, 0)).pixelSize();
     EXPECT_GE(size, 1);
     EXPECT_LE(size, FontRecord::kMaxDeviceSize);
 }
@@ -157,11 +160,7 @@ TEST(FontRecord, QtFontsStayWithinTheFontEngine) {
 namespace {
 
 void MakeExtreme(FontRecord& f, int32_t height) {
-    f.height = height;
-    f.width = INT32_MAX;
-    f.escapement = INT32_MIN;
-    f.orientation = INT32_MAX;
-    f.weight = INT32_MIN;
+    f = FontWith(height, INT32_MAX, INT32_MIN, INT32_MIN, INT32_MAX);
 }
 
 // Every font a page selects, as the surface got it.
