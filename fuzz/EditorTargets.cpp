@@ -7,9 +7,8 @@
 #include "framework/CompoundFile.h"
 #include "framework/IniFile.h"
 #include "framework/RecentFileList.h"
-#include "page/EmfSurface.h"
+#include "page/PageExport.h"
 #include "page/PainterSurface.h"
-#include "page/WmfSurface.h"
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <QDir>
@@ -77,13 +76,6 @@ void PaintOnImage(CPageDocument& doc, int dpi) {
     doc.DrawPage(surface);
 }
 
-template <class Recorder> void Record(CPageDocument& doc, int32_t extent) {
-    Recorder recorder{MetafileSurface::Reference{}};
-    recorder.SetAnisotropicMapping(extent, extent);
-    doc.DrawPage(recorder);
-    recorder.Finish();
-}
-
 void PzlStream(const QByteArray& input) {
     StreamRoundTrip<CPuzzleDoc>(input);
 }
@@ -114,9 +106,11 @@ void PageDrawer(const QByteArray& input) {
         return;
     PaintOnImage(*doc, 96);
     PaintOnImage(*doc, 600); // a printer's resolution, which realises every font larger
-    const bool wordSearch = doc->DocKind() == CPageDocument::Kind::WordSearch;
-    Record<WmfSurface>(*doc, wordSearch ? 1 : 100);
-    Record<EmfSurface>(*doc, 1);
+    // The metafile exports, measured on a fixed screen.
+    for (const PageExport::Format format : {PageExport::Format::Wmf, PageExport::Format::Emf}) {
+        QByteArray bytes;
+        PageExport::RecordMetafile(format, *doc, {}, bytes, MetafileSurface::Reference{});
+    }
     const CPageDrawer& drawer = doc->Drawer();
     for (const QPoint p : {QPoint(0, 0), QPoint(drawer.GridRect.left, drawer.GridRect.top),
                            QPoint(drawer.GridRect.right - 1, drawer.GridRect.bottom - 1),
