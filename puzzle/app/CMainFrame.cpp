@@ -24,7 +24,8 @@ FrameResources CMainFrame::MainResources() {
     r.title = kTitle;
     r.icon = Pictures::Icon(128);
     r.menuId = 128;
-    for (int id : {128, 129, 130, 154, 155}) {
+    // 5 and 156 are the menus of documents embedded in a container and opened in a window here.
+    for (int id : {128, 129, 130, 5, 156, 154, 155}) {
         if (const std::vector<MenuItem>* items = MenuResource(id))
             r.menus.emplace(id, *items);
     }

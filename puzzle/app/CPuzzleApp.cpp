@@ -6,10 +6,17 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
+#include "embed/EmbedServer.h"
+#include "embed/EmbedSession.h"
+#include "embed/EmbedTypes.h"
+#include "embed/EmbedWindows.h"
+#include "embed/PageClipboard.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
+#include "framework/Prompter.h"
 #include "page/CPageDocument.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -30,6 +37,10 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
         Cmd::Wizards, [this] { ToggleWizards(); },
         [this](CommandState& s) { s.checked = WizardsEnabled != 0; });
     AddCommand(Cmd::TipOfTheDay, [this] { ShowTipOfTheDay(); });
+    // Paste: a puzzle on the clipboard, from any program, opens as a new untitled document.
+    AddCommand(
+        Cmd::EditPaste, [this] { PasteDocument(); },
+        [](CommandState& s) { s.enabled = PageClipboard::CanPaste(QGuiApplication::clipboard()->mimeData()); });
     AddCommand(Cmd::AppAbout, [this] { ShowAbout(); });
     AddCommand(Cmd::HelpFinder, [this] { ShowHelp(QStringLiteral("index")); });
     AddCommand(Cmd::DefaultHelp, [this] { ShowHelp(QStringLiteral("index")); });
@@ -47,6 +58,8 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
 
 CPuzzleApp::~CPuzzleApp() {
     delete help_;
+    embedWindows_.reset();
+    embedding_.reset();
 }
 
 void CPuzzleApp::AddTemplates() {
@@ -81,6 +94,7 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
     if (ole) {
         // The OLE system drives this run; the stored setting stays as it is.
         WizardsEnabled = 0;
+        StartEmbedding();
         return Start::Run;
     }
 
@@ -120,6 +134,36 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
         ExecDialog(tip);
     }
     return Start::Run;
+}
+
+bool CPuzzleApp::ConnectEmbedding(EmbedServer& server) {
+    return server.ListenOnStandardStreams();
+}
+
+void CPuzzleApp::StartEmbedding() {
+    embedding_ = std::make_unique<EmbedServer>();
+    if (!ConnectEmbedding(*embedding_)) {
+        // Nothing can reach a hidden program that no container started: say so and end.
+        embedding_.reset();
+        prompter().Message(QStringLiteral("Failed to register. OLE features may not work properly."),
+                           MsgButtons::Ok, MsgIcon::Exclamation);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return;
+    }
+    embedWindows_ = std::make_unique<EmbedWindows>(*this, *embedding_->Session());
+    // The run ends with the container, not with the last window the person closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(embedding_->Session(), &EmbedSession::Finished, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+    connect(embedWindows_.get(), &EmbedWindows::Finished, qApp, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+}
+
+PrintableDocument* CPuzzleApp::PasteDocument() {
+    const auto pasted = PageClipboard::Paste(QGuiApplication::clipboard()->mimeData());
+    if (!pasted)
+        return nullptr;
+    return NewDocumentFrom(TemplateIndexOf(pasted->type->TypeId()), pasted->contents);
 }
 
 void CPuzzleApp::ToggleWizards() {

@@ -7,7 +7,10 @@
 
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 
+class EmbedServer;
+class EmbedWindows;
 class InstanceChannel;
 
 class CPuzzleApp : public CWinApp {
@@ -29,6 +32,12 @@ public:
 
     const CommandLineInfo& CommandLine() const { return commandLine_; }
     InstanceChannel* Channel() const { return channel_; }
+    // The connection to the container that started an OLE run; null in user mode.
+    EmbedServer* Embedding() const { return embedding_.get(); }
+    EmbedWindows* EmbeddedWindows() const { return embedWindows_.get(); }
+
+    // Paste: the puzzle on the clipboard as a new untitled document; nullptr when there is none.
+    PrintableDocument* PasteDocument();
 
     void ShowTipOfTheDay();
     void ShowAbout();
@@ -39,11 +48,18 @@ public:
 protected:
     // Registers the document types, word search first.
     virtual void AddTemplates();
+    // Gives the embedding server its connection: the standard streams the container started the
+    // program with. False when there is none.
+    virtual bool ConnectEmbedding(EmbedServer& server);
 
 private:
     void ToggleWizards();
+    // Serves the container that started this run over standard input and output.
+    void StartEmbedding();
 
     CommandLineInfo commandLine_;
     InstanceChannel* channel_ = nullptr;
+    std::unique_ptr<EmbedServer> embedding_;
+    std::unique_ptr<EmbedWindows> embedWindows_;
     QPointer<HelpWindow> help_;
 };

@@ -75,15 +75,24 @@ bool CDocument::OnOpenDocument(const QString& path) {
     return true;
 }
 
-bool CDocument::OnSaveDocument(const QString& path) {
+bool CDocument::WriteFile(const QString& path, bool keepOtherStreams) const {
     QString error;
+    if (CompoundFile::WriteContents(path, WriteContents(), keepOtherStreams, &error))
+        return true;
+    prompter().Message(QStringLiteral("Failed to save document.\n%1").arg(error), MsgButtons::Ok,
+                       MsgIcon::Exclamation);
+    return false;
+}
+
+bool CDocument::SaveCopy(const QString& path) const {
+    return WriteFile(path, false);
+}
+
+bool CDocument::OnSaveDocument(const QString& path) {
     // Saving under the name the document came from keeps whatever else that storage holds.
     const bool sameFile = !pathName_.isEmpty() && QFileInfo(path) == QFileInfo(pathName_);
-    if (!CompoundFile::WriteContents(path, WriteContents(), sameFile, &error)) {
-        prompter().Message(QStringLiteral("Failed to save document.\n%1").arg(error), MsgButtons::Ok,
-                           MsgIcon::Exclamation);
+    if (!WriteFile(path, sameFile))
         return false;
-    }
     SetPathName(path);
     SetModifiedFlag(false);
     return true;

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class ServerSite;
+
 class CDocument : public QObject, public CommandTarget {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
     virtual bool OnOpenDocument(const QString& path);
     // Writes path as a compound file; on failure shows "Failed to save document." and returns false.
     virtual bool OnSaveDocument(const QString& path);
+    // Writes path as a compound file, keeping the document's name and modified flag (Save Copy As);
+    // the same message on failure.
+    bool SaveCopy(const QString& path) const;
 
     // Reads the "Contents" bytes into this freshly constructed document. Throws ArchiveEndOfData or
     // ArchiveFormatError (after its own message); the caller reports "Unexpected file format.".
@@ -41,6 +46,11 @@ public:
     // for embedded copies and by the command-line tool.
     bool ReadContents(const QByteArray& contents);
     QByteArray WriteContents() const;
+
+    // The container of an embedded document (not owned); null for a document of a file.
+    ServerSite* GetServerSite() const { return serverSite_; }
+    void SetServerSite(ServerSite* site) { serverSite_ = site; }
+    bool IsEmbedded() const { return serverSite_ != nullptr; }
 
     // Asks every view to repaint; the sender (a view) is passed on so it can skip itself.
     void UpdateAllViews(QObject* sender = nullptr);
@@ -54,7 +64,10 @@ Q_SIGNALS:
     void TitleChanged();
 
 private:
+    bool WriteFile(const QString& path, bool keepOtherStreams) const;
+
     QString title_;
     QString pathName_;
     bool modified_ = false;
+    ServerSite* serverSite_ = nullptr;
 };

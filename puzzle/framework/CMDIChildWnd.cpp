@@ -10,8 +10,17 @@
 CMDIChildWnd::CMDIChildWnd(PrintableDocument* document, FrameHost& host, QWidget* parent)
     : QMdiSubWindow(parent), document_(document), host_(host) {
     setAttribute(Qt::WA_DeleteOnClose);
-    AddCommand(Cmd::FileSave, [this] { host_.SaveDocument(*document_); });
-    AddCommand(Cmd::FileSaveAs, [this] { host_.SaveDocumentAs(*document_); });
+    if (document_->IsEmbedded()) {
+        // The container holds an embedded document: saving it means updating the container, and a
+        // file of it is only ever a copy (Ctrl+S is Update in the embedded keys).
+        for (int id : {Cmd::FileUpdate, Cmd::FileSave})
+            AddCommand(id, [this] { host_.UpdateClient(*document_); });
+        for (int id : {Cmd::FileSaveCopyAs, Cmd::FileSaveAs})
+            AddCommand(id, [this] { host_.SaveCopyAs(*document_); });
+    } else {
+        AddCommand(Cmd::FileSave, [this] { host_.SaveDocument(*document_); });
+        AddCommand(Cmd::FileSaveAs, [this] { host_.SaveDocumentAs(*document_); });
+    }
     AddCommand(Cmd::FileClose, [this] { close(); });
 }
 

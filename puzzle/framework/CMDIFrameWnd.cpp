@@ -1,5 +1,6 @@
 #include "framework/CMDIFrameWnd.h"
 
+#include "framework/AcceleratorKeys.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
@@ -424,17 +425,10 @@ void CMDIFrameWnd::CreateToolBar() {
 }
 
 void CMDIFrameWnd::CreateAccelerators() {
-    for (const Accelerator& accel : resources_.accelerators) {
-        auto* action = new QAction(this);
-        action->setShortcut(accel.key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const int id = accel.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            if (RouteUpdate(id).enabled)
-                RouteCommand(id);
-        });
-        addAction(action);
-    }
+    AddAcceleratorKeys(*this, resources_.accelerators, [this](int id) {
+        if (RouteUpdate(id).enabled)
+            RouteCommand(id);
+    });
 }
 
 void CMDIFrameWnd::ShowContextMenu(CView* view, int menuId, int popupIndex, QPoint globalPos) {

@@ -109,4 +109,5 @@ void CView::showEvent(QShowEvent* event) {
     QAbstractScrollArea::showEvent(event);
 }
 
-void CView::scrollContentsBy(int, int) { viewport()->update(); }
+// The pixels still in view move; only the strip that comes into view is painted.
+void CView::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy); }

@@ -8,6 +8,7 @@
 #include "framework/Paper.h"
 #include "framework/PrintableDocument.h"
 #include "framework/Prompter.h"
+#include "framework/ServerSite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -121,7 +122,18 @@ const CDocTemplate* CWinApp::TemplateOf(const PrintableDocument* doc) const {
 
 int CWinApp::ResourceIdOf(const PrintableDocument* doc) const {
     const CDocTemplate* t = TemplateOf(doc);
-    return t ? t->resourceId : 0;
+    if (!t)
+        return 0;
+    // An embedded document shows the menu made for it (Update and Save Copy As for Save).
+    return doc->IsEmbedded() && t->embeddedMenuId != 0 ? t->embeddedMenuId : t->resourceId;
+}
+
+int CWinApp::TemplateIndexOf(const QString& typeId) const {
+    for (int i = 0; i < int(templates_.size()); ++i) {
+        if (templates_[i].TypeId() == typeId)
+            return i;
+    }
+    return -1;
 }
 
 std::vector<CMDIChildWnd*> CWinApp::FramesOf(const PrintableDocument* doc) const {
@@ -144,7 +156,8 @@ PrintableDocument* CWinApp::FileNew() {
     return NewDocument(index);
 }
 
-PrintableDocument* CWinApp::NewDocument(int templateIndex) {
+PrintableDocument* CWinApp::NewUntitled(int templateIndex,
+                                        const std::function<bool(PrintableDocument&)>& fill) {
     if (templateIndex < 0 || templateIndex >= int(templates_.size()))
         return nullptr;
     const CDocTemplate& t = templates_[templateIndex];
@@ -152,13 +165,50 @@ PrintableDocument* CWinApp::NewDocument(int templateIndex) {
     if (!doc)
         return nullptr;
     // The number is used up only by a document that is kept.
-    doc->SetTitle(t.BaseName() + QString::number(untitledCount_[templateIndex] + 1));
-    if (!doc->OnNewDocument(NewDocumentRunsWizard()))
+    doc->SetTitle(UntitledName(templateIndex));
+    if (!fill(*doc))
         return nullptr;
     PrintableDocument* kept = Adopt(std::move(doc), templateIndex);
     if (kept)
         ++untitledCount_[templateIndex];
     return kept;
+}
+
+PrintableDocument* CWinApp::NewDocument(int templateIndex) {
+    return NewUntitled(templateIndex,
+                       [this](PrintableDocument& doc) { return doc.OnNewDocument(NewDocumentRunsWizard()); });
+}
+
+PrintableDocument* CWinApp::NewDocumentFrom(int templateIndex, const QByteArray& contents) {
+    return NewUntitled(templateIndex, [&contents](PrintableDocument& doc) {
+        if (!doc.ReadContents(contents))
+            return false;
+        // It is in no file yet: closing it asks to save it.
+        doc.SetModifiedFlag(true);
+        return true;
+    });
+}
+
+PrintableDocument* CWinApp::OpenEmbedded(std::unique_ptr<PrintableDocument> doc, int templateIndex) {
+    if (!doc || templateIndex < 0 || templateIndex >= int(templates_.size()))
+        return nullptr;
+    return Adopt(std::move(doc), templateIndex);
+}
+
+QString CWinApp::UntitledName(int templateIndex) const {
+    return templates_[templateIndex].BaseName() + QString::number(untitledCount_[templateIndex] + 1);
+}
+
+PrintableDocument* CWinApp::ImportDocument(int templateIndex, const QString& path) {
+    const CDocTemplate& t = templates_[templateIndex];
+    return NewUntitled(templateIndex, [this, &t, &path](PrintableDocument& doc) {
+        if (!doc.OnNewDocument(false) || !t.importDocument(doc, path))
+            return false;
+        // Nothing of it is saved in the type's own format yet.
+        doc.SetModifiedFlag(true);
+        recent_.Add(path);
+        return true;
+    });
 }
 
 PrintableDocument* CWinApp::Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex) {
@@ -239,6 +289,10 @@ void CWinApp::FileOpen() {
     request.title = QStringLiteral("Open");
     for (const auto& t : templates_)
         request.filters << t.Filter();
+    for (const auto& t : templates_) {
+        if (!t.importFilter.isEmpty())
+            request.filters << t.importFilter;
+    }
     request.filters << kAllFiles;
     const QString path = prompter().OpenFileName(request);
     if (!path.isEmpty())
@@ -259,6 +313,10 @@ PrintableDocument* CWinApp::OpenDocumentFile(const QString& path) {
     // The type follows the extension; a file with any other name is tried as the first type.
     int index = 0;
     const QString suffix = QLatin1Char('.') + QFileInfo(absolute).suffix();
+    for (int i = 0; i < int(templates_.size()); ++i) {
+        if (templates_[i].Imports(suffix))
+            return ImportDocument(i, absolute);
+    }
     for (int i = 0; i < int(templates_.size()); ++i) {
         if (suffix.compare(templates_[i].Extension(), Qt::CaseInsensitive) == 0) {
             index = i;
@@ -294,10 +352,10 @@ bool CWinApp::SaveDocument(PrintableDocument& doc) {
     return DoSave(doc, doc.PathName());
 }
 
-bool CWinApp::SaveDocumentAs(PrintableDocument& doc) {
+QString CWinApp::AskSavePath(const PrintableDocument& doc, const QString& title) {
     const CDocTemplate* t = TemplateOf(&doc);
     FileRequest request;
-    request.title = QStringLiteral("Save As");
+    request.title = title;
     QString extension;
     if (t) {
         request.filters << t->Filter();
@@ -315,21 +373,41 @@ bool CWinApp::SaveDocumentAs(PrintableDocument& doc) {
     }
     QString path = prompter().SaveFileName(request);
     if (path.isEmpty())
-        return false;
+        return {};
     if (QFileInfo(path).suffix().isEmpty() && !extension.isEmpty())
         path += extension;
-    return DoSave(doc, QFileInfo(path).absoluteFilePath());
+    return QFileInfo(path).absoluteFilePath();
+}
+
+bool CWinApp::SaveDocumentAs(PrintableDocument& doc) {
+    const QString path = AskSavePath(doc, QStringLiteral("Save As"));
+    return !path.isEmpty() && DoSave(doc, path);
+}
+
+bool CWinApp::UpdateClient(PrintableDocument& doc) {
+    ServerSite* site = doc.GetServerSite();
+    if (site && site->UpdateClient())
+        return true;
+    prompter().Message(QStringLiteral("Could not update client."), MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+}
+
+bool CWinApp::SaveCopyAs(PrintableDocument& doc) {
+    const QString path = AskSavePath(doc, QStringLiteral("Save Copy As"));
+    return !path.isEmpty() && doc.SaveCopy(path);
 }
 
 bool CWinApp::SaveModified(PrintableDocument& doc) {
-    if (!doc.IsModified())
+    ServerSite* site = doc.GetServerSite();
+    if (site ? !site->IsDirty() : !doc.IsModified())
         return true;
     if (OpenDocument* open = Find(&doc); open && mainFrame_ && !open->frames.empty())
         mainFrame_->ActivateFrame(open->frames.front());
-    switch (prompter().Message(QStringLiteral("Save changes to %1?").arg(doc.Title()),
-                               MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
+    const QString question =
+        site ? QStringLiteral("Update %1 before proceeding?") : QStringLiteral("Save changes to %1?");
+    switch (prompter().Message(question.arg(doc.Title()), MsgButtons::YesNoCancel, MsgIcon::Exclamation)) {
     case MsgResult::Yes:
-        return SaveDocument(doc);
+        return site ? UpdateClient(doc) : SaveDocument(doc);
     case MsgResult::No:
         return true;
     default:

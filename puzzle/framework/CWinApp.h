@@ -43,15 +43,30 @@ public:
     // File New: with more than one type, asks for it first. Returns the new document or nullptr.
     PrintableDocument* FileNew();
     PrintableDocument* NewDocument(int templateIndex);
+    // A new untitled document of that type holding contents (a document's stream, such as one from
+    // the clipboard), marked changed since it is in no file; nullptr when contents cannot be read
+    // (the document's own messages have been shown).
+    PrintableDocument* NewDocumentFrom(int templateIndex, const QByteArray& contents);
+    // Shows doc, the embedded document of an object, in a window of its own; the application owns it
+    // from now on, and deletes it when its last window closes.
+    PrintableDocument* OpenEmbedded(std::unique_ptr<PrintableDocument> doc, int templateIndex);
+    // The index of the type with that type id ("BramblyWordSearch"), or -1.
+    int TemplateIndexOf(const QString& typeId) const;
     // File Open: asks for a file, then opens it.
     void FileOpen();
     // Opens path, or activates its window when it is open already; nullptr on failure (the
-    // document's own messages have been shown).
+    // document's own messages have been shown). A file another program made, of an extension a
+    // template imports, becomes a new untitled document of that type instead.
     PrintableDocument* OpenDocumentFile(const QString& path) override;
 
     bool SaveDocument(PrintableDocument& doc) override;
     bool SaveDocumentAs(PrintableDocument& doc) override;
-    // "Save changes to %1?" for a changed document: true when the caller may go on closing it.
+    // Sends an embedded document's state to its container; "Could not update client." when that fails.
+    bool UpdateClient(PrintableDocument& doc) override;
+    // Writes the document to a file it asks for, keeping the document's own name and state.
+    bool SaveCopyAs(PrintableDocument& doc) override;
+    // "Save changes to %1?" for a changed document, "Update %1 before proceeding?" for a changed
+    // embedded one: true when the caller may go on closing it.
     bool SaveModified(PrintableDocument& doc) override;
     // Asks for every changed document; false as soon as one answer stops the closing.
     bool SaveAllModified() override;
@@ -84,7 +99,13 @@ private:
     OpenDocument* Find(const PrintableDocument* doc);
     const OpenDocument* Find(const PrintableDocument* doc) const;
     PrintableDocument* Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex);
+    // A new document of the type under the next untitled name, filled by fill (false: abandoned).
+    PrintableDocument* NewUntitled(int templateIndex, const std::function<bool(PrintableDocument&)>& fill);
+    PrintableDocument* ImportDocument(int templateIndex, const QString& path);
+    QString UntitledName(int templateIndex) const;
     bool DoSave(PrintableDocument& doc, const QString& path);
+    // The save-file request of doc's type, titled title: the chosen absolute path, or empty.
+    QString AskSavePath(const PrintableDocument& doc, const QString& title);
     void UpdateFrameTitles(const PrintableDocument* doc);
     void OpenRecentFile(int index);
 

@@ -61,4 +61,7 @@ constexpr int ExportPdf = 32820;
 constexpr int ExportAnswerKey = 32821; // PDF of the puzzle and its answer key
 constexpr int ExportSvg = 32822;
 constexpr int ExportPng = 32823;
+// File > Export of the files of other puzzle programs
+constexpr int ExportIpuz = 32830;
+constexpr int ExportPuz = 32831; // Across Lite, crosswords only
 } // namespace Cmd

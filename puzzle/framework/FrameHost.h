@@ -26,7 +26,12 @@ public:
     virtual PrintableDocument* OpenDocumentFile(const QString& path) = 0;
     virtual bool SaveDocument(PrintableDocument& doc) = 0;
     virtual bool SaveDocumentAs(PrintableDocument& doc) = 0;
-    // "Save changes to %1?" for a changed document: true when the caller may go on closing it.
+    // An embedded document: its state goes to its container ("Update"), or to a file of its own
+    // that the document does not take as its name ("Save Copy As").
+    virtual bool UpdateClient(PrintableDocument& doc) = 0;
+    virtual bool SaveCopyAs(PrintableDocument& doc) = 0;
+    // "Save changes to %1?" for a changed document ("Update %1 before proceeding?" for an embedded
+    // one): true when the caller may go on closing it.
     virtual bool SaveModified(PrintableDocument& doc) = 0;
     // Asks for every changed document; false as soon as one answer stops the closing.
     virtual bool SaveAllModified() = 0;

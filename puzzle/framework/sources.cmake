@@ -16,10 +16,12 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/RecentFileList.cpp framework/RecentFileList.h
   framework/RegularFile.cpp framework/RegularFile.h
   framework/SaveFile.cpp framework/SaveFile.h
+  framework/ServerSite.cpp framework/ServerSite.h
 )
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS
   SKIP_PRECOMPILE_HEADERS ON)
 list(APPEND PUZZLE_UI_SOURCES
+  framework/AcceleratorKeys.cpp framework/AcceleratorKeys.h
   framework/CDocTemplate.h
   framework/CPrintJob.cpp framework/CPrintJob.h
   framework/CView.cpp framework/CView.h

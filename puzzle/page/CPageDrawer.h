@@ -6,6 +6,8 @@
 #include "page/Surface.h"
 
 #include <QPoint>
+#include <functional>
+#include <vector>
 
 enum class PageRegion { None = 0, Title = 1, Clues = 2, Puzzle = 4 };
 
@@ -45,4 +47,18 @@ public:
     // Title, then grid (with its square), then the text list, else None; rectangles of the last layout.
     PageHit HitTest(int32_t x, int32_t y) const;
     PageHit HitTest(QPoint p) const { return HitTest(p.x(), p.y()); }
+
+protected:
+    // Fills squares of the grid (from GridRect's top-left corner, CellSize apart): colourOf(c, r)
+    // gives a square's colour, or -1 to leave it. Squares of one colour that touch are filled as
+    // few rectangles, row by row and then down, which paints the same pixels in far fewer calls.
+    void FillSquares(Surface& surface, int32_t columns, int32_t rows,
+                     const std::function<int64_t(int32_t column, int32_t row)>& colourOf) const;
+    // What a paint limited to bounds needs of these: the texts (measured in the selected font) and
+    // the lines (drawn with a pen lineWidth wide, with round ends) that can reach it. Everything
+    // when bounds is everywhere.
+    static std::vector<PageText> TextsReaching(std::vector<PageText> texts, Surface& surface,
+                                               const PageRect& bounds);
+    static std::vector<PageLine> LinesReaching(std::vector<PageLine> lines, int32_t lineWidth,
+                                               const PageRect& bounds);
 };

@@ -48,10 +48,11 @@ public:
     static PageExport::Format FormatOf(Export kind);
     static PageExport::Options OptionsOf(Export kind);
 
-private:
-    CPrintJob::PaintFunction ViewPaint() const;
     // The chosen path with the default extension added when it has none.
     static QString WithSuffix(const QString& path, const QString& suffix);
+
+private:
+    CPrintJob::PaintFunction ViewPaint() const;
     // Puts the drawer's rectangles back to the screen's, for hit tests before the next paint.
     void RestoreScreenLayout();
 

@@ -62,44 +62,45 @@ void CPuzzleDrawer::Draw(Surface& surface, const CPuzzleDoc& doc) {
     Layout(surface, doc);
     const PageSettings& page = doc.Page();
     const int dpi = surface.DpiY();
+    const PageRect bounds = surface.PaintBounds();
 
     surface.SelectPen(page.OutlineColour, LineWidth);
 
     if (!page.Title.isEmpty()) {
         surface.SelectFont(page.titlefont.Realised(dpi));
         surface.SetTextColour(page.TitleColour);
-        surface.TextOut(0, 0, page.Title);
+        surface.TextOuts(TextsReaching({PageText{0, 0, page.Title}}, surface, bounds));
     }
 
     surface.SelectFont(page.textfont.Realised(dpi));
     surface.SetTextColour(page.PuzzleTextColour);
     surface.SetTransparentBackground();
-    DrawGrid(surface, doc);
+    DrawGrid(surface, doc, bounds);
 
     if (page.ShowGrid) {
         const int width = GridWidth(doc);
         const int height = GridHeight(doc);
         surface.SelectPen(page.GridColour, LineWidth);
+        std::vector<PageLine> lines;
         for (int c = 1; c < width; ++c) {
             const int32_t x = GridRect.left + c * CellSize;
-            surface.MoveTo(x, GridRect.top);
-            surface.LineTo(x, GridRect.top + height * CellSize);
+            lines.push_back(PageLine{x, GridRect.top, x, GridRect.top + height * CellSize});
         }
         for (int r = 1; r < height; ++r) {
             const int32_t y = GridRect.top + r * CellSize;
-            surface.MoveTo(GridRect.left, y);
-            surface.LineTo(GridRect.left + width * CellSize, y);
+            lines.push_back(PageLine{GridRect.left, y, GridRect.left + width * CellSize, y});
         }
+        surface.DrawLines(LinesReaching(std::move(lines), LineWidth, bounds));
     }
 
     if (page.ShowAnswers) {
         surface.SelectPen(page.OutlineColour, LineWidth);
-        DrawAnswers(surface, doc);
+        surface.DrawLines(LinesReaching(AnswerLines(doc), LineWidth, bounds));
     }
 
     if (page.ShowClues) {
         surface.SetTextColour(page.ClueTextColour);
-        DrawWordList(surface, doc);
+        surface.TextOuts(TextsReaching(WordList(doc), surface, bounds));
     }
 
     if (page.ShowBorder) {
@@ -108,25 +109,37 @@ void CPuzzleDrawer::Draw(Surface& surface, const CPuzzleDoc& doc) {
     }
 }
 
-void CPuzzleDrawer::DrawGrid(Surface& surface, const CPuzzleDoc& doc) const {
+void CPuzzleDrawer::DrawGrid(Surface& surface, const CPuzzleDoc& doc, const PageRect& bounds) const {
+    // All fills, then all letters: the same picture as square by square, since each letter stays
+    // inside its square.
     const PageSettings& page = doc.Page();
     const int width = GridWidth(doc);
     const int height = GridHeight(doc);
+    const PageRect near = bounds.Inflated(1);
+    auto visible = [&](int32_t c, int32_t r) {
+        const int32_t left = GridRect.left + c * CellSize;
+        const int32_t top = GridRect.top + r * CellSize;
+        return doc.ShapeMask[size_t(c)][size_t(r)] != 0 &&
+               PageRect{left, top, left + CellSize, top + CellSize}.Intersects(near);
+    };
+    FillSquares(surface, width, height,
+                [&](int32_t c, int32_t r) { return visible(c, r) ? int64_t(page.BackgroundColour) : -1; });
+    std::vector<PageText> letters;
     for (int c = 0; c < width; ++c) {
         for (int r = 0; r < height; ++r) {
-            if (doc.ShapeMask[size_t(c)][size_t(r)] == 0)
+            if (!visible(c, r))
                 continue;
-            const int32_t left = GridRect.left + c * CellSize;
-            const int32_t top = GridRect.top + r * CellSize;
-            surface.FillRect(PageRect{left, top, left + CellSize, top + CellSize}, page.BackgroundColour);
             const QByteArray letter(1, doc.GridLetters[size_t(c)][size_t(r)]);
             const PageSize size = surface.TextExtent(letter);
-            surface.TextOut(left + (CellSize - size.cx) / 2, top + (CellSize - size.cy) / 2, letter);
+            letters.push_back(PageText{GridRect.left + c * CellSize + (CellSize - size.cx) / 2,
+                                       GridRect.top + r * CellSize + (CellSize - size.cy) / 2, letter});
         }
     }
+    surface.TextOuts(TextsReaching(std::move(letters), surface, bounds));
 }
 
-void CPuzzleDrawer::DrawAnswers(Surface& surface, const CPuzzleDoc& doc) const {
+std::vector<PageLine> CPuzzleDrawer::AnswerLines(const CPuzzleDoc& doc) const {
+    std::vector<PageLine> lines;
     const int words = std::clamp(doc.PlacedWords, 0, WordCount(doc));
     const int64_t cell = CellSize;
     for (int k = 0; k < words; ++k) {
@@ -141,16 +154,18 @@ void CPuzzleDrawer::DrawAnswers(Surface& surface, const CPuzzleDoc& doc) const {
         const int64_t y0 = ((4 * int64_t(doc.WordY[size_t(k)]) - dy + 2) * cell) / 4 + GridRect.top;
         const int64_t x1 = x0 + ((2 * len - 1) * dx * cell) / 2;
         const int64_t y1 = y0 + ((2 * len - 1) * dy * cell) / 2;
-        surface.MoveTo(Clamp32(x0), Clamp32(y0));
-        surface.LineTo(Clamp32(x1), Clamp32(y1));
+        lines.push_back(PageLine{Clamp32(x0), Clamp32(y0), Clamp32(x1), Clamp32(y1)});
     }
+    return lines;
 }
 
-void CPuzzleDrawer::DrawWordList(Surface& surface, const CPuzzleDoc& doc) const {
+std::vector<PageText> CPuzzleDrawer::WordList(const CPuzzleDoc& doc) const {
+    std::vector<PageText> texts;
     const int words = WordCount(doc);
     for (int i = 0; i < words; ++i) {
         const int32_t x = TextRect.left + ListInset.cx + (i % WordsPerRow) * ColumnWidth;
         const int32_t y = TextRect.top + ListInset.cy + (i / WordsPerRow) * RowHeight;
-        surface.TextOut(x, y, doc.Word(i));
+        texts.push_back(PageText{x, y, doc.Word(i)});
     }
+    return texts;
 }

@@ -1,10 +1,15 @@
 #include "page/PainterSurface.h"
 
+#include "page/PainterFont.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 QFont::StyleHint HintFor(uint8_t pitchAndFamily) {
@@ -59,23 +64,25 @@ PainterSurface::PainterSurface(QPainter& painter, QPaintDevice* reference, int d
     : painter_(painter), reference_(reference ? reference : painter.device()),
       dpi_(dpiY > 0 ? dpiY : (reference_ ? reference_->logicalDpiY() : 96)) {
     pen_ = QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPaintDevice* device = painter.device();
+    pixels_ = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster && device &&
+              reference_ && device->logicalDpiX() == reference_->logicalDpiX() &&
+              device->logicalDpiY() == reference_->logicalDpiY();
 }
 
 void PainterSurface::SelectFont(const FontRecord& realised) {
-    font_ = QFontFromRecord(realised, reference_);
-    painter_.setFont(font_);
+    font_ = PainterFont::For(realised, reference_);
+    painter_.setFont(font_->Font());
 }
 
 TextMetrics PainterSurface::GetTextMetrics() {
-    const QFontMetrics fm(font_, reference_);
-    return TextMetrics{fm.height(), fm.averageCharWidth(), fm.maxWidth()};
+    return font_ ? font_->Metrics() : TextMetrics{};
 }
 
 PageSize PainterSurface::TextExtent(const QByteArray& text) {
-    if (text.isEmpty())
+    if (text.isEmpty() || !font_)
         return {};
-    const QFontMetrics fm(font_, reference_);
-    return PageSize{fm.horizontalAdvance(QString::fromLatin1(text)), fm.height()};
+    return font_->Extent(text);
 }
 
 void PainterSurface::SetTextColour(ColourRef colour) {
@@ -86,11 +93,90 @@ void PainterSurface::SetTransparentBackground() {
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
-void PainterSurface::TextOut(int32_t x, int32_t y, const QByteArray& text) {
-    const QFontMetrics fm(font_, reference_);
+void PainterSurface::DrawTextNow(int32_t x, int32_t y, const QByteArray& text) {
     const QPen saved = painter_.pen();
     painter_.setPen(textColour_);
-    painter_.drawText(QPoint(x, y + fm.ascent()), QString::fromLatin1(text));
+    painter_.drawText(QPoint(x, y + (font_ ? font_->Ascent() : 0)), QString::fromLatin1(text));
+    painter_.setPen(saved);
+}
+
+void PainterSurface::TextOut(int32_t x, int32_t y, const QByteArray& text) {
+    TextOuts({PageText{x, y, text}});
+}
+
+void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
+    if (texts.empty())
+        return;
+    if (!pixels_ || !font_ || painter_.backgroundMode() != Qt::TransparentMode) {
+        for (const PageText& t : texts)
+            DrawTextNow(t.x, t.y, t.text);
+        return;
+    }
+    const QTransform& m = painter_.combinedTransform();
+    const qreal scale = std::sqrt(std::abs(m.determinant()));
+    // Large glyphs become pictures placed on whole device pixels: only under a plain shift by whole
+    // pixels, and only where pictures blend as text does.
+    const bool wholeShift =
+        m.type() <= QTransform::TxTranslate && m.dx() == std::floor(m.dx()) && m.dy() == std::floor(m.dy());
+    const bool pictures = wholeShift && painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                          painter_.opacity() == 1.0;
+    const QRgb colour = textColour_.rgba();
+
+    // Glyphs that Qt draws from its glyph cache are gathered into one run per font and drawn at once.
+    QRawFont batchFont;
+    QList<quint32> batchGlyphs;
+    QList<QPointF> batchPositions;
+    const QPen saved = painter_.pen();
+    painter_.setPen(textColour_);
+    auto flush = [&] {
+        if (batchGlyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(batchFont);
+        run.setGlyphIndexes(batchGlyphs);
+        run.setPositions(batchPositions);
+        painter_.drawGlyphRun(QPointF(0, 0), run);
+        batchGlyphs.clear();
+        batchPositions.clear();
+    };
+    for (const PageText& t : texts) {
+        const QList<QGlyphRun>* runs = font_->Glyphs(t.text);
+        if (!runs) {
+            flush();
+            painter_.drawText(QPoint(t.x, t.y + font_->Ascent()), QString::fromLatin1(t.text));
+            continue;
+        }
+        const QPointF origin(t.x, t.y + font_->Ascent());
+        for (const QGlyphRun& run : *runs) {
+            const QRawFont raw = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            if (PainterFont::QtCachesGlyphs(raw, scale) || !pictures) {
+                if (!(raw == batchFont)) {
+                    flush();
+                    batchFont = raw;
+                }
+                for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                    batchGlyphs.append(glyphs[g]);
+                    batchPositions.append(origin + positions[g]);
+                }
+                continue;
+            }
+            flush();
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                const QPointF at = origin + positions[g];
+                const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+                const QPoint phase(int(std::lround((at.x() - whole.x()) * 64)) & 63,
+                                   int(std::lround((at.y() - whole.y()) * 64)) & 63);
+                const PainterFont::GlyphImage image = PainterFont::Image(raw, glyphs[g], phase, colour);
+                if (!image.image.isNull())
+                    painter_.drawImage(
+                        QPoint(int(whole.x()) + image.offset.x(), int(whole.y()) + image.offset.y()),
+                        image.image);
+            }
+        }
+    }
+    flush();
     painter_.setPen(saved);
 }
 
@@ -109,6 +195,101 @@ void PainterSurface::LineTo(int32_t x, int32_t y) {
     current_ = QPoint(x, y);
 }
 
+namespace {
+
+// The two ends of a wide aliased stroke along an axis, as pictures: the pen's pixels opaque, the
+// rest transparent, so that placing one gives exactly the pixels of stroking that end.
+struct LineEnd {
+    QImage image;
+    QPoint offset; // from the line's end point to the picture's top-left corner
+};
+
+LineEnd StrokedEnd(const QPen& pen, bool horizontal, bool start, int length) {
+    struct Key {
+        int width;
+        QRgb colour;
+        bool horizontal;
+        bool start;
+        int length;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept {
+            return qHashMulti(0, k.width, k.colour, k.horizontal, k.start, k.length);
+        }
+    };
+    thread_local std::unordered_map<Key, LineEnd, KeyHash> ends;
+    const Key key{pen.width(), pen.color().rgba(), horizontal, start, length};
+    const auto it = ends.find(key);
+    if (it != ends.end())
+        return it->second;
+    if (ends.size() > 256)
+        ends.clear();
+    const int w = pen.width();
+    // The piece from the end point inwards, in a picture with a margin of the pen's width.
+    const QLine piece = horizontal ? (start ? QLine(0, 0, length, 0) : QLine(-length, 0, 0, 0))
+                                   : (start ? QLine(0, 0, 0, length) : QLine(0, -length, 0, 0));
+    const QRect box = QRect(piece.p1(), piece.p2()).normalized().adjusted(-w, -w, w, w);
+    LineEnd end{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
+    end.image.fill(Qt::transparent);
+    QPainter painter(&end.image);
+    painter.translate(-box.topLeft());
+    painter.setPen(pen);
+    painter.drawLine(piece);
+    painter.end();
+    return ends.emplace(key, end).first->second;
+}
+
+} // namespace
+
+void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
+    if (lines.empty())
+        return;
+    painter_.setPen(pen_);
+    current_ = QPoint(lines.back().x1, lines.back().y1);
+    // A wide pen's stroke of a long line is costly to fill, in one path as in many. An aliased
+    // horizontal or vertical stroke on whole pixels is a band of exactly the pen's width (from
+    // the line less half the width, rounded down) with round ends: the band is filled as a
+    // rectangle and each end is placed as a picture of its stroke, which gives the very pixels of
+    // the whole stroke.
+    const QTransform& m = painter_.combinedTransform();
+    const int w = pen_.width();
+    const bool bands = pixels_ && w >= 2 && !pen_.isCosmetic() && m.type() <= QTransform::TxTranslate &&
+                       m.dx() == std::floor(m.dx()) && m.dy() == std::floor(m.dy()) &&
+                       !painter_.testRenderHint(QPainter::Antialiasing) &&
+                       painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       painter_.opacity() == 1.0;
+    QList<QLine> strokes;
+    const QColor colour = pen_.color();
+    const int end = 2 * w; // the length of each end's picture along the line
+    for (const PageLine& l : lines) {
+        const bool horizontal = l.y0 == l.y1;
+        const bool vertical = l.x0 == l.x1;
+        const int64_t length = horizontal ? std::abs(int64_t(l.x1) - l.x0) : std::abs(int64_t(l.y1) - l.y0);
+        if (!bands || !(horizontal || vertical) || length <= 3 * end) {
+            strokes.append(QLine(l.x0, l.y0, l.x1, l.y1));
+            continue;
+        }
+        const QPoint first =
+            horizontal ? QPoint(std::min(l.x0, l.x1), l.y0) : QPoint(l.x0, std::min(l.y0, l.y1));
+        const QPoint last =
+            horizontal ? QPoint(std::max(l.x0, l.x1), l.y0) : QPoint(l.x0, std::max(l.y0, l.y1));
+        if (horizontal)
+            painter_.fillRect(QRect(first.x() + end, first.y() - w / 2, last.x() - first.x() - 2 * end, w),
+                              colour);
+        else
+            painter_.fillRect(QRect(first.x() - w / 2, first.y() + end, w, last.y() - first.y() - 2 * end),
+                              colour);
+        const LineEnd head = StrokedEnd(pen_, horizontal, true, end);
+        const LineEnd tail = StrokedEnd(pen_, horizontal, false, end);
+        painter_.drawImage(first + head.offset, head.image);
+        painter_.drawImage(last + tail.offset, tail.image);
+    }
+    // One at a time: a single path of lines spread over the page costs more to fill.
+    for (const QLine& line : strokes)
+        painter_.drawLine(line);
+}
+
 void PainterSurface::FillRect(const PageRect& r, ColourRef colour) {
     painter_.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(colour));
 }
@@ -117,4 +298,29 @@ void PainterSurface::FrameRect(const PageRect& r) {
     painter_.setPen(pen_);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRect(r.left, r.top, r.Width(), r.Height()));
+}
+
+PageRect PainterSurface::PaintBounds() const {
+    QRectF area;
+    bool bounded = false;
+    if (painter_.hasClipping()) {
+        area = painter_.clipBoundingRect();
+        bounded = true;
+    }
+    const QPaintDevice* device = painter_.device();
+    if (device && (device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap)) {
+        bool invertible = false;
+        const QTransform toPage = painter_.combinedTransform().inverted(&invertible);
+        if (invertible) {
+            const QRectF image = toPage.mapRect(QRectF(0, 0, device->width(), device->height()));
+            area = bounded ? area.intersected(image) : image;
+            bounded = true;
+        }
+    }
+    if (!bounded)
+        return Everywhere;
+    auto edge = [](qreal v) { return int32_t(std::clamp<qreal>(v, INT32_MIN / 2, INT32_MAX / 2)); };
+    // A pixel more on every side, for what rounding to whole units moves.
+    return PageRect{edge(std::floor(area.left())) - 1, edge(std::floor(area.top())) - 1,
+                    edge(std::ceil(area.right())) + 1, edge(std::ceil(area.bottom())) + 1};
 }

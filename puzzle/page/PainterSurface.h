@@ -1,12 +1,18 @@
 #pragma once
 // The surface on any QPainter: screen, printer, print preview, image, PDF and SVG. Measuring uses
 // the reference device (the painter's own device unless another is given, as in print preview
-// where the printer measures and the preview paints).
+// where the printer measures and the preview paints). Measurements and shaped texts are kept
+// between paints (PainterFont). On pixels (images and windows) texts are drawn from their cached
+// glyphs, large glyphs from cached pictures of them, with the same pixels drawText gives; other
+// devices (PDF, SVG, printers) get drawText, which keeps the text in the file.
 #include "page/Surface.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <memory>
+
+class PainterFont;
 
 class QPaintDevice;
 
@@ -30,12 +36,19 @@ public:
     void LineTo(int32_t x, int32_t y) override;
     void FillRect(const PageRect& rect, ColourRef colour) override;
     void FrameRect(const PageRect& rect) override;
+    void DrawLines(const std::vector<PageLine>& lines) override;
+    void TextOuts(const std::vector<PageText>& texts) override;
+    // The painter's clip, and on an image the image, in page units; everywhere else.
+    PageRect PaintBounds() const override;
 
 private:
+    void DrawTextNow(int32_t x, int32_t y, const QByteArray& text);
+
     QPainter& painter_;
     QPaintDevice* reference_;
     int dpi_;
-    QFont font_;
+    bool pixels_ = false; // painting pixels, at the reference's resolution
+    std::shared_ptr<PainterFont> font_;
     QColor textColour_ = Qt::black;
     QPen pen_;
     QPoint current_;

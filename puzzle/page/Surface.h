@@ -9,9 +9,18 @@
 #include "page/PageSettings.h"
 
 #include <QByteArray>
+#include <climits>
+#include <vector>
+
+// A text to draw with its top-left corner at (x, y).
+struct PageText {
+    int32_t x = 0;
+    int32_t y = 0;
+    QByteArray text;
+};
 
 struct TextMetrics {
-    int32_t height = 0;       // ascent + descent
+    int32_t height = 0; // ascent + descent
     int32_t aveCharWidth = 0;
     int32_t maxCharWidth = 0;
     bool operator==(const TextMetrics&) const = default;
@@ -43,4 +52,16 @@ public:
     virtual void FillRect(const PageRect& rect, ColourRef colour) = 0;
     // Outlines the rectangle with the selected pen and a hollow brush.
     virtual void FrameRect(const PageRect& rect) = 0;
+
+    // Many calls at once, so that a surface that paints can draw them in one go. By default each
+    // line is a MoveTo and a LineTo (the current position ends at the last line's end) and each
+    // text a TextOut, in the given order.
+    virtual void DrawLines(const std::vector<PageLine>& lines);
+    virtual void TextOuts(const std::vector<PageText>& texts);
+
+    // The part of the page this paint can change, in logical units: the drawer may leave out what
+    // lies wholly outside it. A surface that keeps every call (a metafile, a test recorder) answers
+    // Everywhere.
+    virtual PageRect PaintBounds() const { return Everywhere; }
+    static constexpr PageRect Everywhere{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
 };

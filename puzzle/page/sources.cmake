@@ -13,6 +13,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/PageExport.cpp page/PageExport.h
   page/PageGeometry.h
   page/PageSettings.cpp page/PageSettings.h
+  page/PainterFont.cpp page/PainterFont.h
   page/PainterSurface.cpp page/PainterSurface.h
   page/RunProperties.cpp page/RunProperties.h
   page/Surface.cpp page/Surface.h

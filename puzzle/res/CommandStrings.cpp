@@ -66,6 +66,8 @@ const std::map<int, const char*>& Table() {
          "Export the page and its answer key as a PDF document\nExport with answer key"},
         {Cmd::ExportSvg, "Export as an SVG picture\nExport as SVG"},
         {Cmd::ExportPng, "Export as a PNG picture\nExport as PNG"},
+        {Cmd::ExportIpuz, "Export as an ipuz file for other puzzle programs\nExport as ipuz"},
+        {Cmd::ExportPuz, "Export as an Across Lite crossword file\nExport as .puz"},
     };
     return table;
 }

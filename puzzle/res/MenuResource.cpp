@@ -25,7 +25,7 @@ MenuItem WindowPopup() {
                      M::Command("&Arrange Icons", Cmd::WindowArrange)});
 }
 
-MenuItem DocumentFilePopup(bool embedded) {
+MenuItem DocumentFilePopup(bool embedded, bool crossword) {
     Items items{M::Command("&New\tCtrl+N", Cmd::FileNew), M::Command("&Open...\tCtrl+O", Cmd::FileOpen)};
     if (embedded) {
         items.push_back(M::Command("&Update\tCtrl+S", Cmd::FileUpdate));
@@ -35,13 +35,19 @@ MenuItem DocumentFilePopup(bool embedded) {
         items.push_back(M::Command("Save &As...", Cmd::FileSaveAs));
     }
     items.push_back(M::Separator());
-    items.push_back(M::Popup("&Export", {M::Command("Windows &Metafile...", Cmd::ExportMetafile),
-                                         M::Command("Windows &Bitmap...", Cmd::ExportBitmap),
-                                         M::Command("Windows &Enhanced Metafile...", Cmd::ExportEnhMetafile),
-                                         M::Separator(), M::Command("P&DF...", Cmd::ExportPdf),
-                                         M::Command("PDF with Answer &Key...", Cmd::ExportAnswerKey),
-                                         M::Command("&SVG Picture...", Cmd::ExportSvg),
-                                         M::Command("P&NG Picture...", Cmd::ExportPng)}));
+    Items exports{M::Command("Windows &Metafile...", Cmd::ExportMetafile),
+                  M::Command("Windows &Bitmap...", Cmd::ExportBitmap),
+                  M::Command("Windows &Enhanced Metafile...", Cmd::ExportEnhMetafile),
+                  M::Separator(),
+                  M::Command("P&DF...", Cmd::ExportPdf),
+                  M::Command("PDF with Answer &Key...", Cmd::ExportAnswerKey),
+                  M::Command("&SVG Picture...", Cmd::ExportSvg),
+                  M::Command("P&NG Picture...", Cmd::ExportPng),
+                  M::Separator(),
+                  M::Command("&ipuz File...", Cmd::ExportIpuz)};
+    if (crossword)
+        exports.push_back(M::Command("Across &Lite File (.puz)...", Cmd::ExportPuz));
+    items.push_back(M::Popup("&Export", std::move(exports)));
     items.push_back(M::Separator());
     items.push_back(M::Command("&Print...\tCtrl+P", Cmd::FilePrint));
     items.push_back(M::Command("P&rint Setup...", Cmd::FilePrintSetup));
@@ -86,7 +92,7 @@ MenuItem DocumentViewPopup(bool wordSearch) {
 }
 
 Items WordSearchMenu(bool embedded) {
-    return {DocumentFilePopup(embedded),
+    return {DocumentFilePopup(embedded, false),
             M::Popup("&Edit", WordSearchEditItems()),
             DocumentViewPopup(true),
             M::Command("&Redo", Cmd::Redo),
@@ -95,8 +101,8 @@ Items WordSearchMenu(bool embedded) {
 }
 
 Items CrosswordMenu(bool embedded) {
-    return {DocumentFilePopup(embedded), M::Popup("&Edit", CrosswordEditItems()), DocumentViewPopup(false),
-            WindowPopup(), HelpPopup()};
+    return {DocumentFilePopup(embedded, true), M::Popup("&Edit", CrosswordEditItems()),
+            DocumentViewPopup(false), WindowPopup(), HelpPopup()};
 }
 
 Items MainMenu() {

@@ -1,10 +1,10 @@
 # Files of puzzle/res: core files have no widgets, ui files may use them.
 list(APPEND PUZZLE_CORE_SOURCES
+  res/DocumentStrings.cpp res/DocumentStrings.h
 )
 list(APPEND PUZZLE_UI_SOURCES
   res/Accelerators.cpp res/Accelerators.h
   res/CommandStrings.cpp res/CommandStrings.h
-  res/DocumentStrings.cpp res/DocumentStrings.h
   res/MenuResource.cpp res/MenuResource.h
   res/Pictures.cpp res/Pictures.h
   res/ToolbarResource.cpp res/ToolbarResource.h
@@ -16,8 +16,10 @@ list(APPEND PUZZLE_RESOURCES res/puzzle.qrc)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/res/tips.txt ${CMAKE_CURRENT_BINARY_DIR}/tips.txt COPYONLY)
 install(FILES res/tips.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/puzzle)
 # Desktop integration: the menu entry, the two document types and their icons.
-install(FILES res/puzzle.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+suite_desktop_entry(${CMAKE_CURRENT_SOURCE_DIR}/res/puzzle.desktop.in puzzle)
 install(FILES res/puzzle-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME puzzle.xml)
-install(FILES res/icons/puzzle.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES res/icons/application-x-brambly-wordsearch.svg res/icons/application-x-brambly-crossword.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
+suite_icon(${CMAKE_CURRENT_SOURCE_DIR}/res/icons/puzzle.svg apps puzzle)
+foreach(type wordsearch crossword)
+  suite_icon(${CMAKE_CURRENT_SOURCE_DIR}/res/icons/application-x-brambly-${type}.svg mimetypes
+             application-x-brambly-${type})
+endforeach()

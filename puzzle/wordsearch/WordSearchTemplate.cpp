@@ -10,6 +10,8 @@
 CDocTemplate WordSearchTemplate() {
     CDocTemplate t;
     t.resourceId = 129;
+    t.embeddedMenuId = 5;
+    t.inPlaceMenuId = 4;
     t.docStrings = QStringLiteral("Word Search\nSearch\nWord Search\nWord Search Puzzles (*.pzl)\n.pzl\n"
                                   "BramblyWordSearch\nBrambly Word Search Puzzle");
     t.createDocument = [] { return new CPuzzleDoc; };

@@ -85,8 +85,9 @@ public:
     // A file dialog: the chosen path, or an empty string when cancelled.
     virtual QString ChooseFile(const HostFileRequest& request) = 0;
 
-    // Plays a sound file; wait = true returns only when it has finished. A missing file or no
-    // sound device plays nothing and never fails.
+    // Plays a sound file, named without a folder for the generator's own sounds; wait = true
+    // returns only when it has finished. A missing file or no sound device plays nothing and never
+    // fails.
     virtual void PlaySound(const QString& path, bool wait) = 0;
 
     // The main window's current size and position, or nothing when there is no window.

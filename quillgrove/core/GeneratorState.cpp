@@ -2,8 +2,6 @@
 
 #include "core/SilentHost.h"
 
-#include <QDir>
-
 GeneratorState::GeneratorState() {
     SetStartupDefaults();
     DeriveLayoutValues();
@@ -49,12 +47,12 @@ void GeneratorState::StatusPause(int n) {
 
 void GeneratorState::PlayClick() {
     if (SoundOn == 1)
-        Host().PlaySound(QDir::current().absoluteFilePath(QStringLiteral("click1.wav")), false);
+        Host().PlaySound(QStringLiteral("click1.wav"), false);
 }
 
 void GeneratorState::PlayStartupSound() {
     if (SoundOn == 1)
-        Host().PlaySound(QDir::current().absoluteFilePath(QStringLiteral("applause.wav")), true);
+        Host().PlaySound(QStringLiteral("applause.wav"), true);
 }
 
 void GeneratorState::SetStartupDefaults() {

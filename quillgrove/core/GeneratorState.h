@@ -112,9 +112,10 @@ public:
     void ResetTitle();
     // Lets the event loop process pending window events n times (through the host).
     void StatusPause(int n);
-    // Starts "click1.wav" from the working directory without waiting, when SoundOn = 1.
+    // Starts "click1.wav" (the host finds the generator's sound files) without waiting, when
+    // SoundOn = 1.
     void PlayClick();
-    // Plays "applause.wav" from the working directory and waits for its end, when SoundOn = 1.
+    // Plays "applause.wav" and waits for its end, when SoundOn = 1.
     void PlayStartupSound();
 
     // The start-up defaults, set before the settings file is read over them.

@@ -141,9 +141,17 @@ bool PuzzleFile::ReadFrom(const QString& path) {
 }
 
 void PuzzleFile::OpenAndBuild() {
+    if (OpenPuzzle())
+        BuildOpened();
+}
+
+void PuzzleFile::OpenAndBuild(const QString& path) {
+    if (ReadFrom(path))
+        BuildOpened();
+}
+
+void PuzzleFile::BuildOpened() {
     GeneratorHost& host = s_.Host();
-    if (!OpenPuzzle())
-        return;
     if (s_.WordsEntered != 1) {
         host.Beep();
         host.ShowMessageForm(MessageForm::Build);

@@ -31,9 +31,15 @@ public:
     // The Open command after its unsaved-work check: OpenPuzzle, then the build with the status
     // window, or the "Build" message form when the file held no word.
     void OpenAndBuild();
+    // The same for a file named beforehand (on the command line): read without the dialog.
+    void OpenAndBuild(const QString& path);
     // Continue in the "Save Puzzle?" warning before Open: the same, by a shorter way.
     void OpenAfterWarning();
 
 private:
+    // What Open does once a file was read: the build with the status window, or the "Build"
+    // message form when the file held no word.
+    void BuildOpened();
+
     GeneratorState& s_;
 };

@@ -4,6 +4,10 @@
 #include "core/LineFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -16,14 +20,52 @@ int16_t ToTwips(double value) {
     return static_cast<int16_t>(std::clamp(std::lround(value), long(INT16_MIN), long(INT16_MAX)));
 }
 
+// Both settings files hold eight short lines; anything much larger is no settings file.
+constexpr qint64 MaxSettingsBytes = 64 * 1024;
+
+// Copies one file byte for byte, so that its lines and their encoding stay as they were.
+bool CopyWhole(const QString& from, const QString& to) {
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > MaxSettingsBytes)
+        return false;
+    const QByteArray bytes = in.read(MaxSettingsBytes + 1);
+    if (bytes.size() > MaxSettingsBytes)
+        return false;
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return false;
+    return out.commit();
+}
+
 } // namespace
 
+QString SettingsFile::Folder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("quillgrove"));
+}
+
 QString SettingsFile::SettingsPath() {
-    return QDir::current().absoluteFilePath(QString::fromLatin1(FileName));
+    return QDir(Folder()).filePath(QString::fromLatin1(FileName));
 }
 
 QString SettingsFile::OldSettingsPath() {
-    return QDir::current().absoluteFilePath(QString::fromLatin1(OldFileName));
+    return QDir(Folder()).filePath(QString::fromLatin1(OldFileName));
+}
+
+bool SettingsFile::TakeOverWorkingDirectoryFiles() {
+    if (QFileInfo::exists(SettingsPath()))
+        return false;
+    const QDir here = QDir::current();
+    bool taken = false;
+    for (const char* name : {FileName, OldFileName}) {
+        const QFileInfo old(here.filePath(QString::fromLatin1(name)));
+        const QString target = QDir(Folder()).filePath(QString::fromLatin1(name));
+        if (!old.isFile() || QFileInfo::exists(target))
+            continue; // nothing to take, or already there (started in the settings folder itself)
+        if (QDir().mkpath(Folder()) && CopyWhole(old.absoluteFilePath(), target))
+            taken = true;
+    }
+    return taken;
 }
 
 // Both settings files hold the same lines under their own header.
@@ -41,7 +83,7 @@ QStringList SettingsFile::SettingsLines(const QString& header) const {
 bool SettingsFile::SaveSettings() {
     GeneratorHost& host = s_.Host();
     const QStringList lines = SettingsLines(QString::fromLatin1(Header));
-    if (!LineFile::WriteLines(SettingsPath(), lines)) {
+    if (!QDir().mkpath(Folder()) || !LineFile::WriteLines(SettingsPath(), lines)) {
         host.Beep();
         return false;
     }
@@ -50,6 +92,7 @@ bool SettingsFile::SaveSettings() {
 }
 
 bool SettingsFile::LoadSettings() {
+    TakeOverWorkingDirectoryFiles();
     if (ReadSettings())
         return true;
     GeneratorHost& host = s_.Host();

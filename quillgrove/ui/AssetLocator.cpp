@@ -2,16 +2,27 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+
+namespace {
+QString& FolderSet() {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString AssetLocator::Folder() {
+    if (!FolderSet().isEmpty())
+        return FolderSet();
+    // applicationDirPath reads the program's real place, so a link to it elsewhere changes nothing.
+    const QString bin = QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath()
+                                                                : QDir::currentPath();
+    return QDir::cleanPath(QDir(bin).filePath(QStringLiteral("../share/quillgrove")));
+}
 
 QString AssetLocator::Find(const QString& name) {
-    const QString here = QDir::current().filePath(name);
-    if (QFileInfo::exists(here))
-        return here;
-    if (QCoreApplication::instance() != nullptr) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
-        if (QFileInfo::exists(beside))
-            return beside;
-    }
-    return here;
+    return QDir::isAbsolutePath(name) ? name : QDir(Folder()).filePath(name);
+}
+
+void AssetLocator::SetFolder(const QString& folder) {
+    FolderSet() = folder;
 }

@@ -7,6 +7,9 @@
 #include "core/SettingsFile.h"
 #include "core/WordOrder.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 CommandTable::CommandTable(CommandHost& host, GeneratorState& state) : w_(host), s_(state) {}
 
 void CommandTable::PressEffect(Command command) {
@@ -163,6 +166,17 @@ void CommandTable::Open() {
         return;
     }
     PuzzleFile(s_).OpenAndBuild();
+}
+
+void CommandTable::OpenAtStartUp(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        w_.Beep();
+        w_.MessageBox(QStringLiteral("Quillgrove could not open \"%1\".").arg(QDir::toNativeSeparators(path)),
+                      QString::fromLatin1(PuzzleFile::NotDataFileTitle), HostIcon::Exclamation);
+        return;
+    }
+    PuzzleFile(s_).OpenAndBuild(file.absoluteFilePath());
 }
 
 void CommandTable::SaveAs(CommandOrigin origin) {

@@ -13,6 +13,10 @@ public:
     void Run(Command command, CommandOrigin origin);
     // The toolbar press effect: click, pressed image, pause, up image, pause.
     void PressEffect(Command command);
+    // A file named on the command line, opened once the main window is up as Open opens a chosen
+    // file. A name that is not a readable file is reported; nothing is built yet at that point,
+    // so there is no unsaved work to ask about.
+    void OpenAtStartUp(const QString& path);
     // What the button pressed in a message form does (0 is the first button).
     void AfterMessageForm(MessageForm form, int button);
 

@@ -4,6 +4,7 @@
 #include "ui/HelpBrowser.h"
 #include "ui/Twips.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -60,8 +61,10 @@ void HelpWindow::ShowContents() {
     if (path.isEmpty()) {
         browser_->setHtml(
             QStringLiteral("<h2>Quillgrove Help</h2><p>The help pages are not installed. They are "
-                           "the <i>help</i> folder that comes with Quillgrove and belongs in the "
-                           "folder Quillgrove runs in, or beside the program.</p>"));
+                           "the <i>help</i> folder that comes with Quillgrove, installed as "
+                           "<i>share/quillgrove/help</i> beside the <i>bin</i> folder of the "
+                           "program; it was looked for as <i>%1</i>.</p>")
+                .arg(QDir::toNativeSeparators(AssetLocator::Find(QStringLiteral("help"))).toHtmlEscaped()));
         return;
     }
     browser_->SetFolder(QFileInfo(path).absolutePath());

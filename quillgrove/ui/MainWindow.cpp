@@ -174,6 +174,16 @@ void MainWindow::ShowSoundLabel() {
     label18_->setText(state_.SoundOn == 1 ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
 }
 
+void MainWindow::OpenAfterStartUp(const QString& file) {
+    Open();
+    state_.ResetGrid();
+    state_.ClearWords();
+    state_.ResetTitle();
+    // After those resets, which would clear the file's words.
+    if (!file.isEmpty())
+        QTimer::singleShot(0, this, [this, file] { commands_->OpenAtStartUp(file); });
+}
+
 void MainWindow::Open() {
     // 1. Size and position (twips; the stored size is the outer one, frame included).
     const qreal dpi = Twips::ScreenDpi();

@@ -38,6 +38,10 @@ public:
 
     // The opening steps: size and place, status texts, show, frames, up images, fresh state.
     void Open();
+    // What follows the start-up window: Open, the state made fresh once more, then, when a file
+    // was named on the command line, that file opened as the Open command opens a chosen one,
+    // once the window has been painted.
+    void OpenAfterStartUp(const QString& file = {});
 
     // Runs a command as its menu entry or its toolbar button does.
     void Run(Command command, CommandOrigin origin);

@@ -66,10 +66,8 @@ QSoundEffect* SoundPlayer::EffectFor(const QString& path) {
 }
 
 void SoundPlayer::Play(const QString& fileName, bool wait) {
-    // A name in the working directory that is not there is looked for beside the program as well.
-    const QFileInfo asked(fileName);
-    const QString path =
-        asked.isAbsolute() && asked.exists() ? fileName : AssetLocator::Find(asked.fileName());
+    // The generator's own sounds come by name and live with its other installed files.
+    const QString path = AssetLocator::Find(fileName);
     const int length = WaveMilliseconds(path);
     if (length <= 0)
         return; // missing or not a wave file: silence

@@ -7,7 +7,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -64,8 +63,7 @@ void StartupWindow::Start() {
     DrawLogos();
     QCoreApplication::processEvents();
     SettingsFile(state_).LoadSettings();
-    if (state_.SoundOn == 1)
-        state_.Host().PlaySound(QDir::current().absoluteFilePath(QStringLiteral("applause.wav")), true);
+    state_.PlayStartupSound();
     state_.DeriveLayoutValues();
 }
 

@@ -180,8 +180,6 @@ TEST_F(ToolTest, FilesOpenInAnIndependentReader) {
         SCOPED_TRACE(name);
         QString whyNot;
         const std::optional<QByteArray> stream = ReadStreamWithOlefile(Path(name), "Contents", &whyNot);
-        if (!stream && whyNot.startsWith("skip:"))
-            GTEST_SKIP() << whyNot.toStdString();
         ASSERT_TRUE(stream) << whyNot.toStdString();
         EXPECT_EQ(*stream, CompoundFile::ReadContents(Path(name)).contents);
     }

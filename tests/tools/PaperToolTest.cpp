@@ -2,20 +2,20 @@
 // title, answer key sheets, booklets of several documents, the generator's pages; its pictures as
 // thumbnails; and puzzletool export of a built generator puzzle as an editor crossword. The PDFs
 // are read back with poppler's tools.
+#include "RequiredTool.h"
 #include "ToolProcess.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 // Runs one of poppler's tools on a file of the test's folder; a failure naming the package when
 // the tool is missing.
 QString Poppler(const QString& program, const QStringList& args) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) {
-        ADD_FAILURE() << program.toStdString() << " is missing: install Debian poppler-utils (./run does)";
+    if (const testing::AssertionResult have = HaveTool(qPrintable(program), "poppler-utils"); !have) {
+        ADD_FAILURE() << have.message();
         return {};
     }
     QProcess p;

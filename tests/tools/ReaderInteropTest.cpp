@@ -2,20 +2,19 @@
 // crossword converts in LibreOffice and in Inkscape to a picture of the page's size whose dots agree
 // with our own PNG of the page (within what their smoothing changes), and the PDF renders in
 // poppler on its paper with the same page. These readers are slow to start, so the cases are few.
+#include "RequiredTool.h"
 #include "ToolProcess.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
 // Runs a reader; a test failure naming the Debian package when it is missing.
 QString RunReader(const QString& program, const QString& package, const QStringList& args, const QString& dir,
                   int seconds = 120) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) {
-        ADD_FAILURE() << program.toStdString() << " is missing: install Debian " << package.toStdString()
-                      << " (./run does)";
+    if (const testing::AssertionResult have = HaveTool(qPrintable(program), qPrintable(package)); !have) {
+        ADD_FAILURE() << have.message();
         return {};
     }
     QProcess p;

@@ -10,4 +10,5 @@ int Generate(const QStringList& args);
 int Info(const QStringList& args);
 int Render(const QStringList& args);
 int Export(const QStringList& args);
+int Import(const QStringList& args);
 } // namespace Commands

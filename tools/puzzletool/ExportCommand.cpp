@@ -1,6 +1,8 @@
 // puzzletool export: a puzzle in another program's file format. A built generator puzzle (.qg3)
 // becomes an editor crossword (.xwd): its grid's used area with the words as answer boxes where the
 // builder placed them, the descriptions as clues and the words as answers, numbered by the editor.
+// An editor crossword (or that crossword of a .qg3) becomes an ipuz or Across Lite .puz file, a word
+// search an ipuz file, through the editor's exchange files.
 #include "Commands.h"
 
 #include "ArgParser.h"
@@ -16,13 +18,15 @@
 
 #include "core/GeneratorState.h"
 #include "crossword/CXWordDoc.h"
+#include "exchange/ExchangeFiles.h"
 
 namespace {
 
 // The editor crossword of a built generator puzzle.
-QByteArray CrosswordOf(const GeneratorState& s, const QString& path) {
+std::unique_ptr<CXWordDoc> CrosswordOf(const GeneratorState& s, const QString& path) {
     ToolPrompter prompter;
-    CXWordDoc doc;
+    auto made = std::make_unique<CXWordDoc>();
+    CXWordDoc& doc = *made;
     doc.OnNewDocument(false);
 
     CPageDocument::SheetValues v = doc.GetSheetValues();
@@ -55,7 +59,15 @@ QByteArray CrosswordOf(const GeneratorState& s, const QString& path) {
         Console::Error(QStringLiteral("export: %1: %2 word(s) that did not fit are left out")
                            .arg(path)
                            .arg(s.UnplacedCount));
-    return doc.WriteContents();
+    return made;
+}
+
+// doc in an exchange format, or the refusal naming the file.
+QByteArray ExchangeBytes(const CPageDocument& doc, ExchangeFiles::Format format, const QString& path) {
+    QByteArray bytes;
+    if (const ExchangeError e = ExchangeFiles::Export(doc, format, bytes))
+        throw BadInput(QStringLiteral("%1: %2").arg(path, e.text));
+    return bytes;
 }
 
 } // namespace
@@ -78,16 +90,28 @@ int Export(const QStringList& argv) {
     const QString to = Options::Extension(out);
     const DocumentFiles::Kind from = DocumentFiles::KindOf(path);
 
-    if (from == DocumentFiles::Kind::Generator && to == QLatin1String("xwd")) {
+    const std::optional<ExchangeFiles::Format> exchange = ExchangeFiles::FormatOfSuffix(to);
+    if (from == DocumentFiles::Kind::Unknown)
+        throw BadInput(QStringLiteral("%1: not a .pzl, .xwd or .qg3 file").arg(path));
+    if (from == DocumentFiles::Kind::Generator && (to == QLatin1String("xwd") || exchange)) {
         GeneratorState state;
         ToolHost host;
         GeneratorInfo::Open(QStringLiteral("export"), path, state, host);
-        OutputFile::WriteDocument(out, CrosswordOf(state, path));
+        const std::unique_ptr<CXWordDoc> doc = CrosswordOf(state, path);
+        if (exchange)
+            OutputFile::Write(out, ExchangeBytes(*doc, *exchange, path));
+        else
+            OutputFile::WriteDocument(out, doc->WriteContents());
         return ExitOk;
     }
-    if (from == DocumentFiles::Kind::Unknown)
-        throw BadInput(QStringLiteral("%1: not a .pzl, .xwd or .qg3 file").arg(path));
-    throw UsageError(QStringLiteral("%1 to %2: a generator puzzle (.qg3) is exported as a crossword (.xwd)")
+    if (from != DocumentFiles::Kind::Generator && exchange) {
+        const std::unique_ptr<CPageDocument> doc =
+            DocumentFiles::OpenPageDocument(QStringLiteral("export"), path);
+        OutputFile::Write(out, ExchangeBytes(*doc, *exchange, path));
+        return ExitOk;
+    }
+    throw UsageError(QStringLiteral("%1 to %2: a .qg3 is exported as .xwd, .ipuz or .puz, a .xwd as .ipuz or "
+                                    ".puz, a .pzl as .ipuz")
                          .arg(path, out));
 }
 

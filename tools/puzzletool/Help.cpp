@@ -14,7 +14,8 @@ Commands:
   generate     arrange a word list into an interlocking crossword (.qg3)
   info         describe a .pzl, .xwd or .qg3 file as JSON on standard output
   render       paint the pages of .pzl, .xwd and .qg3 files as PDF, PNG, SVG, BMP, WMF or EMF
-  export       write a puzzle in another format (a .qg3 as an editor crossword .xwd)
+  export       write a puzzle in another format (.xwd, ipuz, Across Lite .puz)
+  import       read an ipuz or Across Lite .puz crossword as an editor crossword .xwd
 
 Run "puzzletool COMMAND --help" for the options of a command.
 
@@ -205,9 +206,40 @@ Writes a puzzle in another format:
                         grid, every placed word an answer box where the builder placed it, its
                         description the clue and the word the answer; the editor numbers the boxes.
                         Words that did not fit are left out (a note says how many).
+  FILE.xwd -o OUT.ipuz  a crossword as an ipuz file (version 2): the grid with its numbers, blocks
+  FILE.qg3 -o OUT.ipuz  and squares cut out of the outline, the solution, the Across and Down
+                        clues and the title, as File > Export > ipuz File writes it; a .qg3 as the
+                        crossword above.
+  FILE.xwd -o OUT.puz   a crossword as an Across Lite .puz file with its checksums; the solution
+  FILE.qg3 -o OUT.puz   in capitals, squares cut out of the outline as blocks. Every answer must be
+                        filled in.
+  FILE.pzl -o OUT.ipuz  a word search as an ipuz word search: the letter grid and each word with
+                        the squares it runs through, [column, row] from 0 at the top left.
+
+A crossword is refused when a reader of the file would see other answers than the document's:
+boxes that clash (red squares), boxes end to end with no block between them, white squares side
+by side that no box covers, a box beyond the edge of the grid.
 
 Options:
   -o, --output OUT   the file to write (required)
+  -h, --help         show this text
+)");
+}
+
+QString Import() {
+    return QStringLiteral(R"(Usage: puzzletool import FILE.ipuz|FILE.puz -o OUT.xwd
+
+Reads a crossword of another program the way the editor's File > Open does and writes it as an
+editor crossword: every run of two or more white squares an answer box, with its clue and, where
+the file gives all its letters, its answer; squares without a square in the outline (ipuz null)
+cut out of the outline. Refused, with the reason: grids larger than 30 by 30, more than 100
+answers, rebus squares, bars between squares, white squares outside every answer, clue numbers
+that differ from the editor's own numbering, clues spanning several answers, characters the
+editor's 8-bit texts cannot hold. What is left out without changing the puzzle (circles, colours,
+a damaged .puz checksum, a title cut to 35 characters) is noted on standard error.
+
+Options:
+  -o, --output OUT   the crossword to write (required)
   -h, --help         show this text
 )");
 }

@@ -10,4 +10,5 @@ QString Generate();
 QString Info();
 QString Render();
 QString Export();
+QString Import();
 } // namespace Help

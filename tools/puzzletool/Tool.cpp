@@ -21,6 +21,7 @@ const Subcommand kSubcommands[] = {
     {"wordsearch", Commands::WordSearch}, {"crossword", Commands::Crossword},
     {"generate", Commands::Generate},     {"info", Commands::Info},
     {"render", Commands::Render},         {"export", Commands::Export},
+    {"import", Commands::Import},
 };
 } // namespace
 

@@ -51,8 +51,10 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments().mid(1);
     const QString out = QFileInfo(args[0]).absoluteFilePath();
     const QString puzzle = QFileInfo(args[1]).absoluteFilePath();
-    // A working folder of its own, so that no settings file of the person's is read or written.
+    // A settings folder and a working folder of its own, so that no settings file of the person's
+    // is read or written.
     QTemporaryDir work;
+    qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
     QDir::setCurrent(work.path());
 
     GeneratorState state;

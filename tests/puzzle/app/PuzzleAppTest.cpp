@@ -4,10 +4,12 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
+#include "embed/EmbedServer.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/DialogRunner.h"
 #include "framework/QtPrompter.h"
 #include "puzzle/ScriptedPrompter.h"
+#include "puzzle/SocketPairConnection.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,17 +25,31 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 class TestPuzzleApp : public CPuzzleApp {
 public:
     using CPuzzleApp::CPuzzleApp;
 
+    ~TestPuzzleApp() override {
+        if (containerEnd >= 0)
+            ::close(containerEnd);
+    }
+
 protected:
     void AddTemplates() override {
         AddDocTemplate(FakeTemplate(CPageDocument::Kind::WordSearch));
         AddDocTemplate(FakeTemplate(CPageDocument::Kind::Crossword));
     }
+    // The test stands in for the container: one end of a socket pair each.
+    bool ConnectEmbedding(EmbedServer& server) override {
+        containerEnd = ConnectToSocketPair(server);
+        return containerEnd >= 0;
+    }
+
+public:
+    int containerEnd = -1;
 };
 
 class PuzzleAppTest : public ::testing::Test {

@@ -106,13 +106,14 @@ TEST(CXWordDrawerPaint, OrderWithFillBackgroundOn) {
         "SelectFont Arial -13", "SelectPen 00000000 1", "SelectFont Arial -13", "SetTextColour 00000000",
         "TextOut 0 0 T", "SelectFont Arial -13", "SelectPen 00000000 1", "SetTextColour 000000ff",
         "SetTransparentBackground",
-        // column 0: the answer square, then the cut-out square (not drawn)
-        "FillRect 1 30 23 52 00c0ffff", "MoveTo 1 30", "LineTo 1 52", "LineTo 23 52", "LineTo 23 30",
-        "LineTo 1 30", "TextOut 8 35 A",
-        // column 1: the answer square, then the block
-        "FillRect 23 30 45 52 00c0ffff", "MoveTo 23 30", "LineTo 23 52", "LineTo 45 52", "LineTo 45 30",
-        "LineTo 23 30", "TextOut 30 35 B", "FillRect 23 52 45 74 00000000", "MoveTo 23 52", "LineTo 23 74",
-        "LineTo 45 74", "LineTo 45 52", "LineTo 23 52",
+        // the fills, touching squares of one colour as one rectangle: the two answer squares, then
+        // the block (the cut-out square beside it is not drawn)
+        "FillRect 1 30 45 52 00c0ffff", "FillRect 23 52 45 74 00000000",
+        // the outlines of the three squares, each side once, joined along the lines of the grid
+        "MoveTo 1 30", "LineTo 45 30", "MoveTo 1 52", "LineTo 45 52", "MoveTo 23 74", "LineTo 45 74",
+        "MoveTo 1 30", "LineTo 1 52", "MoveTo 23 30", "LineTo 23 74", "MoveTo 45 30", "LineTo 45 74",
+        // the letters
+        "TextOut 8 35 A", "TextOut 30 35 B",
         // numbers
         "SelectFont Arial -7", "TextOut 2 31 1",
         // grid lines over the squares
@@ -138,8 +139,8 @@ TEST(CXWordDrawerPaint, FillBackgroundOffPutsGridLinesUnderAndSkipsEmptySquares)
     EXPECT_LT(firstLine, firstFill);
     // Conflict red with no letter, two answer squares, and nothing for the empty square (1, 1).
     EXPECT_EQ(s.CallsStartingWith("FillRect"),
-              (QStringList{"FillRect 1 1 23 23 000000ff", "FillRect 1 23 23 45 00c0ffff",
-                           "FillRect 23 1 45 23 00c0ffff"}));
+              (QStringList{"FillRect 1 1 23 23 000000ff", "FillRect 23 1 45 23 00c0ffff",
+                           "FillRect 1 23 23 45 00c0ffff"}));
     EXPECT_EQ(s.CallsStartingWith("TextOut"),
               (QStringList{"TextOut 8 28 Y", "TextOut 30 6 Q", "TextOut 2 2 1"}));
     EXPECT_EQ(s.CallsStartingWith("MoveTo 23 23").size(), 0);

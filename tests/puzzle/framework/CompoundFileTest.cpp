@@ -118,8 +118,6 @@ TEST(CompoundFile, IndependentReaderFindsTheSameContents) {
     ASSERT_TRUE(CompoundFile::WriteContents(path, Sample(), false, nullptr));
     QString whyNot;
     const std::optional<QByteArray> contents = ReadStreamWithOlefile(path, "Contents", &whyNot);
-    if (!contents && whyNot.startsWith("skip:"))
-        GTEST_SKIP() << whyNot.toStdString();
     ASSERT_TRUE(contents) << whyNot.toStdString();
     EXPECT_EQ(*contents, Sample());
 }

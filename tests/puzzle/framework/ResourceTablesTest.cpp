@@ -63,9 +63,20 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
         Texts(Popup(129, 0).items),
         (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Export", "-",
                      "&Print...\tCtrl+P", "P&rint Setup...", "Print Pre&view", "-", "*", "-", "E&xit"}));
-    EXPECT_EQ(Texts(Popup(129, 0).items[5].items),
-              (QStringList{"Windows &Metafile...", "Windows &Bitmap...", "Windows &Enhanced Metafile...", "-",
-                           "P&DF...", "PDF with Answer &Key...", "&SVG Picture...", "P&NG Picture..."}));
+    const QStringList exports{"Windows &Metafile...",
+                              "Windows &Bitmap...",
+                              "Windows &Enhanced Metafile...",
+                              "-",
+                              "P&DF...",
+                              "PDF with Answer &Key...",
+                              "&SVG Picture...",
+                              "P&NG Picture...",
+                              "-",
+                              "&ipuz File..."};
+    EXPECT_EQ(Texts(Popup(129, 0).items[5].items), exports);
+    // Only a crossword can be an Across Lite file.
+    EXPECT_EQ(Texts(Popup(130, 0).items[5].items), exports + QStringList{"Across &Lite File (.puz)..."});
+    EXPECT_EQ(Popup(130, 0).items[5].items.back().id, Cmd::ExportPuz);
     EXPECT_EQ(Texts(Popup(5, 0).items).mid(2, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
     EXPECT_EQ(Popup(5, 0).items[2].id, Cmd::FileUpdate);
     EXPECT_EQ(Texts(Popup(130, 1).items), (QStringList{"&Properties...", "&Clue List...", "&Layout...", "-",

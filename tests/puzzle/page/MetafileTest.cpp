@@ -1,6 +1,7 @@
 // The two metafile recorders: the files they write must be well formed (walked record by record
 // here) and must open in readers we did not write (wmf2svg, emf2svg-conv) with the page's texts.
 #include "DrawingFakeDocument.h"
+#include "RequiredTool.h"
 #include "page/EmfSurface.h"
 #include "page/PageExport.h"
 #include "page/WmfSurface.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <map>
@@ -94,12 +94,8 @@ QByteArray RecordEmf(DrawingFakeDocument& doc) {
     return s.Finish();
 }
 
-// Runs a converter; a test failure naming its package when it is not installed.
+// Runs a converter and reads what it wrote.
 QString Convert(const QString& program, const QStringList& args, const QString& outPath) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) {
-        ADD_FAILURE() << program.toStdString() << " is not installed (./run installs it)";
-        return {};
-    }
     QProcess p;
     p.start(program, args);
     EXPECT_TRUE(p.waitForFinished(30000));
@@ -202,8 +198,9 @@ TEST(WmfSurface, PageBeyondSixteenBitsIsFlagged) {
 }
 
 TEST(WmfSurface, OpensInWmf2svgWithTheTextsAndWithoutTheListWhenCluesAreOff) {
-    ASSERT_FALSE(QStandardPaths::findExecutable("wmf2svg").isEmpty())
-        << "wmf2svg (Debian libwmf-bin) is missing";
+    ASSERT_TRUE(HaveTool("wmf2svg", "libwmf-bin"));
+    // libwmf draws text only with these fonts, which it merely recommends.
+    ASSERT_TRUE(HaveFile("/usr/share/fonts/type1/urw-base35", "fonts-urw-base35"));
     QTemporaryDir dir;
     for (int showClues : {1, 0}) {
         SCOPED_TRACE(showClues);
@@ -312,8 +309,7 @@ TEST(EmfSurface, NothingDrawnGivesEmptyBounds) {
 }
 
 TEST(EmfSurface, OpensInEmf2svgWithTheTexts) {
-    ASSERT_FALSE(QStandardPaths::findExecutable("emf2svg-conv").isEmpty())
-        << "emf2svg-conv (Debian emf2svg) is missing";
+    ASSERT_TRUE(HaveTool("emf2svg-conv", "emf2svg"));
     QTemporaryDir dir;
     DrawingFakeDocument doc;
     const QString in = dir.filePath("page.emf");

@@ -2,6 +2,7 @@
 // command table with a scripted prompter and a PDF printer; the printed pages are read back with
 // poppler's tools.
 #include "DrawingFakeDocument.h"
+#include "RequiredTool.h"
 #include "files/FileSizeLimit.h"
 #include "framework/CPrintJob.h"
 #include "framework/CView.h"
@@ -21,7 +22,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -262,9 +262,9 @@ protected:
         CPrintJob::SetDialogStep({});
         CPrintJob::SetPreviewStep({});
     }
-    static bool HavePoppler() {
-        return !QStandardPaths::findExecutable("pdftoppm").isEmpty() &&
-               !QStandardPaths::findExecutable("pdfinfo").isEmpty();
+    static testing::AssertionResult HavePoppler() {
+        const testing::AssertionResult render = HaveTool("pdftoppm", "poppler-utils");
+        return render ? HaveTool("pdfinfo", "poppler-utils") : render;
     }
     int PdfPages() {
         QProcess p;
@@ -311,8 +311,7 @@ TEST_F(PrintTest, CancelledDialogPrintsNothing) {
 }
 
 TEST_F(PrintTest, PageSitsTopLeftOrCentredOnOnePage) {
-    if (!HavePoppler())
-        GTEST_SKIP() << "poppler-utils is not installed";
+    ASSERT_TRUE(HavePoppler());
     doc.Page().Title = "T"; // the grid block is the widest part of the page
     const double mm20 = 20 / 25.4 * 50;
     const double pageW = 210 / 25.4 * 50, pageH = 297 / 25.4 * 50;
@@ -351,8 +350,7 @@ TEST_F(PrintTest, PageSitsTopLeftOrCentredOnOnePage) {
 }
 
 TEST_F(PrintTest, TallPageIsCutOffOnOnePage) {
-    if (!HavePoppler())
-        GTEST_SKIP() << "poppler-utils is not installed";
+    ASSERT_TRUE(HavePoppler());
     doc.gridInchesY = 20;
     OutputView view(&doc, true);
     for (int centre : {0, 1}) {

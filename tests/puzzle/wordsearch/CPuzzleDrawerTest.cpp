@@ -155,15 +155,14 @@ TEST_F(DrawerFixture, PaintOrderAndWhatEachFlagDraws) {
         "SelectFont Arial -13",
         "SetTextColour 000000ff",
         "SetTransparentBackground",
+        // the squares, touching ones as few rectangles (row by row, then down), then their letters
         "FillRect 1 28 20 47 00c0ffff",
-        "TextOut 6 29 A",
-        "FillRect 1 47 20 66 00c0ffff",
-        "TextOut 6 48 B",
-        "FillRect 20 47 39 66 00c0ffff",
-        "TextOut 25 48 C",
         "FillRect 39 28 58 47 00c0ffff",
+        "FillRect 1 47 58 66 00c0ffff",
+        "TextOut 6 29 A",
+        "TextOut 6 48 B",
+        "TextOut 25 48 C",
         "TextOut 44 29 D",
-        "FillRect 39 47 58 66 00c0ffff",
         "TextOut 44 48 E",
         "SelectPen 00000000 1",
         "MoveTo 20 28",
@@ -191,7 +190,52 @@ TEST_F(DrawerFixture, PaintOrderAndWhatEachFlagDraws) {
     EXPECT_TRUE(surface.CallsStartingWith("MoveTo").isEmpty());
     EXPECT_TRUE(surface.CallsStartingWith("FrameRect").isEmpty());
     EXPECT_FALSE(surface.calls.contains("TextOut 7 86 AB"));
-    EXPECT_EQ(surface.CallsStartingWith("FillRect").size(), 5);
+    EXPECT_EQ(surface.CallsStartingWith("FillRect").size(), 3);
+}
+
+TEST_F(DrawerFixture, PaintLimitedToABandDrawsOnlyWhatReachesIt) {
+    // 10 by 10 squares of 19 from (1, 1); the word list starts at y 210, 20 a row.
+    doc.SetWords({"ANT", "BEE", "CAT", "DOG", "EMU", "FOX", "GNU", "HEN", "OWL", "YAK"});
+    doc.PlaceWords();
+    drawer.Draw(surface, doc);
+    const QStringList everything = surface.calls;
+
+    // A band across rows 4 and 5 of the grid (y 77 to 115).
+    surface.calls.clear();
+    surface.bounds = PageRect{0, 80, 400, 110};
+    drawer.Draw(surface, doc);
+    const QStringList band = surface.calls;
+    // The squares of rows 4 and 5, as one rectangle.
+    EXPECT_EQ(surface.CallsStartingWith("FillRect"), QStringList{"FillRect 1 77 191 115 00c0ffff"});
+    // The letters of those squares; no title and no words.
+    const QStringList letters = surface.CallsStartingWith("TextOut");
+    EXPECT_EQ(letters.size(), 20);
+    for (const QString& call : letters) {
+        const int y = call.section(' ', 2, 2).toInt();
+        EXPECT_TRUE(y == 78 || y == 97) << qPrintable(call);
+    }
+    // Every vertical grid line crosses the band; of the horizontal ones only the one inside it.
+    for (int x = 20; x <= 172; x += 19)
+        EXPECT_TRUE(band.contains(QStringLiteral("MoveTo %1 1").arg(x))) << x;
+    EXPECT_TRUE(band.contains("MoveTo 1 96"));
+    EXPECT_FALSE(band.contains("MoveTo 1 77"));
+    EXPECT_FALSE(band.contains("MoveTo 1 115"));
+    EXPECT_TRUE(band.contains("FrameRect 1 1 191 191"));
+    // Everything else drawn in the band is drawn for the whole page too, with the same calls (the
+    // whole page fills longer runs of squares).
+    for (const QString& call : band) {
+        if (!call.startsWith("FillRect")) {
+            EXPECT_TRUE(everything.contains(call)) << qPrintable(call);
+        }
+    }
+
+    // Below the page nothing but the state changes and the border.
+    surface.calls.clear();
+    surface.bounds = PageRect{0, 1000, 400, 1100};
+    drawer.Draw(surface, doc);
+    EXPECT_TRUE(surface.CallsStartingWith("FillRect").isEmpty());
+    EXPECT_TRUE(surface.CallsStartingWith("TextOut").isEmpty());
+    EXPECT_TRUE(surface.CallsStartingWith("LineTo").isEmpty());
 }
 
 TEST_F(DrawerFixture, AfterAFailedLayoutOnlyPlacedWordsGetLines) {

@@ -139,8 +139,6 @@ TEST(PzlFile, SavedFileOpensInAnotherReader) {
 
     QString whyNot;
     const std::optional<QByteArray> contents = ReadStreamWithOlefile(path, "Contents", &whyNot);
-    if (!contents && whyNot.startsWith("skip:"))
-        GTEST_SKIP() << whyNot.toStdString();
     ASSERT_TRUE(contents) << whyNot.toStdString();
     EXPECT_EQ(*contents, doc.WriteContents());
 

@@ -127,8 +127,8 @@ TEST(GeneratorState, SoundsPlayOnlyWithSoundOn) {
     h.state->SoundOn = 1;
     h.state->PlayClick();
     h.state->PlayStartupSound();
-    EXPECT_EQ(h.host->sounds, QStringList({QDir::current().absoluteFilePath("click1.wav"),
-                                           QDir::current().absoluteFilePath("applause.wav") + " (wait)"}));
+    // By name: the window host finds the generator's sound files where they are installed.
+    EXPECT_EQ(h.host->sounds, QStringList({"click1.wav", "applause.wav (wait)"}));
 }
 
 TEST(GeneratorState, StatusPauseYieldsThroughTheHost) {

@@ -1,5 +1,6 @@
 // The settings file "Quillgrove ini.ini": its exact lines, loading over the defaults, the error
-// and rewrite of a missing or malformed file, and the older "qg25.ini" at exit.
+// and rewrite of a missing or malformed file, the older "qg25.ini" at exit, and the first start
+// taking over the pair an earlier copy kept in its working directory.
 #include "core/SettingsFile.h"
 #include "FileTestFolder.h"
 #include "GeneratorTestSupport.h"
@@ -11,8 +12,10 @@
 
 namespace {
 
-const char* const IniName = "Quillgrove ini.ini";
-const char* const OldIniName = "qg25.ini";
+// Below the test's folder; the generator's working directory is the folder itself.
+const char* const SettingsFolder = "config/quillgrove";
+const char* const IniName = "config/quillgrove/Quillgrove ini.ini";
+const char* const OldIniName = "config/quillgrove/qg25.ini";
 const QByteArray DefaultIni(
     "Quillgrove 3_0 ini file\r\n 1 \r\nTimes New Roman\r\n 1 \r\n 6960 \r\n 9225 \r\n 210 \r\n 0 \r\n");
 
@@ -42,7 +45,7 @@ TEST_F(SettingsFileTest, SaveWritesEightLinesAndConfirms) {
 }
 
 TEST_F(SettingsFileTest, SaveThatCannotWriteOnlyBeeps) {
-    ASSERT_TRUE(QDir(PathOf("")).mkdir(IniName)); // a folder where the file should be
+    ASSERT_TRUE(QDir().mkpath(PathOf(IniName))); // a folder where the file should be
     HostedState h;
     EXPECT_FALSE(SettingsFile(*h.state).SaveSettings());
     EXPECT_EQ(h.host->beeps, 1);
@@ -72,12 +75,14 @@ TEST_F(SettingsFileTest, AWriteCutShortKeepsBothSettingsFiles) {
     EXPECT_EQ(h.host->programEnds, 1);
     EXPECT_EQ(ReadFile(IniName), oldIni);
     EXPECT_EQ(ReadFile(OldIniName), oldQg25);
-    EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files, QDir::Name), QStringList({IniName, OldIniName}));
+    EXPECT_EQ(QDir(PathOf(SettingsFolder)).entryList(QDir::Files, QDir::Name),
+              QStringList({"Quillgrove ini.ini", "qg25.ini"}));
 }
 
 // A settings file that is a FIFO is neither waited on nor replaced; one far too large is no
 // settings file and is rewritten like a malformed one.
 TEST_F(SettingsFileTest, SpecialSettingsFilesAreNotWaitedOn) {
+    ASSERT_TRUE(QDir().mkpath(PathOf(SettingsFolder)));
     ASSERT_TRUE(SpecialFiles::MakeFifo(PathOf(IniName)));
     HostedState h;
     ASSERT_TRUE(
@@ -222,6 +227,75 @@ TEST_F(SettingsFileTest, SaveWritesTheStartUpWindowNotTheCurrentOne) {
     EXPECT_EQ(
         ReadFile(IniName),
         QByteArray("Quillgrove 3_0 ini file\r\n 1 \r\nArial\r\n 1 \r\n 5000 \r\n 6000 \r\n 70 \r\n 80 \r\n"));
+}
+
+TEST_F(SettingsFileTest, TheSettingsFolderFollowsXdgConfigHome) {
+    EXPECT_EQ(SettingsFile::SettingsPath(), PathOf(IniName));
+    EXPECT_EQ(SettingsFile::OldSettingsPath(), PathOf(OldIniName));
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(SettingsFile::Folder(), QDir::home().filePath(".config/quillgrove"));
+    qputenv("XDG_CONFIG_HOME", config);
+}
+
+// An earlier copy kept both files in the folder it was started in. The first start without a
+// settings file copies them, byte for byte, and from then on only the copies count.
+TEST_F(SettingsFileTest, TheFirstStartTakesOverThePairOfTheWorkingDirectoryOnce) {
+    const QByteArray ini(
+        "Quillgrove 3_0 ini file\r\n 2 \r\nArial\r\n 0 \r\n 8000 \r\n 9000 \r\n 30 \r\n 40 \r\n");
+    const QByteArray old("Quillgrove 2_5 ini file\r\n 1 \r\nCaf\xe9\r\n 1 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n");
+    WriteFile("Quillgrove ini.ini", ini);
+    WriteFile("qg25.ini", old);
+    {
+        HostedState h;
+        h.state->SetStartupDefaults();
+        EXPECT_TRUE(SettingsFile(*h.state).LoadSettings());
+        EXPECT_EQ(h.state->PageLayout, 2);
+        EXPECT_EQ(h.state->WindowTop, 40);
+        EXPECT_TRUE(h.host->boxes.isEmpty());
+    }
+    EXPECT_EQ(ReadFile(IniName), ini);
+    EXPECT_EQ(ReadFile(OldIniName), old) << "in its own encoding, as it was";
+    EXPECT_EQ(ReadFile("Quillgrove ini.ini"), ini) << "the old ones are left in place";
+
+    // A later start reads the taken-over file, whatever the working directory holds now.
+    WriteFile("Quillgrove ini.ini", DefaultIni);
+    HostedState h;
+    h.state->SetStartupDefaults();
+    EXPECT_TRUE(SettingsFile(*h.state).LoadSettings());
+    EXPECT_EQ(h.state->PageLayout, 2);
+    EXPECT_EQ(ReadFile(IniName), ini);
+    SettingsFile(*h.state).ExitProgram();
+    EXPECT_EQ(ReadFile("qg25.ini"), old) << "exit updates the taken-over older file only";
+    EXPECT_NE(ReadFile(OldIniName), old);
+}
+
+TEST_F(SettingsFileTest, NothingIsTakenOverWhenTheSettingsFolderHasItsFile) {
+    struct Case {
+        const char* name;
+        bool settingsThere; // the settings folder already has "Quillgrove ini.ini"
+        bool workingHasIni; // the working directory has "Quillgrove ini.ini"
+        bool workingHasOld; // ... and "qg25.ini"
+        bool taken;
+    } cases[] = {
+        {"settings already there", true, true, true, false},
+        {"nothing to take", false, false, false, false},
+        {"only the older file", false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {IniName, OldIniName, "Quillgrove ini.ini", "qg25.ini"})
+            QFile::remove(PathOf(name));
+        if (c.settingsThere)
+            WriteFile(IniName, DefaultIni);
+        if (c.workingHasIni)
+            WriteFile("Quillgrove ini.ini", "Quillgrove 3_0 ini file\r\n 2 \r\n");
+        if (c.workingHasOld)
+            WriteFile("qg25.ini", "Quillgrove 2_5 ini file\r\n");
+        EXPECT_EQ(SettingsFile::TakeOverWorkingDirectoryFiles(), c.taken);
+        EXPECT_EQ(Exists(OldIniName), c.taken);
+        EXPECT_EQ(ReadFile(IniName), c.settingsThere ? DefaultIni : QByteArray());
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
-// The working-directory files that the build makes for the generator: sounds, logos, help pages.
+// The files that the build makes for the generator (sounds, logos, help pages), and where the
+// program finds them.
+#include "ui/AssetLocator.h"
 #include "ui/HelpBrowser.h"
 #include "ui/HelpWindow.h"
 #include "ui/SoundPlayer.h"
@@ -15,7 +17,33 @@
 
 namespace {
 
-const QDir kData(QStringLiteral(TEST_BINARY_ROOT "/quillgrove/data"));
+const QDir kData(QStringLiteral(TEST_BINARY_ROOT "/share/quillgrove"));
+
+// Points the locator at a folder for one test.
+class AssetFolder {
+public:
+    explicit AssetFolder(const QString& folder) { AssetLocator::SetFolder(folder); }
+    ~AssetFolder() { AssetLocator::SetFolder({}); }
+};
+
+// The test programs sit in build/tests as the generator sits in build/quillgrove and an installed
+// one in PREFIX/bin: ../share/quillgrove from each, whatever the working directory.
+TEST(AssetLocator, FindsTheFilesFromTheProgramsOwnPlace) {
+    ASSERT_TRUE(kData.exists());
+    EXPECT_NE(QDir::current().canonicalPath(),
+              QDir(QStringLiteral(TEST_BINARY_ROOT "/tests")).canonicalPath());
+    EXPECT_EQ(QDir(AssetLocator::Folder()).canonicalPath(), kData.canonicalPath());
+    for (const char* name : {"click1.wav", "applause.wav", "qglogo1.bmp", "mflogo4.bmp", "help/index.html"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(QFile::exists(AssetLocator::Find(QString::fromLatin1(name))));
+    }
+    EXPECT_EQ(AssetLocator::Find(QStringLiteral("/elsewhere/x.wav")), QStringLiteral("/elsewhere/x.wav"));
+    {
+        AssetFolder other(QStringLiteral("/elsewhere"));
+        EXPECT_EQ(AssetLocator::Find(QStringLiteral("click1.wav")), QStringLiteral("/elsewhere/click1.wav"));
+    }
+    EXPECT_EQ(QDir(AssetLocator::Folder()).canonicalPath(), kData.canonicalPath());
+}
 
 TEST(Assets, TheSoundsAreWaveFilesOfTheirLength) {
     const int click = SoundPlayer::WaveMilliseconds(kData.filePath(QStringLiteral("click1.wav")));
@@ -92,9 +120,14 @@ TEST(Assets, EveryHelpPageLinkLeadsToAPageThatIsThere) {
 }
 
 TEST(HelpWindow, ShowsOurPagesFollowsTheirLinksAndStartsNothingElse) {
-    HelpWindow missing;
-    missing.ShowContents();
-    EXPECT_TRUE(missing.Browser()->toPlainText().contains(QStringLiteral("not installed")));
+    {
+        AssetFolder nowhere(QDir::current().filePath(QStringLiteral("not installed")));
+        HelpWindow missing;
+        missing.ShowContents();
+        EXPECT_TRUE(missing.Browser()->toPlainText().contains(QStringLiteral("not installed")));
+        EXPECT_TRUE(missing.Browser()->toPlainText().contains(QStringLiteral("share/quillgrove/help")));
+    }
+    AssetFolder here(QDir::currentPath());
 
     const QDir help(kData.filePath(QStringLiteral("help")));
     QDir().mkpath(QStringLiteral("help"));

@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "core/LetterGrid.h"
+#include "core/SettingsFile.h"
 #include "ui/DescriptionsWindow.h"
 #include "ui/MessageFormContent.h"
 #include "ui/PictureButton.h"
@@ -261,7 +262,8 @@ TEST_F(MainWindowFixture, UnsavedWarningsCancelKeepThePuzzleAndContinueGoesOn) {
 }
 
 TEST_F(MainWindowFixture, ContinueOnQuitEndsWithoutTouchingTheOlderSettingsFile) {
-    QFile old(QStringLiteral("qg25.ini"));
+    ASSERT_TRUE(QDir().mkpath(SettingsFile::Folder()));
+    QFile old(SettingsFile::OldSettingsPath());
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     const QByteArray content(
         "Quillgrove 2_5 ini file\r\n 2 \r\nArial\r\n 0 \r\n 100 \r\n 200 \r\n 300 \r\n 400 \r\n");
@@ -276,7 +278,8 @@ TEST_F(MainWindowFixture, ContinueOnQuitEndsWithoutTouchingTheOlderSettingsFile)
 }
 
 TEST_F(MainWindowFixture, ClosingTheWindowEndsWithoutWarningAndUpdatesTheOlderSettingsFile) {
-    QFile old(QStringLiteral("qg25.ini"));
+    ASSERT_TRUE(QDir().mkpath(SettingsFile::Folder()));
+    QFile old(SettingsFile::OldSettingsPath());
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("Quillgrove 2_5 ini file\r\n 2 \r\nArial\r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
     old.close();

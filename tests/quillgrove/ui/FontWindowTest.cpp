@@ -158,7 +158,7 @@ TEST_F(FontWindow, TheCluesTargetSetsTheCluesFont) {
 }
 
 TEST_F(FontWindow, SettingsWindowDoneChangesTheLayoutAtOnceWithoutWritingTheFile) {
-    QFile::remove(QString::fromLatin1(SettingsFile::FileName));
+    QFile::remove(SettingsFile::SettingsPath());
     window->Run(Command::Settings, CommandOrigin::Toolbar);
     PrintSettingsWindow* settings = window->SettingsWindow();
     ASSERT_NE(settings, nullptr);
@@ -171,7 +171,7 @@ TEST_F(FontWindow, SettingsWindowDoneChangesTheLayoutAtOnceWithoutWritingTheFile
     EXPECT_EQ(state.GridPrintWidth, 9500);
     EXPECT_EQ(state.GridPrintHeight, 9500);
     EXPECT_EQ(state.CluesTop, 1000);
-    EXPECT_FALSE(QFile::exists(QString::fromLatin1(SettingsFile::FileName)));
+    EXPECT_FALSE(QFile::exists(SettingsFile::SettingsPath()));
     QCoreApplication::processEvents();
     window->Run(Command::Settings, CommandOrigin::Menu);
     EXPECT_TRUE(window->SettingsWindow()->TwoPages()->isChecked()) << "made anew from the current values";
@@ -189,7 +189,7 @@ TEST_F(FontWindow, TheCluesFontNameIsShownAsPlainText) {
 }
 
 TEST_F(FontWindow, ACluesFontStaysAfterCancelButOnlySaveWritesIt) {
-    QFile::remove(QString::fromLatin1(SettingsFile::FileName));
+    QFile::remove(SettingsFile::SettingsPath());
     window->Run(Command::Settings, CommandOrigin::Menu);
     PrintSettingsWindow* settings = window->SettingsWindow();
     ASSERT_NE(settings, nullptr);
@@ -202,13 +202,13 @@ TEST_F(FontWindow, ACluesFontStaysAfterCancelButOnlySaveWritesIt) {
     EXPECT_EQ(settings->Label2()->text(), QStringLiteral("DejaVu Sans"));
     QTest::mouseClick(settings->CancelButton(), Qt::LeftButton);
     EXPECT_EQ(state.CluesFontName, QStringLiteral("DejaVu Sans"));
-    EXPECT_FALSE(QFile::exists(QString::fromLatin1(SettingsFile::FileName)));
+    EXPECT_FALSE(QFile::exists(SettingsFile::SettingsPath()));
 
     QCoreApplication::processEvents();
     window->Run(Command::Settings, CommandOrigin::Menu);
     ClearRecords();
     QTest::mouseClick(window->SettingsWindow()->SaveButton(), Qt::LeftButton);
-    QFile file(QString::fromLatin1(SettingsFile::FileName));
+    QFile file(SettingsFile::SettingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("DejaVu Sans"));
     ASSERT_EQ(dialogs.boxes.size(), 1);

@@ -3,8 +3,10 @@
 
 #include "core/SettingsFile.h"
 #include "ui/AboutBox.h"
+#include "ui/PuzzlePicture.h"
 #include "ui/SoundForm.h"
 #include "ui/StartupWindow.h"
+#include "ui/StatusWindow.h"
 #include "ui/TitleWindow.h"
 
 #include <QFile>
@@ -19,7 +21,8 @@
 namespace {
 
 void WriteSettings(int sound) {
-    QFile f(QString::fromLatin1(SettingsFile::FileName));
+    ASSERT_TRUE(QDir().mkpath(SettingsFile::Folder()));
+    QFile f(SettingsFile::SettingsPath());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QStringLiteral("Quillgrove 3_0 ini file\r\n 1 \r\nTimes New Roman\r\n %1 \r\n 6960 \r\n 9225 "
                            "\r\n 210 \r\n 0 \r\n")
@@ -31,7 +34,7 @@ class StartUp : public ::testing::Test {
 protected:
     void SetUp() override {
         // Another case of this program may have left its settings file in the shared folder.
-        QFile::remove(QString::fromLatin1(SettingsFile::FileName));
+        QFile::remove(SettingsFile::SettingsPath());
         window = std::make_unique<MainWindow>(state, dialogs);
         state.SetHost(window.get());
         window->SetVisiblePauses(false);
@@ -65,7 +68,7 @@ TEST_F(StartUp, WithoutASettingsFileSaysSoWritesOneAndDerivesTheLayout) {
     ASSERT_EQ(dialogs.boxes.size(), 2);
     EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Settings Error"));
     EXPECT_EQ(dialogs.boxes[1].title, QStringLiteral("Save Settings"));
-    EXPECT_TRUE(QFile::exists(QString::fromLatin1(SettingsFile::FileName)));
+    EXPECT_TRUE(QFile::exists(SettingsFile::SettingsPath()));
     EXPECT_EQ(state.PageLayout, 1);
     EXPECT_EQ(state.CluesTop, 9000);
     EXPECT_EQ(state.GridPrintWidth, 7000);
@@ -86,6 +89,69 @@ TEST_F(StartUp, OkClicksAndClosingInAnyWayOpensTheMainWindowOnce) {
     EXPECT_EQ(opened, 1);
 }
 
+// quillgrove FILE: once the start-up window closes, the main window opens, the state is made
+// fresh, and only then is the file read and built, as Open builds a chosen file.
+TEST_F(StartUp, AFileNamedOnTheCommandLineOpensOnceTheMainWindowIsUp) {
+    WriteSettings(0);
+    QFile data(QStringLiteral("pets.qg3"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\nCAT\r\nTEA\r\nMeows\r\n\r\n");
+    data.close();
+    StartupWindow start(state);
+    QObject::connect(&start, &StartupWindow::Closed, window.get(),
+                     [&] { window->OpenAfterStartUp(QDir::current().filePath(QStringLiteral("pets.qg3"))); });
+    start.Start();
+    start.close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state.WordCount, 0) << "not before the window has been painted";
+    for (int i = 0; i < 10 && state.PuzzleBuilt != 1; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(state.PuzzleBuilt, 1);
+    EXPECT_EQ(state.PuzzleSaved, 0);
+    EXPECT_EQ(state.WordCount, 2);
+    EXPECT_EQ(state.PuzzleTitle, QStringLiteral("Pets"));
+    EXPECT_EQ(state.Descriptions[1], QStringLiteral("Meows"));
+    EXPECT_EQ(window->Status()->Task(), QStringLiteral("Task:  Open File"));
+    EXPECT_FALSE(window->Picture1()->IsBlank());
+    EXPECT_TRUE(dialogs.fileRequests.isEmpty()) << "no file dialog";
+    EXPECT_TRUE(dialogs.boxes.isEmpty());
+}
+
+TEST_F(StartUp, AFileOnTheCommandLineThatCannotBeOpenedIsSaidSo) {
+    WriteSettings(0);
+    QDir().mkdir(QStringLiteral("folder.qg3"));
+    QFile other(QStringLiteral("notes.qg3"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("Shopping\r\n");
+    other.close();
+    struct Case {
+        const char* name;
+        const char* text; // nullptr: the message of the file's own path
+    } cases[] = {
+        {"missing.qg3", nullptr},
+        {"folder.qg3", nullptr},
+        {"notes.qg3",
+         "Error.  Quillgrove could not open this file.  It is not a Quillgrove 2.x data file.  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.beeps = 0;
+        dialogs.boxes.clear();
+        const QString path = QDir::current().filePath(QString::fromLatin1(c.name));
+        window->OpenAfterStartUp(path);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(dialogs.boxes.size(), 1);
+        EXPECT_EQ(dialogs.boxes[0].text, c.text
+                                             ? QString::fromLatin1(c.text)
+                                             : QStringLiteral("Quillgrove could not open \"%1\".").arg(path));
+        EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Open"));
+        EXPECT_EQ(dialogs.beeps, 1);
+        EXPECT_EQ(state.PuzzleBuilt, 0);
+        EXPECT_TRUE(dialogs.fileRequests.isEmpty());
+    }
+}
+
 TEST(StartupWindowLogos, MaskAndImageCombineIntoTheLogoOverTheBackground) {
     // A 2 x 1 logo: the left pixel belongs to the logo (red), the right one is background.
     QImage mask(2, 1, QImage::Format_RGB32), image(2, 1, QImage::Format_RGB32);
@@ -97,8 +163,8 @@ TEST(StartupWindowLogos, MaskAndImageCombineIntoTheLogoOverTheBackground) {
     ASSERT_TRUE(image.save(QStringLiteral("i.bmp")));
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(qRgb(192, 192, 192));
-    StartupWindow::Combine(picture, QStringLiteral("m.bmp"), false);
-    StartupWindow::Combine(picture, QStringLiteral("i.bmp"), true);
+    StartupWindow::Combine(picture, QDir::current().absoluteFilePath(QStringLiteral("m.bmp")), false);
+    StartupWindow::Combine(picture, QDir::current().absoluteFilePath(QStringLiteral("i.bmp")), true);
     EXPECT_EQ(picture.pixel(0, 0), qRgb(200, 10, 10));
     EXPECT_EQ(picture.pixel(1, 0), qRgb(192, 192, 192));
     EXPECT_EQ(picture.pixel(2, 0), qRgb(192, 192, 192)) << "outside the logo";
@@ -148,7 +214,7 @@ TEST_F(MainWindowFixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesT
             QStringLiteral("%1 %2").arg(c.on ? "on" : "off", c.save ? "save" : "done").toStdString());
         state.SoundOn = c.on ? 0 : 1;
         ClearRecords();
-        QFile::remove(QString::fromLatin1(SettingsFile::FileName));
+        QFile::remove(SettingsFile::SettingsPath());
         window->Run(Command::Sound, CommandOrigin::Menu);
         SoundForm* form = window->SoundWindow();
         ASSERT_NE(form, nullptr);
@@ -160,7 +226,7 @@ TEST_F(MainWindowFixture, SoundWindowClicksOnlyWhenTheSoundIsNowOnAndSaveWritesT
         EXPECT_EQ(dialogs.Clicks(), c.on ? 1 : 0);
         EXPECT_EQ(window->Label18()->text(),
                   c.on ? QStringLiteral(" Sound:  On") : QStringLiteral(" Sound:  Off"));
-        EXPECT_EQ(QFile::exists(QString::fromLatin1(SettingsFile::FileName)), c.save);
+        EXPECT_EQ(QFile::exists(SettingsFile::SettingsPath()), c.save);
         EXPECT_EQ(dialogs.boxes.size(), c.save ? 1 : 0);
         QCoreApplication::processEvents();
     }

@@ -9,14 +9,16 @@ std::optional<QByteArray> ReadStreamWithOlefile(const QString& path, const QStri
     const QString python = QFile::exists("/usr/bin/python3") ? QString("/usr/bin/python3")
                                                              : QStandardPaths::findExecutable("python3");
     if (python.isEmpty()) {
-        *whyNot = "skip: python3 is not installed";
+        *whyNot = "python3 is not installed: install the Debian packages python3 and python3-olefile "
+                  "(./run test installs them)";
         return std::nullopt;
     }
     QProcess probe;
     probe.start(python, {"-c", "import olefile"});
     probe.waitForFinished();
     if (probe.exitCode() != 0) {
-        *whyNot = "skip: python3-olefile is not installed";
+        *whyNot = "olefile does not load in " + python +
+                  ": install the Debian package python3-olefile (./run test installs it)";
         return std::nullopt;
     }
     QProcess p;

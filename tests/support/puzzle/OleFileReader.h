@@ -5,6 +5,6 @@
 #include <QString>
 #include <optional>
 
-// The stream's bytes, or nothing with the reason in *whyNot; a reason that starts with "skip:"
-// means the reader is not installed here.
+// The stream's bytes, or nothing with the reason in *whyNot (which names the Debian package to
+// install when the reader is missing: ./run installs it, so a test fails rather than skips).
 std::optional<QByteArray> ReadStreamWithOlefile(const QString& path, const QString& stream, QString* whyNot);

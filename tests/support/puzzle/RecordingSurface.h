@@ -12,7 +12,8 @@ public:
     TextMetrics metrics{16, 7, 14}; // height, average and maximum character width
     int32_t charWidth = 8;          // width of each character for TextExtent
     QStringList calls;
-    FontRecord selected;            // the last font selected
+    FontRecord selected;          // the last font selected
+    PageRect bounds = Everywhere; // what PaintBounds answers
 
     int DpiY() const override { return dpi; }
     void SelectFont(const FontRecord& realised) override;
@@ -26,6 +27,7 @@ public:
     void LineTo(int32_t x, int32_t y) override;
     void FillRect(const PageRect& rect, ColourRef colour) override;
     void FrameRect(const PageRect& rect) override;
+    PageRect PaintBounds() const override { return bounds; }
 
     // The recorded calls that start with prefix.
     QStringList CallsStartingWith(const QString& prefix) const;

@@ -1,0 +1,3 @@
+#include "embed/EmbedHost.h"
+
+EmbedHost::~EmbedHost() = default;

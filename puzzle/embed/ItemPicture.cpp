@@ -1,0 +1,134 @@
+#include "embed/ItemPicture.h"
+
+#include "crossword/CXWordDoc.h"
+#include "page/CPuzzleDrawer.h"
+#include "page/CXWordDrawer.h"
+#include "page/PageExport.h"
+#include "page/PainterSurface.h"
+#include "wordsearch/CPuzzleDoc.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+// Lays out (and, when paint is set, paints) the page of doc on surface with a drawer of its own.
+PageSize FreshDrawer(CPageDocument& doc, Surface& surface, bool paint) {
+    if (auto* puzzle = qobject_cast<CPuzzleDoc*>(&doc)) {
+        CPuzzleDrawer drawer;
+        paint ? drawer.Draw(surface, *puzzle) : drawer.Layout(surface, *puzzle);
+        return drawer.PageExtent;
+    }
+    if (auto* xword = qobject_cast<CXWordDoc*>(&doc)) {
+        CXWordDrawer drawer;
+        paint ? drawer.Draw(surface, xword->Grid(), xword->Page())
+              : drawer.Layout(surface, xword->Grid(), xword->Page());
+        return drawer.PageExtent;
+    }
+    return {};
+}
+
+QImage ScreenImage(const MetafileSurface::Reference& screen) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(screen.dpiX * 10000.0 / 254.0)));
+    image.setDotsPerMeterY(int(std::lround(screen.dpiY * 10000.0 / 254.0)));
+    return image;
+}
+
+// The page as the export module's picture: exactly its extent, painted by a fresh drawer measuring
+// on the screen.
+PageExport::Picture ScreenPicture(CPageDocument& doc, PageSize extent,
+                                  const MetafileSurface::Reference& screen) {
+    PageExport::Picture picture;
+    picture.size = QSize(std::max(1, extent.cx), std::max(1, extent.cy));
+    picture.dpi = screen.dpiY;
+    picture.paint = [&doc, screen](QPainter& painter) {
+        QImage probe = ScreenImage(screen);
+        PainterSurface surface(painter, &probe, screen.dpiY);
+        FreshDrawer(doc, surface, true);
+    };
+    return picture;
+}
+
+QByteArray Written(PageExport::Format format, const PageExport::Picture& picture, const QString& title) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (PageExport::WritePicture(format, picture, buffer, title))
+        return {};
+    return buffer.data();
+}
+} // namespace
+
+namespace {
+struct FormatNames {
+    ItemPicture::Format format;
+    const char* name;
+    const char* mimeType;
+};
+const FormatNames kFormats[] = {{ItemPicture::Format::Emf, "emf", "image/emf"},
+                                {ItemPicture::Format::Svg, "svg", "image/svg+xml"},
+                                {ItemPicture::Format::Png, "png", "image/png"}};
+
+const FormatNames& NamesOf(ItemPicture::Format format) {
+    for (const FormatNames& f : kFormats) {
+        if (f.format == format)
+            return f;
+    }
+    return kFormats[0];
+}
+} // namespace
+
+bool ItemPicture::ParseFormat(const QString& name, Format& format) {
+    for (const FormatNames& f : kFormats) {
+        if (name == QLatin1String(f.name)) {
+            format = f.format;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ItemPicture::FormatName(Format format) {
+    return QString::fromLatin1(NamesOf(format).name);
+}
+
+QString ItemPicture::MimeTypeOf(Format format) {
+    return QString::fromLatin1(NamesOf(format).mimeType);
+}
+
+PageSize ItemPicture::ScreenExtent(CPageDocument& doc) {
+    const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
+    QImage probe = ScreenImage(screen);
+    QPainter painter(&probe);
+    PainterSurface surface(painter, &probe, screen.dpiY);
+    return FreshDrawer(doc, surface, false);
+}
+
+PageSize ItemPicture::ToHimetric(PageSize dots) {
+    const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
+    auto convert = [](int32_t value, int dpi) {
+        return int32_t(std::lround(double(value) * 2540.0 / double(dpi)));
+    };
+    return PageSize{convert(dots.cx, screen.dpiX), convert(dots.cy, screen.dpiY)};
+}
+
+PageSize ItemPicture::Extent(CPageDocument& doc) {
+    return ToHimetric(ScreenExtent(doc));
+}
+
+ItemPicture::Picture ItemPicture::Draw(CPageDocument& doc, Format format) {
+    const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
+    Picture picture;
+    if (format == Format::Emf) {
+        PageExport::RecordMetafile(
+            PageExport::Format::Emf, doc,
+            [&](Surface& surface) { picture.dots = FreshDrawer(doc, surface, true); }, picture.bytes, screen);
+    } else {
+        picture.dots = ScreenExtent(doc);
+        picture.bytes = Written(format == Format::Svg ? PageExport::Format::Svg : PageExport::Format::Png,
+                                ScreenPicture(doc, picture.dots, screen), doc.Title());
+    }
+    picture.himetric = ToHimetric(picture.dots);
+    return picture;
+}

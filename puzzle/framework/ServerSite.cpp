@@ -1,0 +1,3 @@
+#include "framework/ServerSite.h"
+
+ServerSite::~ServerSite() = default;

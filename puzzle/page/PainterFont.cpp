@@ -1,0 +1,196 @@
+#include "page/PainterFont.h"
+
+#include "page/PainterSurface.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+// Enough for every text of many pages; a full cache starts again empty.
+constexpr qsizetype kMaxTexts = 8192;
+constexpr qsizetype kMaxFonts = 64;
+// Pictures of large glyphs: a 600 dpi page needs a few megabytes, 1200 dpi four times that.
+constexpr qint64 kGlyphImageBytes = 24 << 20;
+
+struct GlyphKey {
+    QRawFont font;
+    quint32 glyph;
+    QPoint phase;
+    QRgb colour;
+    bool operator==(const GlyphKey& o) const {
+        return glyph == o.glyph && phase == o.phase && colour == o.colour && font == o.font;
+    }
+};
+
+size_t qHash(const GlyphKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.glyph, k.phase.x(), k.phase.y(), k.colour);
+}
+
+struct GlyphImages {
+    QHash<GlyphKey, PainterFont::GlyphImage> images;
+    qint64 bytes = 0;
+};
+
+GlyphImages& ThreadGlyphImages() {
+    thread_local GlyphImages cache;
+    return cache;
+}
+
+QHash<QByteArray, std::shared_ptr<PainterFont>>& ThreadFonts() {
+    thread_local QHash<QByteArray, std::shared_ptr<PainterFont>> fonts;
+    return fonts;
+}
+
+// Printable Latin-1 only: drawText treats control characters (line breaks, tabs) in ways of its own.
+bool Printable(const QByteArray& text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            return false;
+    }
+    return true;
+}
+
+int MaxCachedGlyphSize() {
+    // The same limit as Qt's raster engine, which also reads this variable.
+    static const int size = [] {
+        const int env = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE");
+        return env > 0 ? env : 64;
+    }();
+    return size;
+}
+
+} // namespace
+
+std::shared_ptr<PainterFont> PainterFont::For(const FontRecord& realised, QPaintDevice* reference) {
+    QByteArray key = realised.ToBytes();
+    if (reference) {
+        key += QByteArray::number(reference->devType()) + ',' + QByteArray::number(reference->logicalDpiX()) +
+               ',' + QByteArray::number(reference->logicalDpiY());
+    }
+    auto& fonts = ThreadFonts();
+    const auto it = fonts.constFind(key);
+    if (it != fonts.constEnd())
+        return it.value();
+    if (fonts.size() >= kMaxFonts)
+        fonts.clear();
+    auto font = std::make_shared<PainterFont>(realised, reference);
+    fonts.insert(key, font);
+    return font;
+}
+
+PainterFont::PainterFont(const FontRecord& realised, QPaintDevice* reference) {
+    const QFont font = QFontFromRecord(realised, reference);
+    font_ = reference ? QFont(font, reference) : font;
+    const QFontMetrics fm(font, reference);
+    metrics_ = TextMetrics{fm.height(), fm.averageCharWidth(), fm.maxWidth()};
+    ascent_ = fm.ascent();
+    decorated_ = font.underline() || font.strikeOut() || font.overline();
+}
+
+PageSize PainterFont::Extent(const QByteArray& text) {
+    if (text.isEmpty())
+        return {};
+    if (text.size() == 1) {
+        const auto c = static_cast<unsigned char>(text[0]);
+        if (!charExtentKnown_[c]) {
+            charExtents_[c] =
+                PageSize{QFontMetrics(font_).horizontalAdvance(QString::fromLatin1(text)), metrics_.height};
+            charExtentKnown_[c] = true;
+        }
+        return charExtents_[c];
+    }
+    const auto it = extents_.constFind(text);
+    if (it != extents_.constEnd())
+        return it.value();
+    if (extents_.size() >= kMaxTexts)
+        extents_.clear();
+    const PageSize size{QFontMetrics(font_).horizontalAdvance(QString::fromLatin1(text)), metrics_.height};
+    extents_.insert(text, size);
+    return size;
+}
+
+const PainterFont::Shaped& PainterFont::Shape(const QByteArray& text) {
+    auto make = [&] {
+        Shaped shaped;
+        shaped.drawable = !decorated_ && !text.isEmpty() && Printable(text);
+        if (!shaped.drawable)
+            return shaped;
+        QTextLayout layout(QString::fromLatin1(text), font_);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        // drawText puts the baseline at the point it is given; the layout puts it at the line's ascent.
+        const qreal baseline = line.ascent();
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions)
+                p.ry() -= baseline;
+            run.setPositions(positions);
+            shaped.runs.append(run);
+        }
+        return shaped;
+    };
+    if (text.size() == 1) {
+        auto& slot = charShapes_[static_cast<unsigned char>(text[0])];
+        if (!slot)
+            slot = std::make_unique<Shaped>(make());
+        return *slot;
+    }
+    const auto it = shapes_.constFind(text);
+    if (it != shapes_.constEnd())
+        return it.value();
+    if (shapes_.size() >= kMaxTexts)
+        shapes_.clear();
+    return *shapes_.insert(text, make());
+}
+
+const QList<QGlyphRun>* PainterFont::Glyphs(const QByteArray& text) {
+    const Shaped& shaped = Shape(text);
+    return shaped.drawable ? &shaped.runs : nullptr;
+}
+
+bool PainterFont::QtCachesGlyphs(const QRawFont& font, qreal scale) {
+    const qreal size = font.pixelSize() * scale;
+    const int limit = MaxCachedGlyphSize();
+    return size * size < qreal(limit) * limit;
+}
+
+PainterFont::GlyphImage PainterFont::Image(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour) {
+    GlyphImages& cache = ThreadGlyphImages();
+    const GlyphKey key{font, glyph, phase, colour};
+    const auto it = cache.images.constFind(key);
+    if (it != cache.images.constEnd())
+        return it.value();
+
+    // The outline exactly as drawText fills it: non-zero winding, antialiased, at the same fraction
+    // of a pixel, so the picture holds the very pixels drawText would paint there.
+    QPainterPath path = font.pathForGlyph(glyph);
+    path.setFillRule(Qt::WindingFill);
+    path.translate(phase.x() / 64.0, phase.y() / 64.0);
+    GlyphImage entry;
+    if (!path.isEmpty()) {
+        const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+        entry.offset = box.topLeft();
+        entry.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+        entry.image.fill(Qt::transparent);
+        QPainter painter(&entry.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-box.topLeft());
+        painter.fillPath(path, QColor::fromRgb(colour));
+    }
+    const qint64 bytes = entry.image.sizeInBytes() + 64;
+    if (cache.bytes + bytes > kGlyphImageBytes) {
+        cache.images.clear();
+        cache.bytes = 0;
+    }
+    cache.images.insert(key, entry);
+    cache.bytes += bytes;
+    return entry;
+}

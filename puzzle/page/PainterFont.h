@@ -1,0 +1,68 @@
+#pragma once
+// A realised font on the devices of one resolution, with what was measured and shaped in it, kept
+// between paints: a page is painted again and again with the same few fonts and the same texts,
+// and measuring and shaping a text costs far more than looking it up. Everything a result depends
+// on is part of its key (the font record, the device kind and resolution, the text, the colour),
+// so a changed document finds new entries and never a stale one; old entries go when a cache is
+// full. One set of caches per thread, as Qt's fonts are.
+#include "page/FontRecord.h"
+#include "page/PageGeometry.h"
+#include "page/Surface.h"
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <array>
+#include <memory>
+
+class QPaintDevice;
+
+class PainterFont {
+public:
+    // The font of a realised record (height in device pixels) measured on reference.
+    static std::shared_ptr<PainterFont> For(const FontRecord& realised, QPaintDevice* reference);
+
+    PainterFont(const FontRecord& realised, QPaintDevice* reference);
+
+    const QFont& Font() const { return font_; }
+    const TextMetrics& Metrics() const { return metrics_; }
+    int Ascent() const { return ascent_; }
+    // Advance width and height of the text, as QFontMetrics gives them; (0, 0) for no text.
+    PageSize Extent(const QByteArray& text);
+
+    // The glyphs of text placed as QPainter::drawText places them, for a baseline at y 0; null when
+    // the text must be drawn by drawText itself (control characters, an underlined font).
+    const QList<QGlyphRun>* Glyphs(const QByteArray& text);
+
+    // A glyph as a picture in one colour, filled as Qt fills the outline of a glyph too large for
+    // its glyph cache, at a position whose fraction of a pixel is phase (in 64ths); offset is where
+    // the picture's top-left corner goes from that position's whole pixel.
+    struct GlyphImage {
+        QImage image; // null for a glyph without ink (a space)
+        QPoint offset;
+    };
+    static GlyphImage Image(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour);
+
+    // Whether Qt draws this font's glyphs from its glyph cache at this scale (else as outlines).
+    static bool QtCachesGlyphs(const QRawFont& font, qreal scale);
+
+private:
+    struct Shaped {
+        bool drawable = false;
+        QList<QGlyphRun> runs;
+    };
+    const Shaped& Shape(const QByteArray& text);
+
+    QFont font_; // resolved for the reference resolution
+    TextMetrics metrics_;
+    int ascent_ = 0;
+    bool decorated_ = false;
+    // Single characters (grid letters, digits) by byte; longer texts by value.
+    std::array<PageSize, 256> charExtents_{};
+    std::array<bool, 256> charExtentKnown_{};
+    QHash<QByteArray, PageSize> extents_;
+    std::array<std::unique_ptr<Shaped>, 256> charShapes_{};
+    QHash<QByteArray, Shaped> shapes_;
+};

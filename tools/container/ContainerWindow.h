@@ -1,0 +1,97 @@
+#pragma once
+// The reference container's window: a page of puzzle objects (Insert Word Search, Insert
+// Crossword), each shown from its last picture. Double-click activates an object in place (the
+// editor's menus merged into this window's menu bar between its own groups, the editor's tool bar
+// above the page); Edit > Open Object opens it in the editor's own window. Objects are moved and
+// resized with the mouse, copied and pasted (a copy holds the whole document), and kept with their
+// native data and pictures in a ".pzc" file.
+#include "ContainerDocument.h"
+
+#include <QJsonArray>
+#include <QMainWindow>
+#include <functional>
+
+class EmbedClient;
+struct EmbedMessage;
+class PageCanvas;
+class QMenu;
+class QScrollArea;
+
+class ContainerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ContainerWindow(QWidget* parent = nullptr);
+    ~ContainerWindow() override;
+
+    // Where this window's messages go; the default shows a message box. Tests collect them.
+    using NoticeHandler = std::function<void(const QString& text)>;
+    static void SetNoticeHandler(NoticeHandler handler);
+    // The answer to "Save changes to the page?" (Yes, No, Cancel as QMessageBox buttons).
+    using QuestionHandler = std::function<int(const QString& text)>;
+    static void SetQuestionHandler(QuestionHandler handler);
+
+    ContainerDocument& Document() { return document_; }
+    PageCanvas* Canvas() const { return canvas_; }
+    QWidget* ToolSlot() const { return toolSlot_; }
+    EmbedClient& Client() { return *client_; }
+    bool IsModified() const { return modified_; }
+    const QString& FilePath() const { return path_; }
+    // The item active in place, or -1.
+    int ActiveItem() const { return active_; }
+    // The menu bar's top-level texts, in order.
+    QStringList MenuTitles() const;
+
+    // The commands, as the menus run them. Each returns false after telling the person why.
+    bool InsertObject(const QString& type);
+    bool ActivateInPlace(int index);
+    void Deactivate();
+    bool OpenObject(int index);
+    bool CopyItem(int index);
+    bool Paste();
+    void DeleteItem(int index);
+    bool SaveTo(const QString& path);
+    bool OpenFile(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildMenus();
+    void RestoreMenus();
+    void MergeMenus(const QJsonArray& menu);
+    void AddServerEntries(const QJsonArray& entries);
+    void FillServerMenu(QMenu* menu, const QJsonArray& items);
+    void RefreshServerMenu(QMenu* menu, const QStringList& path);
+    void RunServerCommand(int command);
+    bool EnsureServer();
+    bool EnsureLoaded(int index);
+    int ItemOfObject(int object) const;
+    void OnEvent(const EmbedMessage& event);
+    void OnLost();
+    void TakeState(int index, const EmbedMessage& message, bool isCopy);
+    void PlaceItem(int index, QRect rect);
+    QString ObjectTitle(const QString& type) const;
+    void SetModified(bool modified);
+    void UpdateTitle();
+    bool SaveModified();
+    bool SaveCommand(bool askName);
+    void OpenCommand();
+    void NewCommand();
+    static void Notice(const QString& text);
+
+    ContainerDocument document_;
+    QString path_;
+    bool modified_ = false;
+    EmbedClient* client_;
+    PageCanvas* canvas_;
+    QScrollArea* scroll_;
+    QWidget* toolSlot_;
+    QMenu* fileMenu_;
+    QMenu* editMenu_;
+    QMenu* insertMenu_;
+    QMenu* helpMenu_;
+    QList<QMenu*> serverMenus_;
+    int active_ = -1;
+    bool lostNoticePending_ = false;
+};
