@@ -1,9 +1,11 @@
 // The editor's fuzz targets: the word search and crossword streams, the compound container, the
-// page drawer on a read document, the tips file and the editor's settings file.
+// page drawer on a read document, the ipuz and .puz crosswords it opens, the tips file and the
+// editor's settings file.
 #include "FuzzTarget.h"
 
 #include "app/TipDialog.h"
 #include "crossword/CXWordDoc.h"
+#include "exchange/ExchangeFiles.h"
 #include "framework/CompoundFile.h"
 #include "framework/IniFile.h"
 #include "framework/RecentFileList.h"
@@ -118,6 +120,29 @@ void PageDrawer(const QByteArray& input) {
         drawer.HitTest(p);
 }
 
+// An exchange file opened as File > Open opens it: a crossword document as File New leaves it, the
+// file read into it; then it is painted, saved and read back as a crossword file, and written out
+// in its own format again.
+void Exchange(ExchangeFiles::Format format, const QByteArray& input) {
+    CXWordDoc doc;
+    doc.OnNewDocument(false);
+    QStringList notes;
+    if (ExchangeFiles::Import(format, input, doc, notes))
+        return;
+    PaintOnImage(doc, 96);
+    StreamRoundTrip<CXWordDoc>(doc.WriteContents());
+    QByteArray out;
+    ExchangeFiles::Export(doc, format, out);
+}
+
+void Ipuz(const QByteArray& input) {
+    Exchange(ExchangeFiles::Format::Ipuz, input);
+}
+
+void Puz(const QByteArray& input) {
+    Exchange(ExchangeFiles::Format::Puz, input);
+}
+
 void Tips(const QByteArray& input) {
     const QString tips = FuzzWorkPath(QStringLiteral("tips.txt"));
     FuzzWriteFile(tips, input);
@@ -163,6 +188,8 @@ const std::vector<FuzzTarget>& FuzzTargets() {
         {"xwd_stream", XwdStream},
         {"compound", Compound},
         {"page_drawer", PageDrawer},
+        {"ipuz", Ipuz},
+        {"puz", Puz},
         {"tips", Tips},
         {"puzzle_ini", PuzzleIni},
     };

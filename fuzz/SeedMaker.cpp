@@ -8,6 +8,7 @@
 #include "core/PuzzleFile.h"
 #include "core/SettingsFile.h"
 #include "crossword/CXWordDoc.h"
+#include "exchange/ExchangeFiles.h"
 #include "framework/CompoundFile.h"
 #include "framework/IniFile.h"
 #include "framework/RecentFileList.h"
@@ -119,6 +120,35 @@ void Crosswords() {
     small.Page().FillBackGround = 0;
     Document(QStringLiteral("small.xwd"), small.WriteContents(), false);
     Document(QStringLiteral("small-v1.xwd"), WithVersion(small.WriteContents(), 1), false);
+
+    // The exchange formats: a crossword without clashes written as each, and the test files.
+    CXWordDoc clean;
+    clean.ResetDocument();
+    CXWordGrid& c = clean.Grid();
+    c.Reset(3, 3);
+    c.AppendItem(0, 0, 3, true);
+    c.Items[0].Clue = "Feline pet";
+    c.Items[0].Answer = "CAT";
+    c.AppendItem(0, 0, 3, false);
+    c.Items[1].Clue = "Drinking vessel";
+    c.Items[1].Answer = "CUP";
+    c.AppendItem(2, 0, 3, false);
+    c.Items[2].Clue = "Hot drink";
+    c.Items[2].Answer = "TEA";
+    c.Recompute();
+    clean.Page().Title = "Tea & cats";
+    for (const ExchangeFiles::Format format : {ExchangeFiles::Format::Ipuz, ExchangeFiles::Format::Puz}) {
+        QByteArray bytes;
+        if (const ExchangeError e = ExchangeFiles::Export(clean, format, bytes)) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.text));
+            FuzzViolated("a seed crossword could not be exported");
+        }
+        Seed(format == ExchangeFiles::Format::Ipuz ? "ipuz" : "puz",
+             QStringLiteral("tea.") + ExchangeFiles::SuffixOf(format), bytes);
+    }
+    const QDir exchange(QStringLiteral(SUITE_SOURCE_ROOT "/tests/fixtures/exchange"));
+    for (const QString& name : exchange.entryList({QStringLiteral("*.ipuz")}, QDir::Files))
+        Seed("ipuz", name, ReadFile(exchange.filePath(name)));
 
     const CompoundFile::ReadResult fixture =
         CompoundFile::ReadContents(QStringLiteral(SUITE_SOURCE_ROOT "/tests/fixtures/crossword/small.xwd"));
