@@ -151,7 +151,8 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
             const QRawFont raw = run.rawFont();
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            if (PainterFont::QtCachesGlyphs(raw, scale) || !pictures) {
+            if (PainterFont::QtCachesGlyphs(raw, scale) || !pictures ||
+                !PainterFont::FitsGlyphPicture(raw, scale)) {
                 if (!(raw == batchFont)) {
                     flush();
                     batchFont = raw;
