@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CChildFrame.h"
+#include "app/WindowPlacement.h"
 #include "framework/CWinApp.h"
 #include "framework/CommandIds.h"
 #include "res/Accelerators.h"
@@ -10,6 +11,7 @@
 #include "res/ToolbarResource.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -38,13 +40,23 @@ FrameResources CMainFrame::MainResources() {
     return r;
 }
 
-CMainFrame::CMainFrame(CWinApp& app, QWidget* parent) : CMDIFrameWnd(app, MainResources(), parent) {
+CMainFrame::CMainFrame(CWinApp& app, QWidget* parent)
+    : CMDIFrameWnd(app, MainResources(), parent), app_(app) {
     // The frame built its first menu bar before this part of it existed.
     InsertTipOfTheDay(menuBar());
 }
 
 CMainFrame::~CMainFrame() {
     delete tipHelpMenu_;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Kept only when the closing goes ahead (no Cancel to a save question); a window never shown
+    // (an OLE start) has no place of its own to keep.
+    const bool shown = isVisible();
+    CMDIFrameWnd::closeEvent(event);
+    if (event->isAccepted() && shown)
+        WindowPlacement::Save(*this, app_.Profile());
 }
 
 CMDIChildWnd* CMainFrame::CreateChildFrame(PrintableDocument* doc) {

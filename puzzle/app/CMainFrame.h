@@ -27,7 +27,10 @@ public:
 
 protected:
     void PrepareMenuBar(QMenuBar* bar) override;
+    // A window that closes keeps its place in the settings file for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    CWinApp& app_;
     QMenu* tipHelpMenu_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
+#include "app/WindowPlacement.h"
 #include "embed/EmbedServer.h"
 #include "embed/EmbedSession.h"
 #include "embed/EmbedTypes.h"
@@ -15,6 +16,7 @@
 #include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
 #include "page/CPageDocument.h"
+#include "res/Pictures.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -33,6 +35,7 @@ const QString kWizardEntry = QStringLiteral("enable");
 } // namespace
 
 CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(profilePath, parent) {
+    allDocumentsFilterName = QStringLiteral("Puzzles");
     AddCommand(
         Cmd::Wizards, [this] { ToggleWizards(); },
         [this](CommandState& s) { s.checked = WizardsEnabled != 0; });
@@ -40,7 +43,9 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
     // Paste: a puzzle on the clipboard, from any program, opens as a new untitled document.
     AddCommand(
         Cmd::EditPaste, [this] { PasteDocument(); },
-        [](CommandState& s) { s.enabled = PageClipboard::CanPaste(QGuiApplication::clipboard()->mimeData()); });
+        [](CommandState& s) {
+            s.enabled = PageClipboard::CanPaste(QGuiApplication::clipboard()->mimeData());
+        });
     AddCommand(Cmd::AppAbout, [this] { ShowAbout(); });
     AddCommand(Cmd::HelpFinder, [this] { ShowHelp(QStringLiteral("index")); });
     AddCommand(Cmd::DefaultHelp, [this] { ShowHelp(QStringLiteral("index")); });
@@ -54,6 +59,12 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
         }
         ShowHelp(page);
     });
+}
+
+void CPuzzleApp::SetUpApplication() {
+    QGuiApplication::setApplicationName(QStringLiteral("puzzle"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("puzzle"));
+    QGuiApplication::setWindowIcon(Pictures::Icon(128));
 }
 
 CPuzzleApp::~CPuzzleApp() {
@@ -116,6 +127,7 @@ CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
             manager.release();
         }
     });
+    WindowPlacement::Restore(*main, Profile());
     main->show();
     main->repaint();
 

@@ -19,6 +19,11 @@ public:
     explicit CPuzzleApp(const QString& profilePath = IniFile::DefaultPath(), QObject* parent = nullptr);
     ~CPuzzleApp() override;
 
+    // The program's name, desktop entry and icon for the Qt application. No display name: the
+    // window system would add it to every caption ("Puzzle - Search1 \u2014 Puzzle"), and the
+    // captions are the program's own.
+    static void SetUpApplication();
+
     enum class Start {
         Run,       // the program runs
         HandedOver // a running instance took the document; this start ends

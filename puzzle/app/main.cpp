@@ -2,16 +2,12 @@
 #include "app/CPuzzleApp.h"
 #include "framework/QtPrompter.h"
 #include "page/PropertiesSheet.h"
-#include "res/Pictures.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("puzzle"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Puzzle"));
-    QApplication::setDesktopFileName(QStringLiteral("puzzle"));
-    QApplication::setWindowIcon(Pictures::Icon(128));
+    CPuzzleApp::SetUpApplication();
 
     QtPrompter prompter;
     SetPrompter(&prompter);

@@ -12,5 +12,6 @@ list(APPEND PUZZLE_UI_SOURCES
   app/InstanceChannel.cpp app/InstanceChannel.h
   app/SplashWindow.cpp app/SplashWindow.h
   app/TipDialog.cpp app/TipDialog.h
+  app/WindowPlacement.cpp app/WindowPlacement.h
 )
 

@@ -40,6 +40,7 @@ bool CXWordDoc::OnNewDocument(bool runWizard) {
             return false;
     }
     grid_.Recompute();
+    ResetHistory();
     return true;
 }
 
@@ -212,4 +213,16 @@ void CXWordDoc::Write(ArchiveWriter& ar) const {
                         p.BackgroundColour})
         ar.WriteUInt32(c);
     XWordFile::WriteTag(ar, "end");
+}
+
+void CXWordDoc::WriteState(ArchiveWriter& ar) const {
+    for (const auto& column : grid_.Shape)
+        for (int8_t square : column)
+            ar.WriteByte(uint8_t(square));
+}
+
+void CXWordDoc::ReadState(ArchiveReader& ar) {
+    for (auto& column : grid_.Shape)
+        for (int8_t& square : column)
+            square = int8_t(ar.ReadByte());
 }

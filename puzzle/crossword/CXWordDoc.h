@@ -27,6 +27,9 @@ public:
 
     void Read(ArchiveReader& ar) override;
     void Write(ArchiveWriter& ar) const override;
+    // Beyond the file: the outline outside the grid's size, which a larger grid shows again.
+    void WriteState(ArchiveWriter& ar) const override;
+    void ReadState(ArchiveReader& ar) override;
 
     CXWordGrid& Grid() { return grid_; }
     const CXWordGrid& Grid() const { return grid_; }

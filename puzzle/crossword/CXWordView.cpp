@@ -80,6 +80,24 @@ void CXWordView::OnInitialUpdate() {
     dragging_ = false;
 }
 
+void CXWordView::OnUpdate(QObject* sender) {
+    if (sender != this)
+        CancelDrag();
+    CView::OnUpdate(sender);
+}
+
+void CXWordView::OnZoomChanged() {
+    CancelDrag();
+}
+
+void CXWordView::CancelDrag() {
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    pageCache_ = QPixmap();
+    viewport()->update();
+}
+
 void CXWordView::OnDraw(Canvas& canvas) {
     ++pagePaints_;
     CView::OnDraw(canvas);
@@ -161,6 +179,8 @@ void CXWordView::mousePressEvent(QMouseEvent* event) {
 
 void CXWordView::mouseMoveEvent(QMouseEvent* event) {
     if (dragging_) {
+        // Another view of the document, at another zoom, may have laid the page out since.
+        LayoutOnScreen();
         const QPoint square = SquareAt(ClientToPage(event->position().toPoint()));
         if (square != lastSquare_) {
             const int32_t cell = GetDocument()->XWordDrawer().CellSize;
@@ -215,6 +235,7 @@ void CXWordView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     dragging_ = false;
     pageCache_ = QPixmap();
+    LayoutOnScreen();
     FinishDrag(page);
     EditNotification();
 }

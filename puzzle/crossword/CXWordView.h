@@ -21,6 +21,8 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(Canvas& canvas) override;
+    // A change made elsewhere (another view, Undo) ends a drag begun on the old layout.
+    void OnUpdate(QObject* sender) override;
 
     bool DesignMode() const { return designMode_; }
     bool Dragging() const { return dragging_; }
@@ -40,10 +42,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A drag begun at the old size ends.
+    void OnZoomChanged() override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void CancelDrag();
+
     struct BoxShape {
         bool across;
         int width; // in squares

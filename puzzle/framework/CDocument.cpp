@@ -1,11 +1,17 @@
 #include "framework/CDocument.h"
 
+#include "framework/CommandIds.h"
 #include "framework/CompoundFile.h"
 #include "framework/Prompter.h"
 
 #include <QFileInfo>
 
-CDocument::CDocument(QObject* parent) : QObject(parent) {}
+CDocument::CDocument(QObject* parent) : QObject(parent) {
+    AddCommand(
+        Cmd::EditUndo, [this] { Undo(); }, [this](CommandState& s) { s.enabled = CanUndo(); });
+    AddCommand(
+        Cmd::EditReapply, [this] { Reapply(); }, [this](CommandState& s) { s.enabled = CanReapply(); });
+}
 
 CDocument::~CDocument() = default;
 
@@ -29,7 +35,86 @@ void CDocument::SetModifiedFlag(bool modified) {
 }
 
 void CDocument::UpdateAllViews(QObject* sender) {
+    RecordChange();
     Q_EMIT ViewsNeedUpdate(sender);
+}
+
+QByteArray CDocument::SaveSnapshot() const {
+    ArchiveWriter ar;
+    Write(ar);
+    WriteState(ar);
+    return ar.Data();
+}
+
+void CDocument::RestoreSnapshot(const QByteArray& snapshot) {
+    ArchiveReader ar(snapshot);
+    Read(ar);
+    ReadState(ar);
+}
+
+void CDocument::ResetHistory() {
+    undo_.clear();
+    reapply_.clear();
+    current_ = SaveSnapshot();
+    saved_ = IsModified() ? QByteArray() : current_;
+    historyStarted_ = true;
+}
+
+void CDocument::RecordChange() {
+    if (restoring_)
+        return;
+    if (!historyStarted_) {
+        ResetHistory();
+        return;
+    }
+    QByteArray now = SaveSnapshot();
+    if (now == current_)
+        return;
+    undo_.push_back(std::move(current_));
+    if (int(undo_.size()) > kUndoLimit)
+        undo_.erase(undo_.begin());
+    reapply_.clear();
+    current_ = std::move(now);
+}
+
+void CDocument::Undo() {
+    RecordChange(); // a change not yet noted is the one to take back
+    Restore(undo_, reapply_);
+}
+
+void CDocument::Reapply() {
+    RecordChange();
+    Restore(reapply_, undo_);
+}
+
+void CDocument::Restore(std::vector<QByteArray>& from, std::vector<QByteArray>& to) {
+    if (from.empty())
+        return;
+    to.push_back(std::move(current_));
+    current_ = std::move(from.back());
+    from.pop_back();
+    restoring_ = true;
+    bool restored = true;
+    try {
+        RestoreSnapshot(current_);
+    } catch (const ArchiveEndOfData&) {
+        restored = false;
+    } catch (const ArchiveFormatError&) {
+        restored = false;
+    }
+    restoring_ = false;
+    if (restored) {
+        // Changed exactly when the state differs from the one the file holds.
+        SetModifiedFlag(saved_.isEmpty() || current_ != saved_);
+    } else {
+        // A snapshot that does not read back: keep what was read, as a change, and start afresh.
+        SetModifiedFlag(true);
+        const QByteArray saved = saved_;
+        ResetHistory();
+        saved_ = saved;
+    }
+    Q_EMIT ViewsNeedUpdate(nullptr);
+    UpdateAllItems();
 }
 
 void CDocument::UpdateAllItems() {
@@ -40,6 +125,7 @@ bool CDocument::ReadContents(const QByteArray& contents) {
     try {
         ArchiveReader ar(contents);
         Read(ar);
+        ResetHistory();
         return true;
     } catch (const ArchiveEndOfData&) {
     } catch (const ArchiveFormatError&) {
@@ -72,6 +158,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
         return false;
     SetPathName(path);
     SetModifiedFlag(false);
+    ResetHistory();
     return true;
 }
 
@@ -95,5 +182,8 @@ bool CDocument::OnSaveDocument(const QString& path) {
         return false;
     SetPathName(path);
     SetModifiedFlag(false);
+    // The history stays; the state saved is now the one the file holds.
+    RecordChange();
+    saved_ = current_;
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
 class ServerSite;
 
@@ -41,6 +42,10 @@ public:
     // ArchiveFormatError (after its own message); the caller reports "Unexpected file format.".
     virtual void Read(ArchiveReader& ar) = 0;
     virtual void Write(ArchiveWriter& ar) const = 0;
+    // What a snapshot keeps beyond the contents stream: state the file leaves out but the page
+    // shows. Read back right after Read.
+    virtual void WriteState(ArchiveWriter&) const {}
+    virtual void ReadState(ArchiveReader&) {}
 
     // Reads a whole stream the way OnOpenDocument does, with the same messages. Used for files,
     // for embedded copies and by the command-line tool.
@@ -52,8 +57,26 @@ public:
     void SetServerSite(ServerSite* site) { serverSite_ = site; }
     bool IsEmbedded() const { return serverSite_ != nullptr; }
 
-    // Asks every view to repaint; the sender (a view) is passed on so it can skip itself.
+    // Asks every view to repaint (after noting the change for Undo); the sender (a view) is passed
+    // on so it can skip itself.
     void UpdateAllViews(QObject* sender = nullptr);
+
+    // Undo and Reapply: the document's states before and after its changes, kept as snapshots.
+    // A change is noted when the document's views are told to repaint (every edit ends so) and
+    // after each command; a snapshot that differs from the last one noted puts that one on the
+    // undo list and empties the reapply list.
+    static constexpr int kUndoLimit = 100;
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanReapply() const { return !reapply_.empty(); }
+    void Undo();
+    void Reapply();
+    void RecordChange();
+    // Starts the history afresh from the document as it stands, which is also how its file holds it
+    // unless it is marked modified (a new document, one just opened).
+    void ResetHistory();
+    // The document's whole state: its contents stream, then what the file does not keep.
+    QByteArray SaveSnapshot() const;
+    void RestoreSnapshot(const QByteArray& snapshot);
     // Tells embedded copies that the page changed.
     void UpdateAllItems();
 
@@ -64,10 +87,17 @@ Q_SIGNALS:
     void TitleChanged();
 
 private:
+    void Restore(std::vector<QByteArray>& from, std::vector<QByteArray>& to);
     bool WriteFile(const QString& path, bool keepOtherStreams) const;
 
     QString title_;
     QString pathName_;
     bool modified_ = false;
+    std::vector<QByteArray> undo_;
+    std::vector<QByteArray> reapply_;
+    QByteArray current_; // the state last noted
+    QByteArray saved_;   // the state the file holds; empty when unknown
+    bool historyStarted_ = false;
+    bool restoring_ = false;
     ServerSite* serverSite_ = nullptr;
 };

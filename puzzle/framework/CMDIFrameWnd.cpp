@@ -134,9 +134,6 @@ CMDIChildWnd* CMDIFrameWnd::CreateChildFrame(PrintableDocument* doc) {
 void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* frame) {
     mdi_->addSubWindow(frame);
     frame->resize(frame->sizeHint());
-    // Maximising and restoring a child rewrites this window's caption: put ours back afterwards.
-    connect(frame, &QMdiSubWindow::windowStateChanged, this,
-            [this] { QTimer::singleShot(0, this, [this] { UpdateTitle(); }); });
     frame->show();
     ActivateFrame(frame);
 }
@@ -170,15 +167,15 @@ void CMDIFrameWnd::OnActiveFrameChanged() {
     UpdateToolbar();
 }
 
+QString CMDIFrameWnd::Caption() const {
+    CMDIChildWnd* frame = ActiveFrame();
+    return frame ? resources_.title + QStringLiteral(" - ") + frame->windowTitle() : resources_.title;
+}
+
 void CMDIFrameWnd::UpdateTitle() {
     CMDIChildWnd* frame = ActiveFrame();
-    if (frame) {
-        setWindowTitle(resources_.title + QStringLiteral(" - ") + frame->windowTitle());
-        setWindowModified(frame->isWindowModified());
-    } else {
-        setWindowTitle(resources_.title);
-        setWindowModified(false);
-    }
+    setWindowTitle(Caption());
+    setWindowModified(frame && frame->isWindowModified());
 }
 
 QIcon CMDIFrameWnd::DocumentIcon(int resourceId) const {
@@ -201,9 +198,16 @@ static std::vector<CommandTarget*> RouteTargetsOf(const CMDIFrameWnd& frame, Com
 }
 
 bool CMDIFrameWnd::RouteCommand(int id) {
+    // A command may change its document without repainting it (Lock Layout, or an answer that
+    // unlocks before a dialog is cancelled): note the change for Undo all the same.
+    const QPointer<PrintableDocument> doc = ActiveDocument();
     for (CommandTarget* target : RouteTargetsOf(*this, host_.AppCommands())) {
-        if (target->Handles(id))
-            return target->OnCommand(id); // the target may be gone afterwards: stop here
+        if (target->Handles(id)) {
+            const bool handled = target->OnCommand(id); // the target may be gone afterwards
+            if (doc)
+                doc->RecordChange();
+            return handled;
+        }
     }
     return false;
 }
@@ -234,14 +238,11 @@ void CMDIFrameWnd::ApplyState(QAction* action) {
 }
 
 QAction* CMDIFrameWnd::MakeCommandAction(const MenuItem& item, QObject* parent, bool routeOnTrigger) {
-    auto* action = new QAction(item.Label(), parent);
+    // The text after the tab is shown beside the item as its key. The keys themselves come from the
+    // accelerator table only: a shortcut on the item as well would be a second action for the same
+    // key, and Qt runs neither of two that match (while the menu bar has the focus, for instance).
+    auto* action = new QAction(item.text, parent);
     action->setData(item.id);
-    const QString shortcut = item.ShortcutText();
-    if (!shortcut.isEmpty()) {
-        // Shown beside the item only: the keys themselves come from the accelerator table.
-        action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
-        action->setShortcutContext(Qt::WidgetShortcut);
-    }
     const CommandStrings strings = resources_.StringsFor(item.id);
     action->setStatusTip(strings.prompt);
     action->setWhatsThis(strings.prompt);

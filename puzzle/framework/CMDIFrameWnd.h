@@ -64,6 +64,8 @@ public:
     using PopupRunner = std::function<QAction*(QMenu& menu, QPoint pos)>;
     static void SetPopupRunner(PopupRunner runner);
 
+    // The caption: the title, then " - " and the active child's title (with its "[*]").
+    QString Caption() const;
     void UpdateTitle();
     QIcon DocumentIcon(int resourceId) const;
 

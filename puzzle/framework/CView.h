@@ -3,7 +3,9 @@
 // that the document makes on the view (one logical unit per device dot, y down, shifted by the
 // scroll position), converts mouse positions to page units, repaints when the document asks, and
 // handles its own commands; commands it does not handle go on to its document, its frame, the main
-// frame and the application.
+// frame and the application. It zooms by laying the page out for a screen of a higher or lower
+// resolution, so that letters and lines are drawn sharp at every size and the page units stay
+// device dots for hit tests.
 #include "framework/CommandTarget.h"
 
 #include <QAbstractScrollArea>
@@ -45,8 +47,23 @@ public:
     // the first paint).
     void LayoutOnScreen();
 
+    // The zoom in percent of the screen's resolution, one of kZoomSteps (Zoom In and Zoom Out go
+    // from one to the next; Actual Size is 100).
+    static constexpr int kZoomSteps[] = {25, 33, 50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
+    int Zoom() const { return zoom_; }
+    // Sets the zoom, keeping the page point under anchor (a viewport point) where it is.
+    void SetZoom(int percent, QPoint anchor);
+    void SetZoom(int percent);
+    void ZoomIn();
+    void ZoomOut();
+    // The vertical resolution the page is laid out and painted for: the screen's, zoomed.
+    int PageDpiY() const;
+
 protected:
+    // The zoom changed; the page is repainted.
+    virtual void OnZoomChanged() {}
     void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -57,6 +74,8 @@ private:
 
     PrintableDocument* document_;
     QSize scrollSize_;
-    QSize minimumScrollSize_;
+    QSize minimumScrollSize_; // at the actual size
+    int zoom_ = 100;
+    int wheelAngle_ = 0; // wheel turns not yet a whole step
     bool initialUpdateDone_ = false;
 };

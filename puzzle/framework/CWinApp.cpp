@@ -213,6 +213,8 @@ PrintableDocument* CWinApp::ImportDocument(int templateIndex, const QString& pat
 
 PrintableDocument* CWinApp::Adopt(std::unique_ptr<PrintableDocument> doc, int templateIndex) {
     PrintableDocument* raw = doc.get();
+    // Undo starts from the document as it first shows (after its wizard, or as read).
+    raw->ResetHistory();
     documents_.push_back(OpenDocument{std::move(doc), templateIndex, {}});
     connect(raw, &CDocument::TitleChanged, this, [this, raw] { UpdateFrameTitles(raw); });
     connect(raw, &CDocument::ModifiedChanged, this, [this, raw] { UpdateFrameTitles(raw); });
@@ -287,6 +289,14 @@ void CWinApp::UpdateFrameTitles(const PrintableDocument* doc) {
 void CWinApp::FileOpen() {
     FileRequest request;
     request.title = QStringLiteral("Open");
+    if (!allDocumentsFilterName.isEmpty() && templates_.size() > 1) {
+        // First, so that the dialog starts by showing every kind of document.
+        QStringList patterns;
+        for (const auto& t : templates_)
+            patterns << QLatin1Char('*') + t.Extension();
+        request.filters << allDocumentsFilterName + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                               QLatin1Char(')');
+    }
     for (const auto& t : templates_)
         request.filters << t.Filter();
     for (const auto& t : templates_) {
@@ -420,6 +430,14 @@ bool CWinApp::SaveAllModified() {
         if (!SaveModified(*doc))
             return false;
     }
+    return true;
+}
+
+bool CWinApp::CloseDocument(PrintableDocument& doc) {
+    if (!SaveModified(doc))
+        return false;
+    for (CMDIChildWnd* frame : FramesOf(&doc))
+        frame->CloseQuietly();
     return true;
 }
 

@@ -54,6 +54,9 @@ public:
     int TemplateIndexOf(const QString& typeId) const;
     // File Open: asks for a file, then opens it.
     void FileOpen();
+    // The name of the Open dialog's first filter, which shows the files of every document type
+    // ("Puzzles" gives "Puzzles (*.pzl *.xwd)"); none when empty.
+    QString allDocumentsFilterName;
     // Opens path, or activates its window when it is open already; nullptr on failure (the
     // document's own messages have been shown). A file another program made, of an extension a
     // template imports, becomes a new untitled document of that type instead.
@@ -70,6 +73,7 @@ public:
     bool SaveModified(PrintableDocument& doc) override;
     // Asks for every changed document; false as soon as one answer stops the closing.
     bool SaveAllModified() override;
+    bool CloseDocument(PrintableDocument& doc) override;
     // Closes every window without asking.
     void CloseAllDocuments() override;
 

@@ -35,6 +35,9 @@ public:
     virtual bool SaveModified(PrintableDocument& doc) = 0;
     // Asks for every changed document; false as soon as one answer stops the closing.
     virtual bool SaveAllModified() = 0;
+    // File Close: asks to save a changed document, then closes every window of it; false when the
+    // answer kept it open.
+    virtual bool CloseDocument(PrintableDocument& doc) = 0;
     virtual void CloseAllDocuments() = 0;
 
     virtual std::vector<CMDIChildWnd*> FramesOf(const PrintableDocument* doc) const = 0;

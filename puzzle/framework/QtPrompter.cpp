@@ -15,8 +15,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
+#include <memory>
 
 #include <functional>
 
@@ -196,6 +200,59 @@ QString QtPrompter::SaveFileName(const FileRequest& request) {
     return RunFileDialog(request, true);
 }
 
+namespace {
+// The style of family nearest to a weight and slant: the same slant first, then the nearest
+// weight, and of those a plain width before a condensed or expanded one.
+QString MatchingStyle(const QString& family, int weight, bool italic) {
+    static const QRegularExpression widthWords(
+        QStringLiteral("\\b(condensed|expanded|extended|compressed|narrow|wide)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString best;
+    int bestScore = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const int score = (QFontDatabase::italic(family, style) != italic ? 100000 : 0) +
+                          (style.contains(widthWords) ? 1000 : 0) +
+                          std::abs(QFontDatabase::weight(family, style) - weight);
+        if (score < bestScore) {
+            bestScore = score;
+            best = style;
+        }
+    }
+    return best;
+}
+
+// Qt's chooser keeps the style by its name when the family changes, and takes the new family's
+// first style when that has no style of the name (Arial's "Regular" becomes DejaVu Serif's
+// "Condensed Italic"). Choosing only a family keeps the weight and slant the font had instead.
+void KeepStyleAcrossFamilies(QFontDialog& dialog) {
+    struct Style {
+        QString family;
+        int weight;
+        bool italic;
+    };
+    auto last = std::make_shared<Style>();
+    const QFont start = dialog.currentFont();
+    *last = Style{start.family(), start.weight(), start.italic()};
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&dialog, last](const QFont& font) {
+        if (font.family() == last->family) {
+            *last = Style{font.family(), font.weight(), font.italic()};
+            return;
+        }
+        last->family = font.family();
+        const QString style = MatchingStyle(font.family(), last->weight, last->italic);
+        if (style.isEmpty() || style == font.styleName())
+            return;
+        // After the chooser has finished with the family it is showing.
+        QFont kept = font;
+        kept.setStyleName(style);
+        QTimer::singleShot(0, &dialog, [&dialog, kept] {
+            if (dialog.currentFont().family() == kept.family())
+                dialog.setCurrentFont(kept);
+        });
+    });
+}
+} // namespace
+
 bool QtPrompter::ChooseFont(QFont& font, const QString& title) {
     // The chooser lists installed families and works in points. A document font names a family
     // that fontconfig may only stand in for (Arial, Times New Roman): start from the family that
@@ -210,9 +267,14 @@ bool QtPrompter::ChooseFont(QFont& font, const QString& title) {
         const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
         start.setPointSizeF(font.pixelSize() * 72.0 / dpi);
     }
-    bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, start, Owner(), title);
-    if (!ok)
+    auto* dialog = new QFontDialog(start, Owner());
+    dialog->setWindowTitle(title);
+    // Qt's own chooser, whose choices can be followed; a desktop's chooser keeps them to itself.
+    dialog->setOption(QFontDialog::DontUseNativeDialog);
+    KeepStyleAcrossFamilies(*dialog);
+    QFont chosen;
+    if (RunOwned<QFontDialog>(dialog, [&chosen](QFontDialog& d) { chosen = d.selectedFont(); }) !=
+        QDialog::Accepted)
         return false;
     if (chosen.family().compare(start.family(), Qt::CaseInsensitive) == 0)
         chosen.setFamily(requested);

@@ -11,7 +11,20 @@ std::vector<Accelerator> EditKeys() {
             {QKeySequence(Qt::CTRL | Qt::Key_C), Cmd::EditCopy},
             {QKeySequence(Qt::CTRL | Qt::Key_Insert), Cmd::EditCopy},
             {QKeySequence(Qt::CTRL | Qt::Key_V), Cmd::EditPaste},
-            {QKeySequence(Qt::SHIFT | Qt::Key_Insert), Cmd::EditPaste}};
+            {QKeySequence(Qt::SHIFT | Qt::Key_Insert), Cmd::EditPaste},
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), Cmd::EditReapply},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Cmd::EditReapply}};
+}
+
+// Closing a document and zooming its view, as desktop programs do. Ctrl+= is Ctrl++ without the
+// Shift that "+" needs on many keyboards.
+std::vector<Accelerator> CloseAndZoomKeys() {
+    return {{QKeySequence(Qt::CTRL | Qt::Key_W), Cmd::FileClose},
+            {QKeySequence(Qt::CTRL | Qt::Key_F4), Cmd::FileClose},
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), Cmd::ZoomIn},
+            {QKeySequence(Qt::CTRL | Qt::Key_Equal), Cmd::ZoomIn},
+            {QKeySequence(Qt::CTRL | Qt::Key_Minus), Cmd::ZoomOut},
+            {QKeySequence(Qt::CTRL | Qt::Key_0), Cmd::ZoomActual}};
 }
 
 std::vector<Accelerator> PaneKeys() {
@@ -32,6 +45,7 @@ std::vector<Accelerator> AcceleratorTable(int id) {
                  {QKeySequence(Qt::CTRL | Qt::Key_P), Cmd::FilePrint}};
         append(EditKeys());
         append(PaneKeys());
+        append(CloseAndZoomKeys());
         break;
     case 4:
         table = {{QKeySequence(Qt::Key_Escape), Cmd::CancelEditSrvr}};
@@ -44,6 +58,7 @@ std::vector<Accelerator> AcceleratorTable(int id) {
                  {QKeySequence(Qt::CTRL | Qt::Key_P), Cmd::FilePrint}};
         append(EditKeys());
         append(PaneKeys());
+        append(CloseAndZoomKeys());
         break;
     default:
         break;

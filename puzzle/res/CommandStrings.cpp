@@ -68,6 +68,10 @@ const std::map<int, const char*>& Table() {
         {Cmd::ExportPng, "Export as a PNG picture\nExport as PNG"},
         {Cmd::ExportIpuz, "Export as an ipuz file for other puzzle programs\nExport as ipuz"},
         {Cmd::ExportPuz, "Export as an Across Lite crossword file\nExport as .puz"},
+        {Cmd::EditReapply, "Make again the change that Undo took back\nReapply"},
+        {Cmd::ZoomIn, "Show the page larger\nZoom In"},
+        {Cmd::ZoomOut, "Show the page smaller\nZoom Out"},
+        {Cmd::ZoomActual, "Show the page at its actual size\nActual Size"},
     };
     return table;
 }

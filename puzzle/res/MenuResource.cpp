@@ -26,7 +26,8 @@ MenuItem WindowPopup() {
 }
 
 MenuItem DocumentFilePopup(bool embedded, bool crossword) {
-    Items items{M::Command("&New\tCtrl+N", Cmd::FileNew), M::Command("&Open...\tCtrl+O", Cmd::FileOpen)};
+    Items items{M::Command("&New\tCtrl+N", Cmd::FileNew), M::Command("&Open...\tCtrl+O", Cmd::FileOpen),
+                M::Command("&Close\tCtrl+W", Cmd::FileClose)};
     if (embedded) {
         items.push_back(M::Command("&Update\tCtrl+S", Cmd::FileUpdate));
         items.push_back(M::Command("Save Copy &As...", Cmd::FileSaveCopyAs));
@@ -59,20 +60,30 @@ MenuItem DocumentFilePopup(bool embedded, bool crossword) {
     return M::Popup("&File", std::move(items));
 }
 
+// Undo and Reapply head every Edit menu of a document.
+void AddUndoItems(Items& items) {
+    items.insert(items.begin(), {M::Command("&Undo\tCtrl+Z", Cmd::EditUndo),
+                                 M::Command("Re&apply\tCtrl+Y", Cmd::EditReapply), M::Separator()});
+}
+
 Items WordSearchEditItems() {
-    return {M::Command("&Properties...", Cmd::Properties),
-            M::Command("&Word List...", Cmd::WordList),
-            M::Separator(),
-            M::Command("&Design Mode", Cmd::DesignMode),
-            M::Separator(),
-            M::Command("Loc&k Layout", Cmd::LockLayout)};
+    Items items{M::Command("&Properties...", Cmd::Properties),
+                M::Command("&Word List...", Cmd::WordList),
+                M::Separator(),
+                M::Command("&Design Mode", Cmd::DesignMode),
+                M::Separator(),
+                M::Command("Loc&k Layout", Cmd::LockLayout)};
+    AddUndoItems(items);
+    return items;
 }
 
 Items CrosswordEditItems() {
-    return {M::Command("&Properties...", Cmd::Properties), M::Command("&Clue List...", Cmd::WordList),
-            M::Command("&Layout...", Cmd::Layout),         M::Separator(),
-            M::Command("&Design Mode", Cmd::DesignMode),   M::Separator(),
-            M::Command("Loc&k Layout", Cmd::LockLayout)};
+    Items items{M::Command("&Properties...", Cmd::Properties), M::Command("&Clue List...", Cmd::WordList),
+                M::Command("&Layout...", Cmd::Layout),         M::Separator(),
+                M::Command("&Design Mode", Cmd::DesignMode),   M::Separator(),
+                M::Command("Loc&k Layout", Cmd::LockLayout)};
+    AddUndoItems(items);
+    return items;
 }
 
 Items ShowItems(bool border) {
@@ -88,6 +99,10 @@ MenuItem DocumentViewPopup(bool wordSearch) {
                 M::Separator()};
     for (auto& item : ShowItems(wordSearch))
         items.push_back(item);
+    items.push_back(M::Separator());
+    items.push_back(M::Command("Zoom &In\tCtrl++", Cmd::ZoomIn));
+    items.push_back(M::Command("Zoom &Out\tCtrl+-", Cmd::ZoomOut));
+    items.push_back(M::Command("Actual Si&ze\tCtrl+0", Cmd::ZoomActual));
     return M::Popup("&View", std::move(items));
 }
 

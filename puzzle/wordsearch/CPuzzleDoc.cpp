@@ -266,8 +266,11 @@ bool CPuzzleDoc::OnNewDocument(bool runWizard) {
     ResetDocument();
     if (runWizard && HasPropertiesRunner()) {
         int startPage = 0; // the wizard's own start page; PropertiesPage is left alone
-        return RunProperties(*this, true, startPage);
+        if (!RunProperties(*this, true, startPage))
+            return false;
     }
+    // Undo goes back as far as the puzzle as it first shows, after its wizard.
+    ResetHistory();
     return true;
 }
 
@@ -452,4 +455,18 @@ void CPuzzleDoc::Write(ArchiveWriter& ar) const {
     ar.WriteUInt32(page_.GridColour);
     ar.WriteUInt32(page_.BackgroundColour);
     ar.WriteString("end");
+}
+
+void CPuzzleDoc::WriteState(ArchiveWriter& ar) const {
+    ar.WriteInt32(PlacedWords);
+    for (const auto& column : ShapeMask)
+        for (int32_t square : column)
+            ar.WriteInt32(square);
+}
+
+void CPuzzleDoc::ReadState(ArchiveReader& ar) {
+    PlacedWords = std::clamp(ar.ReadInt32(), 0, int32_t(NoWords));
+    for (auto& column : ShapeMask)
+        for (int32_t& square : column)
+            square = ar.ReadInt32();
 }

@@ -20,7 +20,7 @@ public:
     static constexpr int32_t kMagic = 0x7A7A7550; // "Puzz"
     static constexpr int32_t kVersion = 6;
 
-    using WordBuffer = std::array<char, kWordCapacity + 1>;                        // NUL-terminated
+    using WordBuffer = std::array<char, kWordCapacity + 1>; // NUL-terminated
 
     // The word list's order and sameness: alphabetical ignoring case (the list box sorts so, and a
     // word equal to a listed one ignoring case is refused).
@@ -87,6 +87,9 @@ public:
     bool OnNewDocument(bool runWizard) override;
     void Read(ArchiveReader& ar) override;
     void Write(ArchiveWriter& ar) const override;
+    // Beyond the file: how many words the grid holds, and the shape outside the grid's size.
+    void WriteState(ArchiveWriter& ar) const override;
+    void ReadState(ArchiveReader& ar) override;
 
 private:
     // Steps of ResetDocument that draw nothing from the generator.

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 int EventPacer::Milliseconds(int times) {
-    if (times <= 0)
+    if (times <= FreeYields)
         return 0;
-    return std::min(MaxMilliseconds, times / YieldsPerMillisecond);
+    return std::min(MaxMilliseconds, (times - FreeYields) / YieldsPerMillisecond);
 }
 
 void EventPacer::Run(int times) {

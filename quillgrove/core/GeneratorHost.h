@@ -3,6 +3,7 @@
 // loop yields, the Word Changes window, the puzzle picture, beeps, message boxes, file dialogs,
 // sounds and the end of the program. The main window implements it with Qt; tests implement it
 // with a recorder that answers from a script and never blocks.
+#include "core/PrinterChoice.h"
 #include "core/ProgressJob.h"
 
 #include <QString>
@@ -33,6 +34,7 @@ struct HostFileRequest {
     QStringList filters;      // "Quillgrove 3.x Files (*.qg3)", "All Files (*.*)"
     int initialFilter = 0;    // index into filters
     QString defaultExtension; // without the dot, added to a name typed without one
+    QString folder;           // where the dialog starts; empty: where it starts by itself
 };
 
 // The main window's size and position in twips.
@@ -84,6 +86,12 @@ public:
     virtual void ShowMessageForm(MessageForm form) = 0;
     // A file dialog: the chosen path, or an empty string when cancelled.
     virtual QString ChooseFile(const HostFileRequest& request) = 0;
+    // The print dialog, starting from choice: printer or PDF file, paper, copies. False when it is
+    // cancelled (choice unchanged). Without windows there is nothing to choose.
+    virtual bool ChoosePrinter(PrinterChoice& choice) {
+        (void)choice;
+        return false;
+    }
 
     // Plays a sound file, named without a folder for the generator's own sounds; wait = true
     // returns only when it has finished. A missing file or no sound device plays nothing and never

@@ -4,6 +4,7 @@
 #include "core/GeneratorState.h"
 #include "core/LineFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -36,8 +37,14 @@ bool PuzzleFile::SavePuzzle() {
     host.SetPointer(HostPointer::Hourglass);
     host.SetActionLabel(QStringLiteral("Saving to disk..."));
     if (!WriteTo(path)) {
+        // Nothing was written (an older file stays whole); the puzzle still counts as unsaved, and
+        // the person is told so now rather than by the warning at Quit.
         s_.PuzzleSaved = 0;
         host.SetPointer(HostPointer::Arrow);
+        host.SetActionLabel(QStringLiteral(" Action:  Idle"));
+        host.Beep();
+        host.MessageBox(QString::fromLatin1(SaveFailedText).arg(QDir::toNativeSeparators(path)),
+                        QString::fromLatin1(SaveFailedTitle), HostIcon::Exclamation);
         return false;
     }
     s_.PuzzleSaved = 1;
@@ -69,71 +76,87 @@ bool PuzzleFile::OpenPuzzle() {
     return ReadFrom(path);
 }
 
+namespace {
+
+// What a data file holds, read in full before any of it reaches the state.
+struct DataFileContents {
+    QString title;
+    QString titleFont;
+    QStringList words;
+    QStringList descriptions;
+};
+
+enum class ReadOutcome { Read, NotOpened, WrongHeader, Malformed };
+
+ReadOutcome ReadContents(const QString& path, DataFileContents& out) {
+    LineFile file;
+    if (!file.Open(path))
+        return ReadOutcome::NotOpened;
+    const std::optional<QString> header = file.ReadLine();
+    if (!header)
+        return ReadOutcome::Malformed; // an empty file
+    if (header->trimmed() != QLatin1String(PuzzleFile::Header))
+        return ReadOutcome::WrongHeader;
+    const std::optional<QString> title = file.ReadLine();
+    const std::optional<QString> font = title ? file.ReadLine() : std::nullopt;
+    const std::optional<int16_t> count = font ? file.ReadNumber() : std::nullopt;
+    if (!count || *count < 0 || *count > GeneratorState::ListCapacity)
+        return ReadOutcome::Malformed;
+    out.title = *title;
+    out.titleFont = *font;
+    for (QStringList* list : {&out.words, &out.descriptions}) {
+        for (int i = 1; i <= *count; ++i) {
+            const std::optional<QString> line = file.ReadLine();
+            if (!line)
+                return ReadOutcome::Malformed;
+            list->append(*line);
+        }
+    }
+    return ReadOutcome::Read;
+}
+
+} // namespace
+
+// A file is read whole before anything changes: a file that cannot be read, or is no data file, or
+// ends too soon, leaves the puzzle, the grid and the picture as they were, and says why.
 bool PuzzleFile::ReadFrom(const QString& path) {
     GeneratorHost& host = s_.Host();
+    host.SetActionLabel(QStringLiteral("Retrieving from disk..."));
+    DataFileContents read;
+    const ReadOutcome outcome = ReadContents(path, read);
+    if (outcome != ReadOutcome::Read) {
+        host.Beep();
+        const char* text = outcome == ReadOutcome::WrongHeader ? NotDataFileText
+                           : outcome == ReadOutcome::NotOpened ? CannotReadText
+                                                               : NotReadableText;
+        host.MessageBox(QString::fromLatin1(text), QString::fromLatin1(NotDataFileTitle),
+                        HostIcon::Exclamation);
+        host.SetActionLabel(QStringLiteral(" Action:  Idle"));
+        host.SetPointer(HostPointer::Arrow);
+        s_.OpenSucceeded = 0;
+        return false;
+    }
+
     s_.OpenSucceeded = 1;
     s_.ResetGrid();
     s_.ClearUnplaced();
     host.ClearPicture();
-    host.SetActionLabel(QStringLiteral("Retrieving from disk..."));
-
-    LineFile file;
-    auto fail = [&] {
-        host.SetActionLabel(QStringLiteral(" Action:  Idle"));
-        file.Close();
-        s_.OpenSucceeded = 0;
-        return false;
-    };
-    if (!file.Open(path))
-        return fail();
-    const std::optional<QString> header = file.ReadLine();
-    if (!header)
-        return fail();
-    if (header->trimmed() != QLatin1String(Header)) {
-        host.Beep();
-        host.MessageBox(QString::fromLatin1(NotDataFileText), QString::fromLatin1(NotDataFileTitle),
-                        HostIcon::Exclamation);
-        return fail();
-    }
-
-    // Each field takes its value as soon as its line is read; a later failure keeps them.
-    const std::optional<QString> title = file.ReadLine();
-    if (!title)
-        return fail();
-    s_.PuzzleTitle = *title;
-    const std::optional<QString> font = file.ReadLine();
-    if (!font)
-        return fail();
-    s_.TitleFontName = *font;
-    const std::optional<int16_t> count = file.ReadNumber();
-    if (!count || *count < 0 || *count > GeneratorState::ListCapacity)
-        return fail();
-    const int n = *count;
+    s_.PuzzleTitle = read.title;
+    s_.TitleFontName = read.titleFont;
+    const int n = static_cast<int>(read.words.size());
     s_.WordCount = static_cast<int16_t>(n);
-    for (int i = 1; i <= n; ++i) {
-        const std::optional<QString> word = file.ReadLine();
-        if (!word)
-            return fail();
-        s_.Words[i] = *word;
-    }
+    // Entries of an earlier, longer list must not become the words or clues of this one when the
+    // list grows later.
+    s_.Words.Fill(QString());
+    s_.Descriptions.Fill(QString());
     bool anyDescription = false;
     for (int i = 1; i <= n; ++i) {
-        const std::optional<QString> description = file.ReadLine();
-        if (!description)
-            return fail();
-        s_.Descriptions[i] = *description;
-        anyDescription = anyDescription || !description->isEmpty();
+        s_.Words[i] = read.words[i - 1];
+        s_.Descriptions[i] = read.descriptions[i - 1];
+        anyDescription = anyDescription || !s_.Descriptions[i].isEmpty();
     }
     if (anyDescription)
         s_.DescriptionsEntered = 1;
-    // Entries of an earlier, longer list must not become the words or clues of this one when the
-    // list grows later.
-    for (int i = n + 1; i <= GeneratorState::ListCapacity; ++i) {
-        s_.Words[i].clear();
-        s_.Descriptions[i].clear();
-    }
-
-    file.Close();
     host.SetActionLabel(QString::fromLatin1(SeventeenBlanks));
     s_.WordsEntered = n > 0 ? 1 : 0;
     host.SetPointer(HostPointer::Arrow);

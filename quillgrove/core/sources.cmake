@@ -6,9 +6,12 @@ list(APPEND QUILLGROVE_CORE_SOURCES
   core/EventPacer.cpp core/EventPacer.h
   core/GeneratorHost.h
   core/GeneratorState.cpp core/GeneratorState.h
+  core/GridFit.cpp core/GridFit.h
+  core/LastFolder.cpp core/LastFolder.h
   core/LetterGrid.cpp core/LetterGrid.h
   core/LineFile.cpp core/LineFile.h
   core/OneBasedArray.h
+  core/PrinterChoice.h
   core/ProgressJob.h
   core/PuzzleFile.cpp core/PuzzleFile.h
   core/SettingsFile.cpp core/SettingsFile.h

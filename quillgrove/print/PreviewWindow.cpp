@@ -3,6 +3,7 @@
 #include "core/GeneratorState.h"
 #include "print/PreviewControl.h"
 #include "print/PrintLayout.h"
+#include "print/PrinterOutput.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -10,7 +11,41 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The design size of the window, in twips: the least it can be made.
+constexpr int kDesignWidth = 6315;
+constexpr int kDesignHeight = 5415;
+
+struct ZoomStep {
+    const char* text;
+    double zoom; // 0: fitted
+};
+constexpr ZoomStep kZoomSteps[] = {{"33%", 0.33}, {"50%", 0.5},  {"75%", 0.75},   {"100%", 1.0},
+                                   {"150%", 1.5}, {"200%", 2.0}, {"Fit Page", 0}, {"Fit Width", 0}};
+
+// The zoom list keeps itself sorted; its entries sort by the order above (by size, the fitted
+// ones last) rather than as texts, in which "100%" would come before "33%".
+class ZoomItem : public QListWidgetItem {
+public:
+    ZoomItem(const QString& text, int order) : QListWidgetItem(text), order_(order) {}
+    bool operator<(const QListWidgetItem& other) const override {
+        const auto* zoom = dynamic_cast<const ZoomItem*>(&other);
+        return zoom != nullptr ? order_ < zoom->order_ : QListWidgetItem::operator<(other);
+    }
+
+private:
+    int order_;
+};
+
+} // namespace
 
 PreviewWindow::PreviewWindow(GeneratorState& state, QWidget* parent)
     : QDialog(parent), state_(state), printer_(state.Host()) {
@@ -42,11 +77,12 @@ PreviewWindow::PreviewWindow(GeneratorState& state, QWidget* parent)
     viewport_->setWidget(control_);
 
     auto* zoom = new QGroupBox(QStringLiteral("Zoom"), this);
-    Twips::Place(zoom, 4800, 480, 1335, 1215);
+    // Tall enough to list every zoom step without scrolling.
+    Twips::Place(zoom, 4800, 480, 1335, 2055);
     list1_ = new QListWidget(zoom);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setSortingEnabled(true);
-    Twips::Place(list1_, 120, 270, 1095, 825);
+    Twips::Place(list1_, 120, 270, 1095, 1665);
     connect(list1_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ChooseZoom(item->text()); });
 
@@ -56,16 +92,40 @@ PreviewWindow::PreviewWindow(GeneratorState& state, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    next_ = button(QStringLiteral("Next Page"), 1920);
-    previous_ = button(QStringLiteral("Previous"), 2400);
-    print_ = button(QStringLiteral("Print"), 2880);
+    next_ = button(QStringLiteral("Next Page"), 2760);
+    previous_ = button(QStringLiteral("Previous"), 3240);
+    print_ = button(QStringLiteral("Print"), 3720);
     done_ = button(QStringLiteral("Done"), 4920);
     connect(next_, &QPushButton::clicked, this, &PreviewWindow::OnNextPage);
     connect(previous_, &QPushButton::clicked, this, &PreviewWindow::OnPrevious);
     connect(print_, &QPushButton::clicked, this, &PreviewWindow::OnPrint);
     connect(done_, &QPushButton::clicked, this, &PreviewWindow::OnDone);
 
-    setFixedSize(Twips::Size(6315, 5415));
+    // The viewport grows with the window; the zoom frame and the buttons keep to its right side,
+    // Done to its bottom.
+    movers_ = {{viewport_, viewport_->geometry()}, {zoom, zoom->geometry()},     {next_, next_->geometry()},
+               {previous_, previous_->geometry()}, {print_, print_->geometry()}, {done_, done_->geometry()}};
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setSizeGripEnabled(true);
+    setMinimumSize(Twips::Size(kDesignWidth, kDesignHeight));
+    resize(minimumSize());
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const QSize grown = size() - Twips::Size(kDesignWidth, kDesignHeight);
+    const int dx = std::max(0, grown.width());
+    const int dy = std::max(0, grown.height());
+    for (const auto& [widget, design] : movers_) {
+        if (widget == viewport_)
+            widget->setGeometry(design.adjusted(0, 0, dx, dy));
+        else if (widget == done_)
+            widget->setGeometry(design.translated(dx, dy));
+        else
+            widget->setGeometry(design.translated(dx, 0));
+    }
+    if (fit_ != Fit::None)
+        ApplyZoom(FitZoom(fit_ == Fit::Page));
 }
 
 void PreviewWindow::Open() {
@@ -74,7 +134,8 @@ void PreviewWindow::Open() {
         previous_->setEnabled(false);
         label2_->setText(QStringLiteral("1"));
         list1_->clear();
-        list1_->addItems({QStringLiteral("33%"), QStringLiteral("50%"), QStringLiteral("75%")});
+        for (int k = 0; k < int(std::size(kZoomSteps)); ++k)
+            list1_->addItem(new ZoomItem(QString::fromLatin1(kZoomSteps[k].text), k));
         state_.PreviewPage = 1;
         control_->ShowPage(1);
         label4_->setText(QStringLiteral("50%"));
@@ -93,17 +154,34 @@ void PreviewWindow::Open() {
 }
 
 void PreviewWindow::ChooseZoom(const QString& text) {
-    double zoom = 0;
-    if (text == QLatin1String("33%"))
-        zoom = 0.33;
-    else if (text == QLatin1String("50%"))
-        zoom = 0.5;
-    else if (text == QLatin1String("75%"))
-        zoom = 0.75;
-    else
+    for (const ZoomStep& step : kZoomSteps) {
+        if (text != QLatin1String(step.text))
+            continue;
+        if (step.zoom > 0) {
+            fit_ = Fit::None;
+            control_->SetZoom(step.zoom);
+            label4_->setText(text);
+        } else {
+            fit_ = text == QLatin1String("Fit Page") ? Fit::Page : Fit::Width;
+            ApplyZoom(FitZoom(fit_ == Fit::Page));
+        }
         return;
+    }
+}
+
+double PreviewWindow::FitZoom(bool wholePage) const {
+    const QSize page = Twips::Size(PrintDocument::PageWidth, PrintDocument::PageHeight);
+    QSize room = viewport_->maximumViewportSize();
+    if (!wholePage) // the page is taller than wide: leave room for the scroll bar it will need
+        room.rwidth() -= viewport_->verticalScrollBar()->sizeHint().width();
+    const double across = static_cast<double>(room.width()) / page.width();
+    const double down = static_cast<double>(room.height()) / page.height();
+    return std::max(0.05, wholePage ? std::min(across, down) : across);
+}
+
+void PreviewWindow::ApplyZoom(double zoom) {
     control_->SetZoom(zoom);
-    label4_->setText(text);
+    label4_->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
 }
 
 void PreviewWindow::ShowPreviewPage() {
@@ -137,6 +215,9 @@ void PreviewWindow::OnPrevious() {
 
 void PreviewWindow::OnPrint() {
     state_.PlayClick();
+    // With nowhere to print the print dialog comes first (it offers a PDF file).
+    if (!PrinterOutput::Current().Ready(state_.Host()))
+        return;
     printer_.PrintDocumentNow();
 }
 

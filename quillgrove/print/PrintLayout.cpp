@@ -1,6 +1,7 @@
 #include "print/PrintLayout.h"
 
 #include "core/GeneratorState.h"
+#include "core/GridFit.h"
 #include "print/PrintControl.h"
 
 #include <algorithm>
@@ -98,26 +99,23 @@ void PrintLayout::PrintTitle() {
     c_.SetFont(QString::fromLatin1(SmallFontName), SmallPoints);
 }
 
-// The grid area holds LargerSpan + 1 squares along the used area's longer side, and the squares
-// are centred across the page from the box base down, so the grid never runs off the paper or into
-// a clue list that starts under it. (Dividing the area by LargerSpan alone, with the boxes centred
-// on multiples of the cell, makes the grid a square wider and taller than its area and a square
-// right of centre: small puzzles then ran into the clues and off the right edge.) A used area of a
-// single square is one square the size of the area; nothing divides by zero.
+// The grid area holds LargerSpan + 1 squares along the used area's longer side (GridFit), and the
+// squares are centred across the page from the box base down, so the grid never runs off the paper
+// or into a clue list that starts under it; the screen's picture fits the grid the same way.
 int PrintLayout::Squares() const {
-    return std::max<int>(s_.LargerSpan, 0) + 1;
+    return GridFit::Squares(s_);
 }
 
 int PrintLayout::CellWidth() const {
-    return IntOf(static_cast<double>(s_.GridPrintWidth) / Squares());
+    return GridFit::Cell(s_.GridPrintWidth, s_);
 }
 
 int PrintLayout::CellHeight() const {
-    return IntOf(static_cast<double>(s_.GridPrintHeight) / Squares());
+    return GridFit::Cell(s_.GridPrintHeight, s_);
 }
 
 int PrintLayout::GridLeft() const {
-    return IntOf((PageWidth - static_cast<double>(s_.ColumnSpan + 1) * CellWidth()) / 2);
+    return GridFit::CentredStart(PageWidth, GridFit::Columns(s_), CellWidth());
 }
 
 int PrintLayout::BoxLeft(int column) const {

@@ -1,5 +1,7 @@
 #include "print/PrinterOutput.h"
 
+#include "core/GeneratorHost.h"
+
 namespace {
 
 class NoPrinter final : public PrinterOutput {
@@ -12,6 +14,19 @@ PrinterOutput* installed = nullptr;
 } // namespace
 
 PrinterOutput::~PrinterOutput() = default;
+
+bool PrinterOutput::Choose(GeneratorHost& host, int copies) {
+    PrinterChoice choice = choice_;
+    choice.copies = copies;
+    if (!host.ChoosePrinter(choice))
+        return false;
+    choice_ = choice;
+    return true;
+}
+
+bool PrinterOutput::Ready(GeneratorHost& host) {
+    return HasDestination() || Choose(host);
+}
 
 PrinterOutput& PrinterOutput::Current() {
     static NoPrinter none;

@@ -2,20 +2,33 @@
 
 #include "print/PagePlayer.h"
 #include "print/PrintDocument.h"
+#include "ui/PrinterSettings.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+QtPrinterOutput::QtPrinterOutput(const QString& pdfPath) {
+    PrinterChoice choice;
+    choice.pdfPath = pdfPath;
+    SetChoice(choice);
+}
+
+bool QtPrinterOutput::HasSystemPrinter() const {
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 QString QtPrinterOutput::Print(const PrintDocument& document) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Quillgrove"));
-    if (!pdfPath_.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath_);
-    } else if (QPrinterInfo::availablePrinterNames().isEmpty() || !printer.isValid()) {
+    const PrinterChoice& choice = Choice();
+    // Only a printer can be missing: a PDF file can always be made.
+    if (!choice.ToPdf() && (!HasSystemPrinter() || !printer.isValid()))
         return QString::fromLatin1(NoPrinterText);
-    }
+    PrinterSettings::Apply(choice, printer);
+    if (!choice.ToPdf() && !printer.isValid())
+        return QString::fromLatin1(NoPrinterText); // the printer chosen has gone
+    printer.setCopyCount(1);                       // the layout makes the copies, each on pages of its own
     QPainter painter;
     if (!painter.begin(&printer))
         return QString::fromLatin1(NotStartedText);

@@ -1,6 +1,7 @@
 #pragma once
-// Sends the print control's pages to the current printer with Qt (or, given a file name, into a
-// PDF file): each notional page is scaled into the paper's printable area, centred across it.
+// Sends the print control's pages to the printer or PDF file of the choice made (the system's
+// default printer until then), on its paper: each notional page is scaled into the paper's
+// printable area, centred across it.
 #include "print/PrinterOutput.h"
 
 #include <QString>
@@ -9,10 +10,8 @@ class QtPrinterOutput : public PrinterOutput {
 public:
     static constexpr const char* NotStartedText = "The printer could not be started, so nothing was printed.";
 
-    // pdfPath empty: the system's current printer.
-    explicit QtPrinterOutput(QString pdfPath = {}) : pdfPath_(std::move(pdfPath)) {}
+    // pdfPath not empty: prints into that PDF file until another choice is made.
+    explicit QtPrinterOutput(const QString& pdfPath = {});
     QString Print(const PrintDocument& document) override;
-
-private:
-    QString pdfPath_;
+    bool HasSystemPrinter() const override;
 };

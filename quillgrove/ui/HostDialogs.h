@@ -20,5 +20,12 @@ public:
     // Shows a message form modally and returns the index of the button pressed.
     virtual int RunMessageForm(QWidget* parent, const MessageFormContent& content) = 0;
     virtual QString ChooseFile(QWidget* parent, const HostFileRequest& request) = 0;
+    // The print dialog over parent, starting from choice; false when cancelled. Dialogs that have
+    // none answer as a cancel.
+    virtual bool ChoosePrinter(QWidget* parent, PrinterChoice& choice) {
+        (void)parent;
+        (void)choice;
+        return false;
+    }
     virtual void EndProgram() = 0;
 };

@@ -1,10 +1,41 @@
 #include "ui/LetterFilter.h"
 
+#include "ui/LetterValidator.h"
+
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 
 LetterFilter::LetterFilter(std::function<void()> beep, QObject* parent)
     : QObject(parent), beep_(std::move(beep)) {}
+
+void LetterFilter::Install(QLineEdit* box) {
+    box->installEventFilter(this);
+    box->setValidator(new LetterValidator(beep_, box));
+}
+
+void LetterFilter::ShowText(QLineEdit* box, const QString& text) {
+    const QValidator* validator = box->validator();
+    box->setValidator(nullptr);
+    box->setText(text);
+    box->setValidator(validator);
+}
+
+QString LetterFilter::FilterText(const QString& text, bool* dropped) {
+    QString kept;
+    bool any = false;
+    for (const QChar c : text) {
+        const int code = c.unicode();
+        const int result = code < 128 && code != 8 ? Apply(code) : 0;
+        if (result == 0)
+            any = true;
+        else
+            kept += QChar(result);
+    }
+    if (dropped != nullptr)
+        *dropped = any;
+    return kept;
+}
 
 int LetterFilter::Apply(int code) {
     if (code >= 'A' && code <= 'Z')
@@ -20,6 +51,12 @@ bool LetterFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // The box's own editing keys; what a paste brings in passes the box's validator.
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
+          QKeySequence::SelectAll})
+        if (key->matches(editing))
+            return false;
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Tab:

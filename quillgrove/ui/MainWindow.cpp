@@ -2,6 +2,7 @@
 
 #include "core/EventPacer.h"
 #include "core/GeneratorState.h"
+#include "core/LastFolder.h"
 #include "core/SettingsFile.h"
 #include "print/FontDialog.h"
 #include "print/PrintSettingsWindow.h"
@@ -18,9 +19,11 @@
 #include "ui/TitleWindow.h"
 #include "ui/ToolbarArt.h"
 #include "ui/Twips.h"
+#include "ui/WindowFit.h"
 #include "ui/WordChangesWindow.h"
 #include "ui/WordsWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -31,6 +34,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,6 +61,10 @@ constexpr ToolbarCell kToolbar[] = {
 constexpr int kFrameWidthTwips = 120;
 constexpr int kFrameHeightTwips = 405;
 
+// Kept right of and below Picture1 when it grows: a little more than the design size leaves, so
+// that the picture keeps its design size in a window of the design size whatever its frame.
+constexpr int PictureMarginTwips = 480;
+
 } // namespace
 
 MainWindow::MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* parent)
@@ -74,6 +82,7 @@ MainWindow::MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* par
     setCentralWidget(central);
     picture1_ = new PuzzlePicture(central);
     Twips::Place(picture1_, 3600, 240, 5175, 5175);
+    central->installEventFilter(this); // Picture1 grows with the window
     BuildToolbar(central);
     BuildLabels(central);
     BuildMenus();
@@ -124,19 +133,21 @@ void MainWindow::BuildLabels(QWidget* central) {
     label19_->setObjectName(QStringLiteral("Label19"));
 }
 
+// The usual keys of a desktop program run the menu entries (without the toolbar's press effect).
 void MainWindow::BuildMenus() {
-    auto add = [this](QMenu* menu, const QString& text, Command command) {
+    auto add = [this](QMenu* menu, const QString& text, Command command, const QKeySequence& keys = {}) {
         QAction* action = menu->addAction(text);
+        action->setShortcut(keys);
         connect(action, &QAction::triggered, this, [this, command] { Run(command, CommandOrigin::Menu); });
         actions_.insert(command, action);
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add(file, QStringLiteral("&New"), Command::New);
+    add(file, QStringLiteral("&New"), Command::New, QKeySequence(Qt::CTRL | Qt::Key_N));
     file->addSeparator();
-    add(file, QStringLiteral("&Open..."), Command::Open);
-    add(file, QStringLiteral("&Save As..."), Command::SaveAs);
+    add(file, QStringLiteral("&Open..."), Command::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    add(file, QStringLiteral("&Save As..."), Command::SaveAs, QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    add(file, QStringLiteral("&Quit"), Command::Quit);
+    add(file, QStringLiteral("&Quit"), Command::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* crossword = menuBar()->addMenu(QStringLiteral("&Crossword"));
     add(crossword, QStringLiteral("&Words"), Command::Words);
@@ -147,7 +158,7 @@ void MainWindow::BuildMenus() {
     add(crossword, QStringLiteral("&Arrange for Most Words"), Command::Arrange);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    add(options, QStringLiteral("&Print Crossword"), Command::Print);
+    add(options, QStringLiteral("&Print Crossword"), Command::Print, QKeySequence(Qt::CTRL | Qt::Key_P));
     add(options, QStringLiteral("Print P&review"), Command::Preview);
     options->addSeparator();
     add(options, QStringLiteral("&Settings"), Command::Settings);
@@ -156,6 +167,7 @@ void MainWindow::BuildMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     // Contents shows the help pages, like the toolbar's Help button (without its press effect).
     contents_ = help->addAction(QStringLiteral("&Contents"));
+    contents_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(contents_, &QAction::triggered, this, [this] { OpenHelp(); });
     help->addSeparator();
     add(help, QStringLiteral("&About..."), Command::About);
@@ -185,18 +197,26 @@ void MainWindow::OpenAfterStartUp(const QString& file) {
 }
 
 void MainWindow::Open() {
-    // 1. Size and position (twips; the stored size is the outer one, frame included).
+    // 1. Size and position (twips; the stored size is the outer one, frame included), kept on a
+    // screen and at least the design size, which shows every part of the window.
     const qreal dpi = Twips::ScreenDpi();
-    QPoint place(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi));
-    const QSize outer(Twips::ToPixels(state_.WindowWidth, dpi), Twips::ToPixels(state_.WindowHeight, dpi));
-    // A place stored on a screen that is no longer there would leave the window out of sight.
-    if (QGuiApplication::screenAt(place + QPoint(outer.width() / 2, 10)) == nullptr) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            place = screen->availableGeometry().topLeft();
+    const QRect wanted(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi),
+                       Twips::ToPixels(state_.WindowWidth, dpi), Twips::ToPixels(state_.WindowHeight, dpi));
+    const QSize least = Twips::Size(DesignWidthTwips, DesignHeightTwips, dpi);
+    QRect outer = wanted;
+    // A place stored on a screen that is no longer there is brought onto the main screen.
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft() + QPoint(wanted.width() / 2, 10));
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        outer = WindowFit::Fit(wanted, screen->availableGeometry(), least);
+        setMinimumSize(least.boundedTo(screen->availableGeometry().size()) -
+                       Twips::Size(kFrameWidthTwips, kFrameHeightTwips, dpi));
+    } else {
+        outer.setSize(wanted.size().expandedTo(least));
     }
-    move(place);
-    resize(Twips::ToPixels(state_.WindowWidth - kFrameWidthTwips, dpi),
-           Twips::ToPixels(state_.WindowHeight - kFrameHeightTwips, dpi));
+    move(outer.topLeft());
+    resize(outer.size() - Twips::Size(kFrameWidthTwips, kFrameHeightTwips, dpi));
     // 2. Status texts.
     label19_->setText(DateText(today_));
     SetActionLabel(QStringLiteral(" Action:  Loading Quillgrove "));
@@ -207,11 +227,10 @@ void MainWindow::Open() {
     static_cast<MainWindowBackground*>(centralWidget())->SetFramesShown(true);
     state_.StatusPause(state_.StatusDelaySteps);
     state_.StatusPause(state_.StatusDelaySteps);
-    // The window system now knows its frame: make the outer size the stored one.
+    // The window system now knows its frame: make the outer size the one placed.
     const QSize frameExtra = frameGeometry().size() - size();
     if (frameExtra.width() > 0 || frameExtra.height() > 0)
-        resize(Twips::ToPixels(state_.WindowWidth, dpi) - frameExtra.width(),
-               Twips::ToPixels(state_.WindowHeight, dpi) - frameExtra.height());
+        resize(outer.size() - frameExtra);
     // 4. Up images.
     for (auto it = buttons_.cbegin(); it != buttons_.cend(); ++it) {
         const QSize size = it.value()->size();
@@ -373,6 +392,8 @@ void MainWindow::ProcessEvents(int times) {
 
 void MainWindow::ShowStatusWindow(const QString& task) {
     status_->SetTask(task);
+    // It only tells: the keyboard stays with the window that had it, before and after.
+    status_->setAttribute(Qt::WA_ShowWithoutActivating, true);
     status_->show();
     status_->raise();
 }
@@ -390,6 +411,7 @@ bool MainWindow::RunWithProgress(const QString& task, ProgressJob& job) {
     status_->SetTask(task);
     status_->ShowProgress(true);
     status_->SetProgress(job.ProgressText());
+    status_->setAttribute(Qt::WA_ShowWithoutActivating, false); // its Cancel takes the keyboard
     status_->show();
     status_->raise();
     SetPointer(HostPointer::Hourglass);
@@ -460,8 +482,21 @@ void MainWindow::ShowMessageForm(MessageForm form) {
     commands_->AfterMessageForm(form, button);
 }
 
+// File requests start in the folder used last, and a file chosen makes its folder the one used.
 QString MainWindow::ChooseFile(const HostFileRequest& request) {
-    return dialogs_.ChooseFile(DialogParent(), request);
+    HostFileRequest asked = request;
+    if (asked.folder.isEmpty())
+        asked.folder = LastFolder::Load();
+    const QString path = dialogs_.ChooseFile(DialogParent(), asked);
+    if (!path.isEmpty())
+        LastFolder::Remember(path);
+    return path;
+}
+
+// Over the window it is asked from (the print options or the preview), else over this one.
+bool MainWindow::ChoosePrinter(PrinterChoice& choice) {
+    QWidget* active = QApplication::activeWindow();
+    return dialogs_.ChoosePrinter(active != nullptr ? active : DialogParent(), choice);
 }
 
 void MainWindow::PlaySound(const QString& path, bool wait) {
@@ -526,6 +561,24 @@ void MainWindow::OpenWindow(Window window) {
 void MainWindow::ShowButtonPressed(Command command, bool pressed) {
     if (PictureButton* button = ToolbarButton(command))
         button->ShowPressed(pressed);
+}
+
+// Picture1 keeps its place and design size, and takes what a larger window offers to its right and
+// below, staying square so the puzzle grows evenly.
+void MainWindow::PlacePicture() {
+    const qreal dpi = Twips::ScreenDpi();
+    const QSize room = centralWidget()->size();
+    const int margin = Twips::ToPixels(PictureMarginTwips, dpi);
+    const int side =
+        std::max(Twips::ToPixels(5175, dpi), std::min(room.width() - Twips::ToPixels(3600, dpi) - margin,
+                                                      room.height() - Twips::ToPixels(240, dpi) - margin));
+    picture1_->setGeometry(Twips::ToPixels(3600, dpi), Twips::ToPixels(240, dpi), side, side);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        PlacePicture();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -33,6 +33,11 @@ class StatusWindow;
 class MainWindow : public QMainWindow, public CommandHost {
     Q_OBJECT
 public:
+    // The outer size the window is laid out for (the settings' defaults), in twips: the least it
+    // opens with, as every part of it shows then.
+    static constexpr int DesignWidthTwips = 9225;
+    static constexpr int DesignHeightTwips = 6960;
+
     MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -109,6 +114,7 @@ public:
     void MessageBox(const QString& text, const QString& title, HostIcon icon) override;
     void ShowMessageForm(MessageForm form) override;
     QString ChooseFile(const HostFileRequest& request) override;
+    bool ChoosePrinter(PrinterChoice& choice) override;
     void PlaySound(const QString& path, bool wait) override;
     std::optional<HostWindowTwips> MainWindowTwips() override;
     void EndProgram() override;
@@ -120,11 +126,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
     void BuildToolbar(QWidget* central);
     void BuildLabels(QWidget* central);
+    void PlacePicture();
     // The parent for message boxes: this window once it is shown, else none.
     QWidget* DialogParent();
 

@@ -1,12 +1,20 @@
 #include "ui/QtHostDialogs.h"
 
 #include "ui/MessageFormDialog.h"
+#include "ui/PrinterSettings.h"
 #include "ui/SoundPlayer.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <algorithm>
 
 HostDialogs::~HostDialogs() = default;
 
@@ -56,7 +64,8 @@ int QtHostDialogs::RunMessageForm(QWidget* parent, const MessageFormContent& con
 }
 
 QString QtHostDialogs::ChooseFile(QWidget* parent, const HostFileRequest& request) {
-    QFileDialog dialog(parent, request.title, QDir::currentPath());
+    const bool known = !request.folder.isEmpty() && QFileInfo(request.folder).isDir();
+    QFileDialog dialog(parent, request.title, known ? request.folder : QDir::currentPath());
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filters);
@@ -66,6 +75,27 @@ QString QtHostDialogs::ChooseFile(QWidget* parent, const HostFileRequest& reques
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
+}
+
+bool QtHostDialogs::ChoosePrinter(QWidget* parent, PrinterChoice& choice) {
+    QPrinter printer(QPrinter::HighResolution);
+    PrinterSettings::Apply(choice, printer);
+    printer.setCopyCount(std::max(1, choice.copies));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print"));
+    // The puzzle prints whole: no page ranges, no selection; a PDF file is always offered.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // It chooses; the print itself starts from the window that asked (its Print would mislead).
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("&OK"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    choice = PrinterSettings::Read(printer);
+    return true;
 }
 
 void QtHostDialogs::EndProgram() {

@@ -15,6 +15,7 @@ public:
     void MessageBox(QWidget* parent, const QString& text, const QString& title, HostIcon icon) override;
     int RunMessageForm(QWidget* parent, const MessageFormContent& content) override;
     QString ChooseFile(QWidget* parent, const HostFileRequest& request) override;
+    bool ChoosePrinter(QWidget* parent, PrinterChoice& choice) override;
     void EndProgram() override;
 
 private:

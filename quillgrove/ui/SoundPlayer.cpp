@@ -29,9 +29,33 @@ template <typename Done> void WaitFor(Done done, int milliseconds) {
     }
 }
 
+// A voice on a Qt sound effect, loaded from its file when it is made.
+class EffectVoice final : public SoundVoice {
+public:
+    explicit EffectVoice(const QString& path) : effect_(std::make_unique<QSoundEffect>()) {
+        effect_->setSource(QUrl::fromLocalFile(path));
+    }
+
+    bool IsPlaying() const override { return effect_->isPlaying(); }
+    bool IsLoading() const override {
+        return effect_->status() == QSoundEffect::Loading || effect_->status() == QSoundEffect::Null;
+    }
+    bool IsReady() const override { return effect_->status() == QSoundEffect::Ready; }
+    void Play() override { effect_->play(); }
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
 } // namespace
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+SoundPlayer::SoundPlayer(QObject* parent, VoiceMaker maker) : QObject(parent), maker_(std::move(maker)) {
+    if (!maker_) {
+        maker_ = [](const QString& path) -> std::unique_ptr<SoundVoice> {
+            return std::make_unique<EffectVoice>(path);
+        };
+    }
+}
 
 int SoundPlayer::WaveMilliseconds(const QString& path) {
     QFile f(path);
@@ -56,13 +80,20 @@ int SoundPlayer::WaveMilliseconds(const QString& path) {
     return 0;
 }
 
-QSoundEffect* SoundPlayer::EffectFor(const QString& path) {
-    if (QSoundEffect* known = effects_.value(path))
-        return known;
-    auto* effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
-    effects_.insert(path, effect);
-    return effect;
+int SoundPlayer::VoiceCount(const QString& path) const {
+    const auto found = voices_.find(path);
+    return found != voices_.end() ? static_cast<int>(found->second.size()) : 0;
+}
+
+SoundVoice* SoundPlayer::FreeVoice(const QString& path) {
+    std::vector<std::unique_ptr<SoundVoice>>& list = voices_[path];
+    for (const auto& voice : list)
+        if (!voice->IsPlaying())
+            return voice.get();
+    if (static_cast<int>(list.size()) >= MaxVoices)
+        return nullptr;
+    list.push_back(maker_(path));
+    return list.back().get();
 }
 
 void SoundPlayer::Play(const QString& fileName, bool wait) {
@@ -71,22 +102,18 @@ void SoundPlayer::Play(const QString& fileName, bool wait) {
     const int length = WaveMilliseconds(path);
     if (length <= 0)
         return; // missing or not a wave file: silence
-    QSoundEffect* effect = EffectFor(path);
-    if (effect->isPlaying())
-        effect->stop();
+    SoundVoice* voice = FreeVoice(path);
+    if (voice == nullptr)
+        return; // as many of this sound as can be heard are playing already
     if (!wait) {
         // A sound that is still loading starts once it has loaded; the caller never waits.
-        effect->play();
+        voice->Play();
         return;
     }
     // Loading is asynchronous; give it a moment, and give up quietly on an error.
-    WaitFor(
-        [effect] {
-            return effect->status() != QSoundEffect::Loading && effect->status() != QSoundEffect::Null;
-        },
-        2000);
-    if (effect->status() != QSoundEffect::Ready)
+    WaitFor([voice] { return !voice->IsLoading(); }, 2000);
+    if (!voice->IsReady())
         return;
-    effect->play();
-    WaitFor([effect] { return !effect->isPlaying(); }, length + 1000);
+    voice->Play();
+    WaitFor([voice] { return !voice->IsPlaying(); }, length + 1000);
 }

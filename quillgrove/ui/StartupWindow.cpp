@@ -54,6 +54,11 @@ StartupWindow::StartupWindow(GeneratorState& state, QWidget* parent) : QDialog(p
 }
 
 void StartupWindow::Start() {
+    // Until the steps are done (the applause included) the window cannot be left: Ok is greyed,
+    // and a close asked for meanwhile (Escape, the window system) is carried out at the end. The
+    // sound is waited for in an event loop that would otherwise open the main window under it.
+    starting_ = true;
+    ok_->setEnabled(false);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
@@ -65,6 +70,11 @@ void StartupWindow::Start() {
     SettingsFile(state_).LoadSettings();
     state_.PlayStartupSound();
     state_.DeriveLayoutValues();
+    starting_ = false;
+    ok_->setEnabled(true);
+    ok_->setFocus();
+    if (closeAsked_)
+        close();
 }
 
 void StartupWindow::Combine(QImage& target, const QString& fileName, bool useXor) {
@@ -94,6 +104,11 @@ void StartupWindow::DrawLogos() {
 }
 
 void StartupWindow::closeEvent(QCloseEvent* event) {
+    if (starting_) {
+        closeAsked_ = true;
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     if (!closedOnce_) {
         closedOnce_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up window: the program's name and its two logos. Opening it sets the defaults, reads
-// the settings and plays the applause; closing it, however that happens, opens the main window.
+// the settings and plays the applause; closing it, however that happens, opens the main window,
+// and that is possible only once the applause has finished.
 #include <QDialog>
 #include <QImage>
 
@@ -14,7 +15,10 @@ public:
     explicit StartupWindow(GeneratorState& state, QWidget* parent = nullptr);
 
     // The start-up steps: centre and show, defaults, logos, settings, applause, layout values.
+    // Meanwhile Ok is greyed and a close is kept for the end.
     void Start();
+    // True while the start-up steps run.
+    bool Starting() const { return starting_; }
 
     QPushButton* OkButton() const { return ok_; }
     const QImage& Picture1() const { return picture1_; }
@@ -41,4 +45,6 @@ private:
     QImage picture1_;
     QImage picture2_;
     bool closedOnce_ = false;
+    bool starting_ = false;
+    bool closeAsked_ = false;
 };

@@ -43,7 +43,7 @@ WordChangesWindow::WordChangesWindow(GeneratorState& state, QWidget* parent)
     Twips::Place(changeLabel, 3120, 900, 2535, 255);
     change_ = new QLineEdit(this);
     change_->setFont(Twips::FormFont(9.75, true));
-    change_->installEventFilter(new LetterFilter([this] { state_.Host().Beep(); }, this));
+    (new LetterFilter([this] { state_.Host().Beep(); }, this))->Install(change_);
     Twips::Place(change_, 3120, 1170, 2535, 345);
 
     changeButton_ = new QPushButton(QStringLiteral("&Change"), this);
@@ -87,7 +87,7 @@ void WordChangesWindow::Picked(const QString& word) {
         ApplyChange();
         state_.ChangeWord = word;
     }
-    change_->setText(state_.ChangeWord);
+    LetterFilter::ShowText(change_, state_.ChangeWord);
 }
 
 void WordChangesWindow::ApplyChange() {

@@ -43,7 +43,7 @@ WordsWindow::WordsWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* p
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text%1").arg(k + 1));
         box->setFont(boxFont);
-        box->installEventFilter(filter);
+        filter->Install(box);
         Twips::Place(box, x + kNumberWidth, y, kBoxWidth, kBoxHeight);
         boxes_.append(box);
     }
@@ -78,7 +78,7 @@ void WordsWindow::TakeWords(GeneratorState& state, const QStringList& boxes) {
 
 void WordsWindow::FillWordBoxes() {
     for (int i = 1; i <= state_.WordCount && i <= BoxCount; ++i)
-        boxes_[i - 1]->setText(state_.Words[i]);
+        LetterFilter::ShowText(boxes_[i - 1], state_.Words[i]);
     if (state_.WordCount == 0) {
         // After New Words the list is empty: every box is emptied.
         for (int i = state_.WordCount; i < BoxCount; ++i)

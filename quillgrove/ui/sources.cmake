@@ -29,10 +29,14 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/HostDialogs.h
   ui/LetterFilter.cpp
   ui/LetterFilter.h
+  ui/LetterValidator.cpp
+  ui/LetterValidator.h
   ui/MessageFormDialog.cpp
   ui/MessageFormDialog.h
   ui/MessageFormContent.cpp
   ui/MessageFormContent.h
+  ui/PrinterSettings.cpp
+  ui/PrinterSettings.h
   ui/PictureButton.cpp
   ui/PictureButton.h
   ui/PuzzleDisplay.cpp
@@ -45,6 +49,7 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/SoundForm.h
   ui/SoundPlayer.cpp
   ui/SoundPlayer.h
+  ui/SoundVoice.h
   ui/StatusWindow.cpp
   ui/StatusWindow.h
   ui/SystemFacts.cpp
@@ -53,4 +58,6 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/ToolbarArt.h
   ui/Twips.cpp
   ui/Twips.h
+  ui/WindowFit.cpp
+  ui/WindowFit.h
 )

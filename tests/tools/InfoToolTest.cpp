@@ -143,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadQg3{"Header", "Quillgrove 2_5 ini file\r\n1\r\n",
                "Error.  Quillgrove could not open this file.  It is not a Quillgrove 2.x data file."},
         BadQg3{"Count31", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 31 \r\n",
-               "not a readable Quillgrove"},
+               "Error.  Quillgrove could not open this file.  It is not a readable Quillgrove data file"},
         BadQg3{"TooFewLines", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 2 \r\nCAT\r\n",
-               "not a readable Quillgrove"},
+               "Error.  Quillgrove could not open this file.  It is not a readable Quillgrove data file"},
         BadQg3{"NoWords", "Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 0 \r\n",
                "the file holds no words"},
         BadQg3{
@@ -190,8 +190,12 @@ TEST_F(ToolTest, SpecialFilesAreRefusedAtOnce) {
         {{"info", "zero.xwd"}, "zero.xwd: Unexpected file format."},
         {{"info", "huge.pzl"}, "huge.pzl: Unexpected file format."},
         {{"render", "fifo.pzl", "-o", "out.png"}, "fifo.pzl: Unexpected file format."},
-        {{"info", "fifo.qg3"}, "fifo.qg3: not a readable Quillgrove data file"},
-        {{"info", "zero.qg3"}, "zero.qg3: not a readable Quillgrove data file"},
+        {{"info", "fifo.qg3"},
+         "fifo.qg3: Error.  Quillgrove could not open this file.  It is not a readable "
+         "Quillgrove data file"},
+        {{"info", "zero.qg3"},
+         "zero.qg3: Error.  Quillgrove could not open this file.  It is not a readable "
+         "Quillgrove data file"},
         {{"generate", "fifo.txt", "-o", "out.qg3"}, "fifo.txt: cannot be read"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "app/InstanceChannel.h"
 #include "app/SplashWindow.h"
 #include "app/TipDialog.h"
+#include "app/WindowPlacement.h"
 #include "embed/EmbedServer.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/DialogRunner.h"
@@ -18,11 +19,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
@@ -168,6 +172,35 @@ TEST_F(PuzzleAppTest, TipCommandShowsTheTipWhateverStartUpSays) {
     EXPECT_EQ(dialogs, QStringList{"Tip of the Day"});
     app->MainFrame()->RouteCommand(Cmd::AppAbout);
     EXPECT_EQ(dialogs.last(), QStringLiteral("About Brambly Ravelwick"));
+}
+
+TEST_F(PuzzleAppTest, TheWindowSystemIsGivenNoSecondProgramNameForTheCaptions) {
+    const QString testName = QCoreApplication::applicationName();
+    CPuzzleApp::SetUpApplication();
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("puzzle"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("puzzle"));
+    // Qt adds a display name that was set after every caption that does not end with it ("Tip of
+    // the Day \u2014 Puzzle"); one that was never set follows the application name.
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+    QCoreApplication::setApplicationName(testName);
+
+    Start({});
+    EXPECT_EQ(app->MainFrame()->windowTitle(), QStringLiteral("Puzzle"));
+    EXPECT_EQ(dialogs, QStringList{"Tip of the Day"});
+}
+
+TEST_F(PuzzleAppTest, OpenStartsOnEveryPuzzleFile) {
+    Start({});
+    app->MainFrame()->RouteCommand(Cmd::FileOpen);
+    ASSERT_EQ(prompter.AskedList().size(), 1);
+    const ScriptedPrompter::Asked& open = prompter.AskedList()[0];
+    EXPECT_EQ(open.kind, ScriptedPrompter::Asked::Kind::OpenFile);
+    EXPECT_EQ(open.request.initialFilter, 0);
+    ASSERT_GE(open.request.filters.size(), 4);
+    EXPECT_EQ(open.request.filters.mid(0, 3),
+              (QStringList{"Puzzles (*.pzl *.xwd)", "Word Search Puzzles (*.pzl)", "Crosswords (*.xwd)"}));
+    EXPECT_EQ(open.request.filters.last(), QStringLiteral("All Files (*.*)"));
 }
 
 TEST_F(PuzzleAppTest, AboutBoxShowsTheVersion) {
@@ -316,4 +349,74 @@ TEST_F(PuzzleAppTest, HelpOpensOurOwnPages) {
     EXPECT_TRUE(app->Help()->Browser()->toPlainText().contains(QStringLiteral("Across")));
     frame->RouteCommand(Cmd::DefaultHelp);
     EXPECT_EQ(app->Help()->Browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
+}
+
+TEST(WindowPlacementTest, AStoredPlaceIsKeptInsideTheScreen) {
+    const QRect screen(0, 0, 1280, 800);
+    struct Case {
+        const char* name;
+        QRect stored;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"inside", {100, 80, 700, 500}, {100, 80, 700, 500}},
+        {"off to the right and below", {5000, 4000, 700, 500}, {580, 300, 700, 500}},
+        {"above and left of the screen", {-300, -200, 700, 500}, {0, 0, 700, 500}},
+        {"no size at all", {50, 60, 0, 0}, {50, 60, 400, 300}},
+        {"negative size", {50, 60, -20, -900}, {50, 60, 400, 300}},
+        {"larger than the screen", {10, 10, 3000, 2000}, {0, 0, 1280, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowPlacement::KeepOnScreen(c.stored, screen), c.placed);
+    }
+    // A screen smaller than the least size gives the whole screen.
+    EXPECT_EQ(WindowPlacement::KeepOnScreen({0, 0, 10, 10}, {0, 0, 320, 200}), QRect(0, 0, 320, 200));
+    // A second screen to the right keeps a window that is on it.
+    EXPECT_EQ(WindowPlacement::KeepOnScreen({1400, 100, 600, 400}, {1280, 0, 1920, 1080}),
+              QRect(1400, 100, 600, 400));
+}
+
+TEST_F(PuzzleAppTest, TheMainWindowComesBackWhereItWas) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    Start({});
+    CMDIFrameWnd* main = app->MainFrame();
+    // The first start fits the window's own size into the screen.
+    EXPECT_LE(main->width(), available.width());
+    EXPECT_LE(main->height(), available.height());
+    const QRect moved(available.left() + 30, available.top() + 20, 500, 360);
+    main->setGeometry(moved);
+    main->statusBar()->hide();
+    main->ToolBar()->hide();
+    ASSERT_TRUE(main->close());
+    app.reset();
+    const IniFile ini(ProfilePath());
+    EXPECT_EQ(ini.GetInt("Window", "Width", 0), 500);
+    EXPECT_EQ(ini.GetInt("Window", "Maximized", -1), 0);
+
+    dialogs.clear();
+    Start({});
+    main = app->MainFrame();
+    EXPECT_EQ(main->geometry(), moved);
+    EXPECT_TRUE(main->statusBar()->isHidden());
+    EXPECT_TRUE(main->ToolBar()->isHidden());
+    main->statusBar()->show();
+    main->ToolBar()->show();
+    main->showMaximized();
+    ASSERT_TRUE(main->close());
+    app.reset();
+    EXPECT_EQ(IniFile(ProfilePath()).GetInt("Window", "Maximized", -1), 1);
+    EXPECT_EQ(IniFile(ProfilePath()).GetInt("Window", "Width", 0), 500); // the size it restores to
+
+    Start({});
+    EXPECT_TRUE(app->MainFrame()->isMaximized());
+    EXPECT_FALSE(app->MainFrame()->statusBar()->isHidden());
+
+    // A close that a save question cancels keeps nothing; an OLE start never writes its place.
+    app.reset();
+    IniFile(ProfilePath()).WriteInt("Window", "Width", 0);
+    Start({"-Embedding"});
+    app->MainFrame()->close();
+    app.reset();
+    EXPECT_EQ(IniFile(ProfilePath()).GetInt("Window", "Width", -1), 0);
 }

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 class ViewTest : public testing::Test {
@@ -377,4 +378,126 @@ TEST_F(ViewTest, ExportsThePageAsAMetafile) {
     const PageRect grid = Drawer().GridRect;
     view->LayoutOnScreen();
     EXPECT_EQ(Drawer().GridRect, grid);
+}
+
+TEST_F(ViewTest, UndoTakesBackEveryEditAndReapplyMakesItAgain) {
+    CrosswordDialogs::SetLayoutRunner([](CXWordDoc& d) { d.Grid().Items[0].Clue = "Quiet"; });
+    SetPropertiesRunner([](CPageDocument& d, bool, int&) {
+        CPageDocument::SheetValues v = d.GetSheetValues();
+        v.width = 12;
+        v.page.Title = "Evening";
+        d.ApplySheetValues(v);
+        return true;
+    });
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"make an Across box", [this] { Drag(At(1, 1), At(4, 1)); }},
+        {"make a Down box", [this] { Drag(At(6, 0), At(6, 5)); }},
+        {"move the Across box", [this] { Drag(At(2, 1), At(2, 6)); }},
+        {"delete the Down box", [this] { Drag(At(6, 0), At(-3, 0)); }},
+        {"design click",
+         [this] {
+             view->RouteCommand(Cmd::DesignMode);
+             Click(At(9, 9));
+             view->RouteCommand(Cmd::DesignMode);
+         }},
+        {"layout dialog", [this] { view->RouteCommand(Cmd::Layout); }},
+        {"fill background", [this] { view->RouteCommand(Cmd::FillBackground); }},
+        {"properties", [this] { view->RouteCommand(Cmd::Properties); }},
+    };
+    QList<QByteArray> states{doc.SaveSnapshot()};
+    for (const Step& step : steps) {
+        step.change();
+        doc.RecordChange(); // as the main window does after every command
+        EXPECT_NE(doc.SaveSnapshot(), states.last()) << step.name;
+        states << doc.SaveSnapshot();
+    }
+    ASSERT_EQ(doc.Grid().NoClues, 1);
+    EXPECT_EQ(doc.Grid().Items[0].YPos, 6);
+    EXPECT_EQ(doc.Grid().XSize, 12);
+
+    for (int i = int(std::size(steps)) - 1; i >= 0; --i) {
+        SCOPED_TRACE(std::string("undo ") + steps[i].name);
+        const int paints = view->PagePaintCount();
+        view->RouteCommand(Cmd::EditUndo);
+        EXPECT_EQ(doc.SaveSnapshot(), states[i]);
+        QApplication::processEvents();
+        EXPECT_GT(view->PagePaintCount(), paints);
+    }
+    EXPECT_EQ(doc.Grid().NoClues, 0);
+    EXPECT_FALSE(doc.IsModified());
+    // The numbers and clue lines are those of the state restored, and a click finds its boxes.
+    for (qsizetype i = 1; i <= 3; ++i)
+        view->RouteCommand(Cmd::EditReapply);
+    EXPECT_EQ(doc.SaveSnapshot(), states[3]);
+    ASSERT_EQ(doc.Grid().NoClues, 2);
+    EXPECT_EQ(doc.Grid().Items[0].Number, 2); // the Down box at row 0 now comes first
+    view->LayoutOnScreen();
+    Drag(At(6, 2), At(-4, 2)); // its third square: the box starts four columns off the grid
+    EXPECT_EQ(doc.Grid().NoClues, 1);
+}
+
+TEST_F(ViewTest, AnUndoDuringADragEndsTheDrag) {
+    AddBox(3, 4, 5, true);
+    doc.RecordChange();
+    QWidget* vp = view->viewport();
+    QTest::mousePress(vp, Qt::LeftButton, {}, At(3, 4));
+    QTest::mouseMove(vp, At(5, 4));
+    ASSERT_TRUE(view->Dragging());
+    view->RouteCommand(Cmd::EditUndo);
+    EXPECT_FALSE(view->Dragging());
+    EXPECT_EQ(doc.Grid().NoClues, 0);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, At(5, 4));
+    EXPECT_EQ(doc.Grid().NoClues, 0);
+}
+
+TEST_F(ViewTest, AtEveryZoomTheMouseMakesMovesAndDeletesBoxes) {
+    view->LayoutOnScreen();
+    const int actualCell = Drawer().CellSize;
+    for (int zoom : {50, 90, 200, 400}) {
+        SCOPED_TRACE(zoom);
+        doc.Grid().Reset(10, 10);
+        doc.Grid().Recompute();
+        view->SetZoom(zoom);
+        view->LayoutOnScreen();
+        EXPECT_NEAR(Drawer().CellSize, actualCell * zoom / 100.0, 2.0 + actualCell * zoom / 1000.0);
+
+        Drag(At(1, 1), At(4, 1));
+        ASSERT_EQ(doc.Grid().NoClues, 1);
+        EXPECT_EQ(doc.Grid().Items[0].XPos, 1);
+        EXPECT_EQ(doc.Grid().Items[0].Length, 4);
+        EXPECT_EQ(doc.Grid().Items[0].Across, 1);
+        // The drag rectangle follows the zoomed squares.
+        QWidget* vp = view->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, {}, At(2, 1));
+        QTest::mouseMove(vp, At(2, 3));
+        EXPECT_EQ(view->DragRect().top, Drawer().GridRect.top + 3 * Drawer().CellSize);
+        EXPECT_EQ(view->DragRect().Width(), 4 * Drawer().CellSize);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, At(2, 3));
+        EXPECT_EQ(doc.Grid().Items[0].YPos, 3);
+        Drag(At(1, 3), At(-2, 3));
+        EXPECT_EQ(doc.Grid().NoClues, 0);
+    }
+    EXPECT_TRUE(prompts.Messages().isEmpty());
+}
+
+TEST_F(ViewTest, TwoViewsAtTwoZoomsEachDragOnItsOwnSquares) {
+    CXWordView second(&doc);
+    second.resize(900, 900);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    second.SetZoom(200);
+    view->LayoutOnScreen();
+    const QPoint from = At(1, 1);
+    const QPoint to = At(5, 1);
+    QWidget* vp = view->viewport();
+    QTest::mousePress(vp, Qt::LeftButton, {}, from);
+    second.viewport()->repaint(); // the other view lays the shared page out at its own size
+    QTest::mouseMove(vp, to);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, to);
+    ASSERT_EQ(doc.Grid().NoClues, 1);
+    EXPECT_EQ(doc.Grid().Items[0].Length, 5);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A small page document for driving the framework's windows in tests: it stores one number, draws a
-// plain page, handles the shared page commands plus Redo (word search kind) or Layout (crossword
-// kind), and can be told to fail its new-document step.
+// A small page document for driving the framework's windows in tests: it stores one number and its
+// lock, draws a plain page, handles the shared page commands plus Redo (word search kind) or Layout
+// (crossword kind), and can be told to fail its new-document step.
 #include "framework/Archive.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CView.h"
@@ -61,10 +61,12 @@ public:
         if (ar.ReadBytes(4) != QByteArray("FAKE"))
             throw ArchiveFormatError();
         value = ar.ReadInt32();
+        page_.Locked = ar.ReadInt32();
     }
     void Write(ArchiveWriter& ar) const override {
         ar.WriteBytes("FAKE", 4);
         ar.WriteInt32(value);
+        ar.WriteInt32(page_.Locked);
     }
 
 private:

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -74,4 +76,64 @@ TEST(QtPrompterTest, MessagesAreShownAsPlainText) {
     prompts.Message(text);
     EXPECT_EQ(shown, text);
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+namespace {
+// Picks family in the chooser's family list as a click there does.
+bool PickFamily(QFontDialog& dialog, const QString& family) {
+    const QList<QListView*> lists = dialog.findChildren<QListView*>();
+    if (lists.isEmpty())
+        return false;
+    QListView* families = lists.first(); // the family, style and size lists, in this order
+    const QModelIndexList found = families->model()->match(families->model()->index(0, 0), Qt::DisplayRole,
+                                                           family, 1, Qt::MatchFixedString);
+    if (found.isEmpty())
+        return false;
+    families->setCurrentIndex(found.first());
+    return true;
+}
+} // namespace
+
+TEST(QtPrompterTest, FontChooserKeepsTheWeightAndSlantWhenOnlyTheFamilyChanges) {
+    // DejaVu Serif names its styles Book, Condensed Italic and so on: none is called Regular.
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")))
+        << "DejaVu Serif is missing: install fonts-dejavu-core and fonts-dejavu-extra";
+    struct Case {
+        const char* name;
+        QFont::Weight weight;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"regular", QFont::Normal, false},
+        {"bold", QFont::Bold, false},
+        {"italic", QFont::Normal, true},
+        {"bold italic", QFont::Bold, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtPrompter prompts;
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(13);
+        font.setWeight(c.weight);
+        font.setItalic(c.italic);
+        bool picked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            picked = PickFamily(*dialog, QStringLiteral("DejaVu Serif"));
+            // The person looks at the sample before pressing OK.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            picked ? dialog->accept() : dialog->reject();
+        });
+        ASSERT_TRUE(prompts.ChooseFont(font, QStringLiteral("Puzzle Font")));
+        ASSERT_TRUE(picked);
+        EXPECT_EQ(font.family(), QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(font.weight(), c.weight);
+        EXPECT_EQ(font.italic(), c.italic);
+        EXPECT_FALSE(font.styleName().contains(QStringLiteral("Condensed")))
+            << font.styleName().toStdString();
+        EXPECT_NEAR(font.pointSizeF(), 9.75, 0.3);
+    }
 }

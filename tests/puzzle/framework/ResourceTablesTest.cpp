@@ -59,10 +59,11 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
 
     EXPECT_EQ(Texts(Popup(128, 0).items), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
                                                        "P&rint Setup...", "-", "*", "-", "E&xit"}));
-    EXPECT_EQ(
-        Texts(Popup(129, 0).items),
-        (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-", "&Export", "-",
-                     "&Print...\tCtrl+P", "P&rint Setup...", "Print Pre&view", "-", "*", "-", "E&xit"}));
+    EXPECT_EQ(Texts(Popup(129, 0).items),
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close\tCtrl+W", "&Save\tCtrl+S",
+                           "Save &As...", "-", "&Export", "-", "&Print...\tCtrl+P", "P&rint Setup...",
+                           "Print Pre&view", "-", "*", "-", "E&xit"}));
+    EXPECT_EQ(Popup(129, 0).items[2].id, Cmd::FileClose);
     const QStringList exports{"Windows &Metafile...",
                               "Windows &Bitmap...",
                               "Windows &Enhanced Metafile...",
@@ -73,17 +74,24 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
                               "P&NG Picture...",
                               "-",
                               "&ipuz File..."};
-    EXPECT_EQ(Texts(Popup(129, 0).items[5].items), exports);
+    EXPECT_EQ(Texts(Popup(129, 0).items[6].items), exports);
     // Only a crossword can be an Across Lite file.
-    EXPECT_EQ(Texts(Popup(130, 0).items[5].items), exports + QStringList{"Across &Lite File (.puz)..."});
-    EXPECT_EQ(Popup(130, 0).items[5].items.back().id, Cmd::ExportPuz);
-    EXPECT_EQ(Texts(Popup(5, 0).items).mid(2, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
-    EXPECT_EQ(Popup(5, 0).items[2].id, Cmd::FileUpdate);
-    EXPECT_EQ(Texts(Popup(130, 1).items), (QStringList{"&Properties...", "&Clue List...", "&Layout...", "-",
-                                                       "&Design Mode", "-", "Loc&k Layout"}));
-    EXPECT_EQ(Texts(Popup(129, 2).items), (QStringList{"&Toolbar", "&Status Bar", "-", "Show &Answers",
-                                                       "Show &Clues", "Show &Grid", "Show &Border"}));
-    EXPECT_EQ(Texts(Popup(130, 2).items).size(), 6);
+    EXPECT_EQ(Texts(Popup(130, 0).items[6].items), exports + QStringList{"Across &Lite File (.puz)..."});
+    EXPECT_EQ(Popup(130, 0).items[6].items.back().id, Cmd::ExportPuz);
+    EXPECT_EQ(Texts(Popup(5, 0).items).mid(3, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
+    EXPECT_EQ(Popup(5, 0).items[3].id, Cmd::FileUpdate);
+    EXPECT_EQ(Texts(Popup(130, 1).items),
+              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Properties...", "&Clue List...",
+                           "&Layout...", "-", "&Design Mode", "-", "Loc&k Layout"}));
+    EXPECT_EQ(Popup(130, 1).items[0].id, Cmd::EditUndo);
+    EXPECT_EQ(Popup(130, 1).items[1].id, Cmd::EditReapply);
+    EXPECT_EQ(Texts(Popup(129, 1).items).mid(0, 4),
+              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Properties..."}));
+    EXPECT_EQ(
+        Texts(Popup(129, 2).items),
+        (QStringList{"&Toolbar", "&Status Bar", "-", "Show &Answers", "Show &Clues", "Show &Grid",
+                     "Show &Border", "-", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "Actual Si&ze\tCtrl+0"}));
+    EXPECT_EQ(Texts(Popup(130, 2).items).size(), 10);
     EXPECT_EQ(Texts(Popup(129, 5).items),
               (QStringList{"&Contents", "-", "&About Ravelwick...", "-", "&Wizards"}));
     EXPECT_EQ(Texts(Popup(4, 1).items),
@@ -96,14 +104,15 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(Popup(154, 3).items[7].id, Cmd::FillBackground);
     EXPECT_EQ(Popup(155, 4).items[2].id, Cmd::DifficultyProps);
 
-    MenuItem save = Popup(129, 0).items[2];
+    MenuItem save = Popup(129, 0).items[3];
     EXPECT_EQ(save.Label(), QStringLiteral("&Save"));
     EXPECT_EQ(save.ShortcutText(), QStringLiteral("Ctrl+S"));
 }
 
 TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
     const auto main = AcceleratorTable(128);
-    EXPECT_EQ(main.size(), 14u);
+    // The fourteen keys of the table, then Reapply, Close and the zoom.
+    EXPECT_EQ(main.size(), 22u);
     auto find = [](const std::vector<Accelerator>& table, const QKeySequence& key) {
         for (const auto& a : table) {
             if (a.key == key)
@@ -115,6 +124,26 @@ TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
     EXPECT_EQ(find(main, QKeySequence("Alt+Backspace")), Cmd::EditUndo);
     EXPECT_EQ(find(main, QKeySequence("Shift+Ins")), Cmd::EditPaste);
     EXPECT_EQ(find(main, QKeySequence("Shift+F6")), Cmd::PrevPane);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+Y")), Cmd::EditReapply);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+Shift+Z")), Cmd::EditReapply);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+W")), Cmd::FileClose);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+F4")), Cmd::FileClose);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl++")), Cmd::ZoomIn);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+=")), Cmd::ZoomIn);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+-")), Cmd::ZoomOut);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+0")), Cmd::ZoomActual);
+    // No key of a table leads to two commands.
+    for (int id : {128, 4, 5}) {
+        const auto table = AcceleratorTable(id);
+        for (size_t i = 0; i < table.size(); ++i)
+            for (size_t j = i + 1; j < table.size(); ++j)
+                EXPECT_NE(table[i].key, table[j].key) << id << " " << table[i].key.toString().toStdString();
+    }
+    // The new commands keep clear of the program's own ids and of the framework's.
+    for (int id : {Cmd::EditReapply, Cmd::ZoomIn, Cmd::ZoomOut, Cmd::ZoomActual}) {
+        EXPECT_TRUE(id > 32807 && id < 57344) << id;
+        EXPECT_FALSE(CommandStringsFor(id).prompt.isEmpty()) << id;
+    }
     EXPECT_EQ(find(AcceleratorTable(4), QKeySequence("Esc")), Cmd::CancelEditSrvr);
     EXPECT_EQ(find(AcceleratorTable(5), QKeySequence("Ctrl+S")), Cmd::FileUpdate);
     EXPECT_TRUE(AcceleratorTable(156).empty());

@@ -27,21 +27,6 @@ QAction* ToolbarAction(CMainFrame* frame, int id) {
     return nullptr;
 }
 
-QMenu* TopMenu(QMenuBar* bar, const QString& text) {
-    for (QAction* a : bar->actions()) {
-        if (a->text() == text)
-            return a->menu();
-    }
-    return nullptr;
-}
-
-QAction* MenuAction(QMenu* menu, int id) {
-    for (QAction* a : menu->actions()) {
-        if (a->data().toInt() == id)
-            return a;
-    }
-    return nullptr;
-}
 } // namespace
 
 TEST_F(ShellFixture, DocumentCommandsAreDisabledWithoutADocumentAndEnabledWithOne) {
@@ -103,11 +88,12 @@ TEST_F(ShellFixture, MenusFollowTheActiveDocumentAndUpdateBeforeShowing) {
     grid->trigger();
     EXPECT_EQ(doc->Page().ShowGrid, 1);
 
-    // Menu texts: access keys kept, the shortcut shown as the item's shortcut.
+    // Menu texts: access keys kept, the key shown after the tab; the key itself belongs to the
+    // accelerator table alone, so the item holds no shortcut of its own.
     QMenu* file = TopMenu(frame->menuBar(), QStringLiteral("&File"));
     QAction* save = MenuAction(file, Cmd::FileSave);
-    EXPECT_EQ(save->text(), QStringLiteral("&Save"));
-    EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(save->text(), QStringLiteral("&Save\tCtrl+S"));
+    EXPECT_TRUE(save->shortcut().isEmpty());
 
     New(1);
     EXPECT_EQ(frame->MenuId(), 130);

@@ -7,10 +7,30 @@
 #include "framework/CWinApp.h"
 #include "puzzle/ScriptedPrompter.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The popup of the menu bar whose text is text, and the item of a menu for command id.
+inline QMenu* TopMenu(QMenuBar* bar, const QString& text) {
+    for (QAction* a : bar->actions()) {
+        if (a->text() == text)
+            return a->menu();
+    }
+    return nullptr;
+}
+
+inline QAction* MenuAction(QMenu* menu, int id) {
+    for (QAction* a : menu->actions()) {
+        if (a->data().toInt() == id)
+            return a;
+    }
+    return nullptr;
+}
 
 class ShellFixture : public ::testing::Test {
 protected:

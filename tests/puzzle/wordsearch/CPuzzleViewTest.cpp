@@ -241,3 +241,43 @@ TEST_F(ViewFixture, PrintsAndExportsThePage) {
     // The word list text is in the recording as 8-bit characters.
     EXPECT_TRUE(wmf.contains("EMU"));
 }
+
+TEST_F(ViewFixture, AZoomedPageIsLaidOutForTheZoomedScreenAndClicksFindTheirSquares) {
+    view->LayoutOnScreen();
+    const int actualCell = doc.PuzzleDrawer().CellSize;
+    const int actualTitle = doc.PuzzleDrawer().TitleRect.Height();
+    view->OnCommand(Cmd::DesignMode);
+    struct Case {
+        int zoom;
+        QPoint square;
+    };
+    const Case cases[] = {{50, {1, 2}}, {150, {4, 6}}, {200, {7, 3}}, {400, {9, 9}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        view->SetZoom(c.zoom);
+        view->viewport()->repaint();
+        // The fonts are realised for the zoomed resolution and the page laid out with them: its
+        // squares and title grow with the zoom (within the rounding of the font sizes).
+        const CPuzzleDrawer& d = doc.PuzzleDrawer();
+        EXPECT_NEAR(d.CellSize, actualCell * c.zoom / 100.0, 2.0 + actualCell * c.zoom / 1000.0);
+        EXPECT_NEAR(d.TitleRect.Height(), actualTitle * c.zoom / 100.0, 2.0 + actualTitle * c.zoom / 1000.0);
+        EXPECT_EQ(view->ScrollSize().width() >= 820 * view->logicalDpiX() / 100 * c.zoom / 100, true);
+
+        // A design click on a square, scrolled into view where the page is larger than the window.
+        const QPoint at = Square(c.square.x(), c.square.y());
+        view->horizontalScrollBar()->setValue(view->ClientToPage(at).x() - view->viewport()->width() / 2);
+        view->verticalScrollBar()->setValue(view->ClientToPage(at).y() - view->viewport()->height() / 2);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Square(c.square.x(), c.square.y()));
+        EXPECT_EQ(doc.ShapeMask[size_t(c.square.x())][size_t(c.square.y())], 0);
+        int cut = 0;
+        for (const auto& column : doc.ShapeMask)
+            for (int32_t square : column)
+                cut += square == 0 ? 1 : 0;
+        EXPECT_EQ(cut, 1);
+        doc.ToggleShape(c.square.x(), c.square.y());
+
+        // The regions answer at the same places the page is painted.
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, TitlePoint());
+        EXPECT_EQ(sheetPages.value(sheetPages.size() - 1), 0);
+    }
+}

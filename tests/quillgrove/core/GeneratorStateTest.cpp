@@ -140,17 +140,18 @@ TEST(GeneratorState, StatusPauseYieldsThroughTheHost) {
     EXPECT_EQ(h.host->log, QStringList({"yield 600", "yield 1"}));
 }
 
-// The pauses are meant to be seen, briefly: a status pause and a button press take a moment that
-// a person notices, a single yield takes none.
+// The pauses are meant to be seen, briefly: a status pause about 30 ms, each half of a button
+// press about 60 ms (they were 85 and 120 ms, so a click on Build took 0.85 s for 0.3 ms of
+// building); a single yield takes no time.
 TEST(GeneratorState, EventPacerSpreadsPausesOverAVisibleMoment) {
-    EXPECT_EQ(EventPacer::Milliseconds(0), 0);
-    EXPECT_EQ(EventPacer::Milliseconds(1), 0);
-    for (int steps : {600, 900}) {
-        SCOPED_TRACE(steps);
-        EXPECT_GE(EventPacer::Milliseconds(steps), 60);
-        EXPECT_LE(EventPacer::Milliseconds(steps), EventPacer::MaxMilliseconds);
+    const struct {
+        int steps;
+        int milliseconds;
+    } cases[] = {{0, 0}, {1, 0}, {50, 0}, {200, 0}, {600, 30}, {900, 60}, {30000, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        EXPECT_EQ(EventPacer::Milliseconds(c.steps), c.milliseconds);
     }
-    EXPECT_LE(EventPacer::Milliseconds(30000), EventPacer::MaxMilliseconds);
 }
 
 TEST(GeneratorState, EventPacerRunsPendingEvents) {

@@ -62,10 +62,14 @@ TEST_F(PuzzleFileTest, SaveAddsTheExtensionAndReplacesAnOlderFileWhole) {
               QByteArray("Quillgrove 3.x data file\r\n\r\nTimes New Roman\r\n 1 \r\nCAT\r\n\r\n"));
 }
 
-// A cancelled or failed save shows nothing and leaves the puzzle counted as unsaved.
+// A cancelled save shows nothing; a save that cannot be made (by means that hold for root as
+// well: a folder in the way of the name, a path through a missing folder or through a plain file)
+// says so. Both leave the puzzle counted as unsaved.
 TEST_F(PuzzleFileTest, CancelledOrFailedSaveClearsTheSavedFlag) {
     ASSERT_TRUE(QDir(PathOf("")).mkdir("folder.qg3"));
-    for (const QString& answer : {QString(), PathOf("no such folder/p.qg3"), PathOf("folder.qg3")}) {
+    WriteFile("plain.txt", "not a folder");
+    for (const QString& answer :
+         {QString(), PathOf("no such folder/p.qg3"), PathOf("folder.qg3"), PathOf("plain.txt/p.qg3")}) {
         SCOPED_TRACE(answer.toStdString());
         HostedState h;
         Build(h, {"CAT"});
@@ -76,9 +80,20 @@ TEST_F(PuzzleFileTest, CancelledOrFailedSaveClearsTheSavedFlag) {
 
         EXPECT_EQ(h.state->PuzzleSaved, 0);
         EXPECT_EQ(h.host->pointer, HostPointer::Arrow);
-        EXPECT_TRUE(h.host->boxes.isEmpty());
-        EXPECT_EQ(h.host->beeps, 0);
+        if (answer.isEmpty()) {
+            EXPECT_TRUE(h.host->boxes.isEmpty());
+            EXPECT_EQ(h.host->beeps, 0);
+            continue;
+        }
+        EXPECT_EQ(h.host->beeps, 1);
+        ASSERT_EQ(h.host->boxes.size(), 1);
+        EXPECT_EQ(h.host->boxes[0].text, QString::fromLatin1(PuzzleFile::SaveFailedText).arg(answer));
+        EXPECT_EQ(h.host->boxes[0].title, "Save As...");
+        EXPECT_EQ(h.host->boxes[0].icon, HostIcon::Exclamation);
+        EXPECT_EQ(h.host->actionLabel, " Action:  Idle");
     }
+    EXPECT_EQ(ReadFile("plain.txt"), QByteArray("not a folder"));
+    EXPECT_TRUE(QFileInfo(PathOf("folder.qg3")).isDir());
 }
 
 // A save that fails part way (here: the process may not write more than a few bytes to any file)
@@ -102,6 +117,7 @@ TEST_F(PuzzleFileTest, FailedWriteLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(h.state->PuzzleSaved, 0);
+    EXPECT_EQ(h.host->boxes.size(), 1) << "the failure is reported";
     EXPECT_EQ(ReadFile("keep.qg3"), old);
     EXPECT_EQ(QDir(PathOf("")).entryList(QDir::Files), QStringList({"keep.qg3"}))
         << "no temporary file is left";
@@ -185,9 +201,8 @@ TEST_F(PuzzleFileTest, OpenAcceptsOtherLineEndsAndOlderText) {
 
 struct BadFile {
     const char* name;
-    const char* bytes; // nullptr: no file at all
-    bool message;      // the "not a data file" message
-    const char* titleAfter;
+    const char* bytes;   // nullptr: no file at all
+    const char* message; // what the message box says
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -197,16 +212,20 @@ void PrintTo(const BadFile& c, std::ostream* os) {
 
 class PuzzleFileFailures : public FileTestFolder, public testing::WithParamInterface<BadFile> {};
 
-// Every failed open resets the grid, reports through Label1 and counts as not opened; only a
-// wrong first line says so in a message.
-TEST_P(PuzzleFileFailures, FailTheOpen) {
+// An open reads all or nothing: a refused file leaves the puzzle, the grid and the picture as they
+// were (before, a truncated file or a count of 31 cleared the grid and left a mix of old and new
+// words without a word of explanation), and a message says why.
+TEST_P(PuzzleFileFailures, LeaveThePuzzleAsItWasAndSayWhy) {
     const BadFile& f = GetParam();
     if (f.bytes != nullptr)
         WriteFile("bad.qg3", QByteArray(f.bytes));
     HostedState h;
     h.SetWords({"HELLO", "WORLD"});
+    h.state->Descriptions[1] = "Greeting";
     h.state->PuzzleTitle = "Before";
+    h.state->TitleFontName = "Liberation Sans";
     ASSERT_TRUE(CrosswordBuilder(*h.state).BuildPuzzle());
+    const GeneratorState before = *h.state;
     h.host->fileAnswers << PathOf("bad.qg3");
     const int drawings = h.host->drawings;
 
@@ -214,45 +233,74 @@ TEST_P(PuzzleFileFailures, FailTheOpen) {
 
     const GeneratorState& s = *h.state;
     EXPECT_EQ(s.OpenSucceeded, 0);
-    EXPECT_EQ(s.PuzzleBuilt, 0);
-    EXPECT_EQ(s.LetterGrid, LetterGrid());
+    EXPECT_EQ(s.PuzzleBuilt, 1);
+    EXPECT_EQ(s.LetterGrid, before.LetterGrid);
+    EXPECT_EQ(s.AcrossPlacements, before.AcrossPlacements);
+    EXPECT_EQ(s.WordCount, 2);
+    EXPECT_EQ(s.Words, before.Words);
+    EXPECT_EQ(s.Descriptions, before.Descriptions);
+    EXPECT_EQ(s.PuzzleTitle, "Before");
+    EXPECT_EQ(s.TitleFontName, "Liberation Sans");
     EXPECT_EQ(h.host->actionLabel, " Action:  Idle");
     EXPECT_EQ(h.host->drawings, drawings) << "nothing is built";
+    EXPECT_EQ(h.host->pictureClears, 0) << "the puzzle stays in sight";
     EXPECT_TRUE(h.host->forms.isEmpty());
-    EXPECT_EQ(s.PuzzleTitle, QString::fromLatin1(f.titleAfter));
-    EXPECT_LE(s.WordCount, 30);
-    if (f.message) {
-        EXPECT_EQ(h.host->beeps, 1);
-        ASSERT_EQ(h.host->boxes.size(), 1);
-        EXPECT_EQ(h.host->boxes[0].text,
-                  "Error.  Quillgrove could not open this file.  It is not a Quillgrove 2.x data file.  ");
-        EXPECT_EQ(h.host->boxes[0].title, "Open");
-        EXPECT_EQ(h.host->boxes[0].icon, HostIcon::Exclamation);
-        EXPECT_EQ(s.WordCount, 2);
-        EXPECT_EQ(s.Words[1], "HELLO");
-    } else {
-        EXPECT_EQ(h.host->beeps, 0);
-        EXPECT_TRUE(h.host->boxes.isEmpty());
-    }
+    EXPECT_EQ(h.host->pointer, HostPointer::Arrow);
+    EXPECT_EQ(h.host->beeps, 1);
+    ASSERT_EQ(h.host->boxes.size(), 1);
+    EXPECT_EQ(h.host->boxes[0].text, QString::fromLatin1(f.message));
+    EXPECT_EQ(h.host->boxes[0].title, "Open");
+    EXPECT_EQ(h.host->boxes[0].icon, HostIcon::Exclamation);
 }
+
+constexpr const char* kNotData = PuzzleFile::NotDataFileText;
+constexpr const char* kNotReadable = PuzzleFile::NotReadableText;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PuzzleFileFailures,
     testing::Values(
-        BadFile{"SettingsFileHeader", "Quillgrove 2_5 ini file\r\n 1 \r\n", true, "Before"},
-        BadFile{"OtherText", "Hello there\r\n", true, "Before"},
-        BadFile{"CountOf31", "Quillgrove 3.x data file\r\nT\r\nArial\r\n 31 \r\nCAT\r\n\r\n", false, "T"},
-        BadFile{"NegativeCount", "Quillgrove 3.x data file\r\nT\r\nArial\r\n-1 \r\n", false, "T"},
+        BadFile{"SettingsFileHeader", "Quillgrove 2_5 ini file\r\n 1 \r\n", kNotData},
+        BadFile{"OtherText", "Hello there\r\n", kNotData},
+        BadFile{"CountOf31", "Quillgrove 3.x data file\r\nT\r\nArial\r\n 31 \r\nCAT\r\n\r\n", kNotReadable},
+        BadFile{"NegativeCount", "Quillgrove 3.x data file\r\nT\r\nArial\r\n-1 \r\n", kNotReadable},
         BadFile{"CountNotANumber",
-                "Quillgrove 3.x data file\r\nT\r\nArial\r\n two \r\nCAT\r\nDOG\r\n\r\n\r\n", false, "T"},
+                "Quillgrove 3.x data file\r\nT\r\nArial\r\n two \r\nCAT\r\nDOG\r\n\r\n\r\n", kNotReadable},
         BadFile{"TooFewLines", "Quillgrove 3.x data file\r\nShort\r\nArial\r\n 2 \r\nCAT\r\nDOG\r\nclue\r\n",
-                false, "Short"},
-        BadFile{"OnlyTheHeader", "Quillgrove 3.x data file\r\n", false, "Before"},
-        BadFile{"EmptyFile", "", false, "Before"}, BadFile{"MissingFile", nullptr, false, "Before"}),
+                kNotReadable},
+        BadFile{"OnlyTheHeader", "Quillgrove 3.x data file\r\n", kNotReadable},
+        BadFile{"EmptyFile", "", kNotReadable}, BadFile{"MissingFile", nullptr, PuzzleFile::CannotReadText}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// The case found by hand: a file cut short after a puzzle of 19 words left a mix of the two lists
+// under a cut title and an empty grid. Now the 19-word puzzle stays whole and in sight.
+TEST_F(PuzzleFileTest, ATruncatedFileAfterANineteenWordPuzzleChangesNothing) {
+    const QStringList words = {"ELEPHANT", "TIGER",   "GIRAFFE",  "ZEBRA", "MONKEY", "RABBIT", "TURTLE",
+                               "PENGUIN",  "DOLPHIN", "KANGAROO", "LION",  "BEAR",   "WOLF",   "EAGLE",
+                               "SHARK",    "OTTER",   "BEAVER",   "MOOSE", "BADGER"};
+    HostedState h;
+    Build(h, words);
+    h.state->PuzzleTitle = "Nineteen Animals";
+    WriteFile("ten.qg3", "Quillgrove 3.x data file\r\nTen Birds\r\nArial\r\n 10 \r\nOWL\r\nCROW\r\nWREN\r\n");
+    const GeneratorState before = *h.state;
+    h.host->fileAnswers << PathOf("ten.qg3");
+
+    PuzzleFile(*h.state).OpenAndBuild();
+
+    EXPECT_EQ(h.state->OpenSucceeded, 0);
+    EXPECT_EQ(h.state->WordCount, 19);
+    EXPECT_EQ(h.state->Words, before.Words);
+    EXPECT_EQ(h.state->PuzzleTitle, "Nineteen Animals");
+    EXPECT_EQ(h.state->TitleFontName, before.TitleFontName);
+    EXPECT_EQ(h.state->LetterGrid, before.LetterGrid);
+    EXPECT_EQ(h.state->PuzzleBuilt, 1);
+    EXPECT_EQ(h.host->pictureClears, 0);
+    ASSERT_EQ(h.host->boxes.size(), 1);
+    EXPECT_EQ(h.host->boxes[0].text, QString::fromLatin1(PuzzleFile::NotReadableText));
+}
+
 // Only a regular file is read, and only up to a size no data file comes near: a FIFO, a link to
-// a device and a huge file fail the open the way a missing file does, and nothing waits.
+// a device and a huge file fail the open the way a missing file does (and say so), and nothing
+// waits.
 TEST_F(PuzzleFileTest, SpecialFilesFailTheOpenWithoutWaiting) {
     const QByteArray good("Quillgrove 3.x data file\r\nT\r\nArial\r\n 1 \r\nCAT\r\n\r\n");
     ASSERT_TRUE(SpecialFiles::MakeFifo(PathOf("fifo.qg3")));
@@ -268,7 +316,8 @@ TEST_F(PuzzleFileTest, SpecialFilesFailTheOpenWithoutWaiting) {
         EXPECT_EQ(h.state->OpenSucceeded, 0);
         EXPECT_EQ(h.state->WordCount, 0);
         EXPECT_EQ(h.host->actionLabel, " Action:  Idle");
-        EXPECT_TRUE(h.host->boxes.isEmpty());
+        ASSERT_EQ(h.host->boxes.size(), 1);
+        EXPECT_EQ(h.host->boxes[0].text, QString::fromLatin1(PuzzleFile::CannotReadText));
     }
     WriteFile("fine.qg3", good);
     HostedState h;

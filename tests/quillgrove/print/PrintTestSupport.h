@@ -35,14 +35,18 @@ public:
 class RecordingPrinter : public PrinterOutput {
 public:
     QList<PrintDocument> printed;
-    QString failure; // answered instead of printing when set
+    QList<PrinterChoice> choices; // the choice each document was printed with
+    QString failure;              // answered instead of printing when set
+    bool systemPrinter = true;    // whether the system has a printer
 
     QString Print(const PrintDocument& document) override {
         if (!failure.isEmpty())
             return failure;
         printed << document;
+        choices << Choice();
         return {};
     }
+    bool HasSystemPrinter() const override { return systemPrinter; }
 };
 
 class PrintTest : public testing::Test {

@@ -15,6 +15,7 @@
 #include "ui/WordsWindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +86,73 @@ TEST_F(PrintOptions, DoneTakesTheChoicesAndPrints) {
         EXPECT_FALSE(w->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+PrinterChoice PdfChoice(const QString& name, int copies = 1) {
+    PrinterChoice c;
+    c.pdfPath = QDir::current().filePath(name);
+    c.pageSize = QPageSize(QPageSize::A5);
+    c.orientation = QPageLayout::Landscape;
+    c.copies = copies;
+    return c;
+}
+
+// Print went straight to the default queue. Printer... opens the print dialog (through the host,
+// so nothing blocks here), which chooses the printer or a PDF file and the paper for the run; its
+// copies become the copy count.
+TEST_F(PrintOptions, PrinterChoosesThePrinterOrAPdfFileAndThePaper) {
+    printer.SetChoice(PrinterChoice());
+    auto* w = new PrintOptionsWindow(state);
+    w->show();
+    EXPECT_EQ(w->DestinationLabel()->text(), " Print to:  the default printer");
+    w->CopiesBox()->setText(QStringLiteral("3"));
+    host.printerAnswers << PdfChoice(QStringLiteral("puzzle.pdf"), 2);
+    QTest::mouseClick(w->PrinterButton(), Qt::LeftButton);
+
+    ASSERT_EQ(host.printerRequests.size(), 1);
+    EXPECT_EQ(host.printerRequests[0].copies, 3) << "the dialog starts from the copy box";
+    EXPECT_EQ(w->DestinationLabel()->text(), " Print to:  PDF file puzzle.pdf, A5 landscape");
+    EXPECT_EQ(w->CopiesBox()->text(), "2");
+    EXPECT_EQ(Clicks(), 1);
+    EXPECT_TRUE(printer.printed.isEmpty()) << "choosing prints nothing yet";
+
+    QTest::mouseClick(w->DoneButton(), Qt::LeftButton);
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.printed[0].PageCount(), 2);
+    EXPECT_EQ(printer.choices[0], PdfChoice(QStringLiteral("puzzle.pdf"), 2));
+    EXPECT_EQ(host.printerRequests.size(), 1) << "Done asks nothing more";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The choice holds for the rest of the run; a cancelled dialog keeps it.
+    auto* again = new PrintOptionsWindow(state);
+    EXPECT_EQ(again->DestinationLabel()->text(), " Print to:  PDF file puzzle.pdf, A5 landscape");
+    again->PrinterButton()->click();
+    EXPECT_EQ(printer.Choice(), PdfChoice(QStringLiteral("puzzle.pdf"), 2));
+    again->close();
+}
+
+// Only a printer can be missing: with none on the system and no PDF file chosen, Done opens the
+// print dialog first; its Cancel prints nothing and says nothing, and a PDF file chosen there
+// prints.
+TEST_F(PrintOptions, WithoutAPrinterDoneAsksWhereToPrint) {
+    printer.systemPrinter = false;
+    printer.SetChoice(PrinterChoice());
+    auto* w = new PrintOptionsWindow(state);
+    w->show();
+    EXPECT_EQ(w->DestinationLabel()->text(), " Print to:  no printer; choose Printer... for a PDF file");
+    w->DoneButton()->click();
+    EXPECT_EQ(host.printerRequests.size(), 1);
+    EXPECT_TRUE(printer.printed.isEmpty());
+    EXPECT_TRUE(host.boxes.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+
+    host.printerAnswers << PdfChoice(QStringLiteral("out.pdf"));
+    w->DoneButton()->click();
+    EXPECT_EQ(host.printerRequests.size(), 2);
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_TRUE(printer.choices[0].ToPdf());
+    EXPECT_TRUE(host.boxes.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(PrintOptions, ACopyCountThatIsNoWholeNumberIsAskedForAgain) {
@@ -201,9 +269,11 @@ TEST_F(Preview, OpeningOnePage) {
     EXPECT_FALSE(w->PreviousButton()->isEnabled());
     EXPECT_EQ(w->PageLabel()->text(), "1");
     EXPECT_EQ(w->ZoomLabel()->text(), "50%");
-    ASSERT_EQ(w->ZoomList()->count(), 3);
-    EXPECT_EQ(w->ZoomList()->item(0)->text(), "33%");
-    EXPECT_EQ(w->ZoomList()->item(2)->text(), "75%");
+    QStringList zooms;
+    for (int k = 0; k < w->ZoomList()->count(); ++k)
+        zooms << w->ZoomList()->item(k)->text();
+    EXPECT_EQ(zooms, QStringList({"33%", "50%", "75%", "100%", "150%", "200%", "Fit Page", "Fit Width"}))
+        << "sorted by size, the fitted ones last";
     EXPECT_EQ(state.PreviewPage, 1);
     EXPECT_EQ(w->Document().PageCount(), 1);
     EXPECT_EQ(w->Control()->size(), Twips::Size(5750, 7500));
@@ -279,6 +349,53 @@ TEST_F(Preview, ZoomSizesThePictureAndTheViewportScrolls) {
     EXPECT_GT(w->Viewport()->verticalScrollBar()->maximum(), 0);
 }
 
+// The page can be enlarged beyond the three steps, and fitted to the viewport; a larger window
+// gives the viewport more room, and a fitted page grows with it.
+TEST_F(Preview, ThePageCanBeEnlargedAndFittedToALargerWindow) {
+    PreviewWindow* w = Open(1);
+    w->show();
+    const QSize page = Twips::Size(PrintDocument::PageWidth, PrintDocument::PageHeight);
+    w->ChooseZoom(QStringLiteral("200%"));
+    EXPECT_EQ(w->Control()->size(), Twips::Size(23000, 30000));
+    EXPECT_EQ(w->ZoomLabel()->text(), "200%");
+    w->ChooseZoom(QStringLiteral("100%"));
+    EXPECT_EQ(w->Control()->size(), page);
+
+    auto fitsWhole = [&] {
+        const QSize room = w->Viewport()->maximumViewportSize();
+        const QSize shown = w->Control()->size();
+        return shown.width() <= room.width() && shown.height() <= room.height() &&
+               (shown.width() >= room.width() - 2 || shown.height() >= room.height() - 2);
+    };
+    w->ChooseZoom(QStringLiteral("Fit Page"));
+    EXPECT_TRUE(fitsWhole());
+    const int before = w->Control()->height();
+    EXPECT_EQ(w->ZoomLabel()->text(), QStringLiteral("%1%").arg(qRound(100.0 * before / page.height())));
+
+    const QSize small = w->size();
+    const QRect viewportBefore = w->Viewport()->geometry();
+    const QRect doneBefore = w->DoneButton()->geometry();
+    w->resize(small + QSize(300, 400));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Viewport()->size(), viewportBefore.size() + QSize(300, 400));
+    EXPECT_EQ(w->DoneButton()->geometry().topLeft(), doneBefore.topLeft() + QPoint(300, 400));
+    EXPECT_TRUE(fitsWhole());
+    EXPECT_GT(w->Control()->height(), before + 300);
+
+    w->ChooseZoom(QStringLiteral("Fit Width"));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(w->Control()->width(), w->Viewport()->viewport()->width(), 2);
+    EXPECT_EQ(w->Viewport()->horizontalScrollBar()->maximum(), 0) << "no scrolling across";
+    EXPECT_GT(w->Control()->height(), w->Viewport()->viewport()->height()) << "the rest scrolls";
+
+    // A step ends the fitting: the size stays when the window changes.
+    w->ChooseZoom(QStringLiteral("50%"));
+    w->resize(small);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Control()->size(), Twips::Size(5750, 7500));
+    EXPECT_EQ(w->size(), w->minimumSize()) << "no smaller than designed";
+}
+
 TEST_F(Preview, PrintSendsThePreviewedPagesAndDoneCloses) {
     state.WithSolution = 1;
     PreviewWindow* w = Open(2);
@@ -292,6 +409,20 @@ TEST_F(Preview, PrintSendsThePreviewedPagesAndDoneCloses) {
     EXPECT_EQ(host.actionLabel, " Action: Idle");
     EXPECT_EQ(host.eventLabel, " Event:  Idle");
     EXPECT_EQ(Clicks(), 2);
+}
+
+TEST_F(Preview, PrintWithoutAPrinterAsksWhereToPrint) {
+    printer.systemPrinter = false;
+    printer.SetChoice(PrinterChoice());
+    PreviewWindow* w = Open(1);
+    w->PrintButton()->click();
+    EXPECT_EQ(host.printerRequests.size(), 1);
+    EXPECT_TRUE(printer.printed.isEmpty());
+    host.printerAnswers << PdfChoice(QStringLiteral("preview.pdf"));
+    w->PrintButton()->click();
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.choices[0].pdfPath, QDir::current().filePath(QStringLiteral("preview.pdf")));
+    EXPECT_TRUE(host.boxes.isEmpty());
 }
 
 TEST_F(Preview, ThePicturePaintsThePage) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -38,6 +39,54 @@ TEST_F(QtPrinterOutputTest, PrintsEveryKeptPage) {
         PrintLayout(state, control).PrintPuzzle();
         EXPECT_TRUE(host.boxes.isEmpty());
         EXPECT_EQ(PdfPages(path), 2 * layout);
+    }
+}
+
+// The paper chosen in the print dialog is the paper of the print; a PDF file can always be made,
+// with or without a printer on the system.
+TEST_F(QtPrinterOutputTest, PrintsOnThePaperChosen) {
+    TextMeasurer::Install(nullptr);
+    Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")});
+    const struct {
+        QPageSize::PageSizeId size;
+        QPageLayout::Orientation orientation;
+        const char* box; // the PDF's page box in points, rounded
+    } cases[] = {{QPageSize::A5, QPageLayout::Landscape, "595 420"},
+                 {QPageSize::Letter, QPageLayout::Portrait, "612 792"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString path = QDir::current().filePath(QStringLiteral("paper.pdf"));
+        QFile::remove(path);
+        QtPrinterOutput output;
+        PrinterChoice choice;
+        choice.pdfPath = path;
+        choice.pageSize = QPageSize(c.size);
+        choice.orientation = c.orientation;
+        output.SetChoice(choice);
+        EXPECT_TRUE(output.HasDestination());
+        PrintControl control(host, nullptr, &output);
+        PrintLayout(state, control).PrintPuzzle();
+        EXPECT_TRUE(host.boxes.isEmpty());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(f.readAll());
+        const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"));
+        const QRegularExpressionMatch m = box.match(text);
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(QStringLiteral("%1 %2")
+                      .arg(qRound(m.captured(1).toDouble()))
+                      .arg(qRound(m.captured(2).toDouble())),
+                  QString::fromLatin1(c.box));
+    }
+    // Without a choice it is the system's printer, which exists exactly when Qt lists one.
+    QtPrinterOutput system;
+    EXPECT_EQ(system.HasDestination(), !QPrinterInfo::availablePrinterNames().isEmpty());
+    if (!system.HasSystemPrinter()) {
+        PrintDocument doc;
+        PrintOp op;
+        op.text = QStringLiteral("x");
+        doc.Add(op);
+        EXPECT_EQ(system.Print(doc), QString::fromLatin1(PrinterOutput::NoPrinterText));
     }
 }
 

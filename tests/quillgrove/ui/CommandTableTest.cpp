@@ -2,6 +2,8 @@
 // the toolbar, and what the message forms' buttons do.
 #include "MainWindowFixture.h"
 
+#include "core/EventPacer.h"
+#include "core/LastFolder.h"
 #include "core/LetterGrid.h"
 #include "core/SettingsFile.h"
 #include "ui/DescriptionsWindow.h"
@@ -12,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -176,6 +179,44 @@ TEST_F(MainWindowFixture, BuildShowsTheStatusWindowDrawsThePuzzleAndLeavesIdleTe
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 }
 
+// A click on the Build button: each step stays visible, and the whole click takes about a third
+// of a second of pauses (it took 0.85 s, of which 0.3 ms was building).
+TEST(BuildClick, TakesAboutAThirdOfASecondOfVisiblePauses) {
+    class PacedMainWindow : public MainWindow {
+    public:
+        using MainWindow::MainWindow;
+        QList<int> pauses; // the yields asked for, one entry a pause
+        void ProcessEvents(int times) override {
+            pauses << times;
+            MainWindow::ProcessEvents(times);
+        }
+    };
+    GeneratorState state;
+    RecordingDialogs dialogs;
+    PacedMainWindow window(state, dialogs);
+    state.SetHost(&window);
+    window.SetVisiblePauses(false);
+    window.Open();
+    WordsWindow::TakeWords(state, {QStringLiteral("HELLO"), QStringLiteral("WORLD")});
+    window.pauses.clear();
+    window.Run(Command::Build, CommandOrigin::Toolbar);
+    ASSERT_EQ(state.PuzzleBuilt, 1);
+
+    int total = 0, seen = 0;
+    for (int times : window.pauses) {
+        const int ms = EventPacer::Milliseconds(times);
+        total += ms;
+        if (times >= state.StatusDelaySteps) {
+            ++seen;
+            EXPECT_GE(ms, 25) << times << " yields: a step a person can see";
+        }
+    }
+    EXPECT_EQ(seen, 2 + 7) << "the two halves of the press and seven status pauses";
+    EXPECT_LE(total, 350);
+    EXPECT_GE(total, 250);
+    state.SetHost(nullptr);
+}
+
 TEST_F(MainWindowFixture, NewPuzzleOnAnUnsavedPuzzleLeadsToTheSaveWarningAndContinueKeepsTheWords) {
     MakeBuilt();
     state.PuzzleTitle = QStringLiteral("Pets");
@@ -326,6 +367,61 @@ TEST_F(MainWindowFixture, SaveAsFromTheToolbarShowsTheStatusWindowAndWritesTheFi
     EXPECT_TRUE(QFile::exists(path));
     ASSERT_EQ(dialogs.fileRequests.size(), 1);
     EXPECT_EQ(dialogs.fileRequests[0].title, QStringLiteral("Save As..."));
+}
+
+// The file requests start in the folder used last, in this run and the next; the settings file is
+// not changed for it.
+TEST_F(MainWindowFixture, FileRequestsStartInTheFolderUsedLast) {
+    QFile::remove(LastFolder::Path());
+    ASSERT_TRUE(SettingsFile(state).SaveSettings());
+    QFile settings(SettingsFile::SettingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray settingsBefore = settings.readAll();
+    settings.close();
+    ClearRecords();
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("puzzles")));
+    const QString folder = QDir(elsewhere.path()).filePath(QStringLiteral("puzzles"));
+    MakeBuilt();
+    dialogs.fileAnswers << QDir(folder).filePath(QStringLiteral("pets.qg3"));
+    window->Run(Command::SaveAs, CommandOrigin::Menu);
+    ASSERT_EQ(state.PuzzleSaved, 1);
+    window->Run(Command::Open, CommandOrigin::Menu); // cancelled
+    ASSERT_EQ(dialogs.fileRequests.size(), 2);
+    EXPECT_EQ(dialogs.fileRequests[0].folder, QString()) << "nothing used yet: the dialog's own start";
+    EXPECT_EQ(dialogs.fileRequests[1].folder, folder);
+
+    // The next run starts there too.
+    TearDown();
+    SetUp();
+    ClearRecords();
+    window->Run(Command::Open, CommandOrigin::Menu);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].folder, folder);
+
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), settingsBefore) << "the settings file keeps its eight lines";
+    settings.close();
+
+    // A folder that has gone is not offered.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    window->Run(Command::Open, CommandOrigin::Menu);
+    EXPECT_EQ(dialogs.fileRequests.last().folder, QString());
+}
+
+// The print windows reach the print dialog through the main window, which asks its dialogs.
+TEST_F(MainWindowFixture, ThePrintDialogIsAskedThroughTheHostDialogs) {
+    PrinterChoice choice;
+    choice.copies = 2;
+    EXPECT_FALSE(window->ChoosePrinter(choice)) << "cancelled";
+    PrinterChoice pdf;
+    pdf.pdfPath = QStringLiteral("/tmp/x.pdf");
+    dialogs.printerAnswers << pdf;
+    EXPECT_TRUE(window->ChoosePrinter(choice));
+    EXPECT_EQ(choice, pdf);
+    ASSERT_EQ(dialogs.printerRequests.size(), 2);
+    EXPECT_EQ(dialogs.printerRequests[0].copies, 2);
 }
 
 TEST_F(MainWindowFixture, PrintAndPreviewSetTheirStatusTextAndOpenTheirWindows) {

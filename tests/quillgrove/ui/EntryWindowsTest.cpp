@@ -7,11 +7,16 @@
 #include "ui/PuzzlePicture.h"
 #include "ui/WordChangesWindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -70,6 +75,80 @@ TEST_F(WordsWindowTest, TypedKeysPassTheLetterFilter) {
     EXPECT_EQ(box->text(), QStringLiteral("A"));
     EXPECT_EQ(dialogs.beeps, 1);
     EXPECT_TRUE(form->isVisible()) << "Enter does not press a button";
+}
+
+// Shift+Insert put "hello world 123" into a word box (Ctrl+V was blocked), and the word then never
+// fit. Every way into a word box now goes through the filter: the letters come in as capitals and
+// the rest is dropped with one beep.
+TEST_F(WordsWindowTest, EveryWayIntoAWordBoxPassesTheLetterFilter) {
+    WordsWindow* form = OpenWordsWindow();
+    QLineEdit* box = form->Box(0);
+    const QString text = QStringLiteral("hello world 123");
+    const struct {
+        const char* way;
+        std::function<void()> put;
+    } ways[] = {
+        {"Shift+Insert", [&] { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Ctrl+V", [&] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }},
+        {"the context menu's Paste", [&] { box->paste(); }},
+        {"a drop",
+         [&] {
+             QMimeData data;
+             data.setText(text);
+             const QPointF at(box->rect().center());
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(box, &enter);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(box, &drop);
+         }},
+        {"an input method",
+         [&] {
+             QInputMethodEvent commit;
+             commit.setCommitString(text);
+             QCoreApplication::sendEvent(box, &commit);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        QGuiApplication::clipboard()->setText(text);
+        box->clear();
+        box->setFocus();
+        dialogs.beeps = 0;
+        way.put();
+        EXPECT_EQ(box->text(), QStringLiteral("HELLOWORLD"));
+        EXPECT_EQ(dialogs.beeps, 1);
+    }
+    // Letters pasted into the middle keep the caret behind them.
+    box->setText(QStringLiteral("CT"));
+    box->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("a-"));
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("CAT"));
+    EXPECT_EQ(box->cursorPosition(), 2);
+    // Clean letters pass without a beep; the words taken are letters only.
+    dialogs.beeps = 0;
+    QGuiApplication::clipboard()->setText(QStringLiteral("DOG"));
+    form->Box(1)->setFocus();
+    QTest::keyClick(form->Box(1), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.beeps, 0);
+    QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+    EXPECT_EQ(state.WordCount, 2);
+    EXPECT_EQ(state.Words[1], QStringLiteral("CAT"));
+    EXPECT_EQ(state.Words[2], QStringLiteral("DOG"));
+}
+
+// A stored word (from a file written elsewhere) is shown as it is when the window opens, without a
+// beep; only what the person then brings in is filtered.
+TEST_F(WordsWindowTest, StoredWordsAreShownAsTheyAre) {
+    EnterWords({QStringLiteral("Cat2"), QStringLiteral("DOG")});
+    WordsWindow* form = OpenWordsWindow();
+    EXPECT_EQ(form->Box(0)->text(), QStringLiteral("Cat2"));
+    EXPECT_EQ(dialogs.beeps, 0);
+    form->Box(0)->setFocus();
+    form->Box(0)->setCursorPosition(4);
+    QTest::keyClick(form->Box(0), Qt::Key_S);
+    EXPECT_EQ(form->Box(0)->text(), QStringLiteral("CATS")) << "an edit filters the box";
+    EXPECT_EQ(dialogs.beeps, 1);
 }
 
 TEST_F(WordsWindowTest, DoneTakesTheWordsUpToTheFirstEmptyBox) {
@@ -318,6 +397,12 @@ TEST_F(WordChanges, TheChangeBoxFiltersTypedKeysAndTheWindowStaysUntilDealtWith)
     QTest::keyClicks(form->ChangeBox(), QStringLiteral("f0x!"));
     EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FX"));
     EXPECT_EQ(dialogs.beeps, 2);
+    // A paste passes the filter too.
+    form->ChangeBox()->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("new word 2"));
+    QTest::keyClick(form->ChangeBox(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("NEWWORD"));
+    EXPECT_EQ(dialogs.beeps, 3);
     form->close();
     EXPECT_TRUE(form->isVisible()) << "no way out but Done or No New Words";
 }

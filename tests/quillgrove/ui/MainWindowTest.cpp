@@ -6,11 +6,16 @@
 #include "ui/PictureButton.h"
 #include "ui/PuzzlePicture.h"
 #include "ui/Twips.h"
+#include "ui/WindowFit.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -108,6 +113,85 @@ TEST_F(MainWindowFixture, APlaceOffEveryScreenBringsTheWindowBackIntoSight) {
     EXPECT_NE(QGuiApplication::screenAt(window->frameGeometry().center()), nullptr);
 }
 
+TEST(WindowFit, KeepsTheRectangleOnTheAreaAndAtLeastTheMinimum) {
+    const QRect area(0, 0, 800, 600);
+    const QSize least(615, 464);
+    const struct {
+        const char* name;
+        QRect wanted;
+        QRect fitted;
+    } cases[] = {
+        {"as asked", QRect(14, 0, 700, 500), QRect(14, 0, 700, 500)},
+        {"size 0", QRect(14, 0, 0, 0), QRect(14, 0, 615, 464)},
+        {"negative size", QRect(14, 0, -8, -27), QRect(14, 0, 615, 464)},
+        {"larger than the area", QRect(0, 0, 2000, 2000), QRect(0, 0, 800, 600)},
+        {"off the right and bottom", QRect(700, 550, 650, 480), QRect(150, 120, 650, 480)},
+        {"off the left and top", QRect(-500, -300, 650, 480), QRect(0, 0, 650, 480)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowFit::Fit(c.wanted, area, least), c.fitted);
+    }
+    // A minimum larger than the area gives way to the area.
+    EXPECT_EQ(WindowFit::Fit(QRect(0, 0, 0, 0), QRect(0, 0, 400, 300), least), QRect(0, 0, 400, 300));
+    // On a second screen right of the first.
+    EXPECT_EQ(WindowFit::Fit(QRect(900, 10, 0, 0), QRect(800, 0, 1024, 768), least),
+              QRect(900, 10, 615, 464));
+}
+
+// A settings file with a window size of 0 made the program run invisibly (160 x 160, never
+// mapped); sizes and places from the file are kept within the screen and at least the design size.
+TEST_F(MainWindowFixture, SizesAndPlacesFromTheSettingsAreKeptOnTheScreen) {
+    const struct {
+        const char* name;
+        int16_t width, height, left, top;
+    } cases[] = {{"size 0", 0, 0, 210, 0},
+                 {"negative", -500, -9000, -30000, -30000},
+                 {"larger than the screen", 32000, 32000, 0, 0},
+                 {"hanging off the corner", 9225, 6960, 11500, 8500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        state = GeneratorState();
+        state.WindowWidth = c.width;
+        state.WindowHeight = c.height;
+        state.WindowLeft = c.left;
+        state.WindowTop = c.top;
+        SetUp();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect outer = window->frameGeometry();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(screen.contains(outer))
+            << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+        EXPECT_GE(outer.width(), std::min(screen.width(), Twips::ToPixels(MainWindow::DesignWidthTwips) - 1));
+        EXPECT_GE(outer.height(),
+                  std::min(screen.height(), Twips::ToPixels(MainWindow::DesignHeightTwips) - 1));
+        // Every part of the window is there to be seen.
+        EXPECT_TRUE(window->centralWidget()->rect().contains(window->Picture1()->geometry()));
+        EXPECT_TRUE(window->centralWidget()->rect().contains(window->Label19()->geometry()));
+    }
+}
+
+// Picture1 grows with a larger (maximised) window, square and in the room right of the toolbar,
+// and the puzzle drawn in it grows along.
+TEST_F(MainWindowFixture, ThePuzzlePictureGrowsWithAMaximisedWindow) {
+    MakeBuilt();
+    const QRect design = window->Picture1()->geometry();
+    EXPECT_DOUBLE_EQ(window->Picture1()->Growth(), 1.0);
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    const QRect grown = window->Picture1()->geometry();
+    EXPECT_EQ(grown.topLeft(), design.topLeft());
+    EXPECT_EQ(grown.width(), grown.height());
+    EXPECT_GT(grown.width(), design.width() * 5 / 4);
+    EXPECT_TRUE(window->centralWidget()->rect().contains(grown));
+    EXPECT_GT(window->Picture1()->Growth(), 1.25);
+    EXPECT_FALSE(window->Picture1()->IsBlank()) << "the drawing is kept, larger";
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->Picture1()->geometry(), design);
+}
+
 TEST_F(MainWindowFixture, HasTheMenusWithTheirAccessKeys) {
     QStringList seen;
     for (QAction* top : window->menuBar()->actions()) {
@@ -119,10 +203,53 @@ TEST_F(MainWindowFixture, HasTheMenusWithTheirAccessKeys) {
     EXPECT_EQ(seen,
               (QStringList{
                   QStringLiteral("&File: &New | - | &Open... | &Save As... | - | &Quit"),
-                  QStringLiteral("&Crossword: &Words | &Descriptions | &Title | - | &Build | &Arrange for Most Words"),
+                  QStringLiteral(
+                      "&Crossword: &Words | &Descriptions | &Title | - | &Build | &Arrange for Most Words"),
                   QStringLiteral("&Options: &Print Crossword | Print P&review | - | &Settings | So&und"),
                   QStringLiteral("&Help: &Contents | - | &About..."),
               }));
+}
+
+// Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+P, Ctrl+Q and F1 run their menu entries from the keyboard, each
+// pressed in a freshly opened window.
+TEST_F(MainWindowFixture, TheUsualKeysRunTheirMenuEntries) {
+    const struct {
+        QKeySequence keys;
+        Command command;  // Help for the Contents entry
+        const char* form; // the refusal an unbuilt puzzle shows, if any
+    } entries[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), Command::New, nullptr},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), Command::Open, nullptr},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), Command::SaveAs, "Save"},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), Command::Print, "Print"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), Command::Quit, nullptr},
+        {QKeySequence(Qt::Key_F1), Command::Help, nullptr},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.keys.toString().toStdString());
+        TearDown();
+        SetUp();
+        ClearRecords();
+        QAction* action =
+            e.command == Command::Help ? window->HelpContentsAction() : window->MenuAction(e.command);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->shortcut(), e.keys);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        int triggered = 0;
+        QObject::connect(action, &QAction::triggered, [&] { ++triggered; });
+        QTest::keySequence(window.get(), e.keys);
+        EXPECT_EQ(triggered, 1);
+        EXPECT_EQ(dialogs.Clicks(), e.form != nullptr ? 1 : 0) << "a menu entry, without the press effect";
+        EXPECT_EQ(dialogs.FormCaptions(),
+                  e.form != nullptr ? QStringList{QString::fromLatin1(e.form)} : QStringList{});
+        EXPECT_EQ(dialogs.fileRequests.size(), e.command == Command::Open ? 1 : 0);
+        EXPECT_EQ(dialogs.programEnds, e.command == Command::Quit ? 1 : 0) << "Quit when nothing is unsaved";
+        if (e.command == Command::Help) {
+            ASSERT_NE(window->Help(), nullptr);
+            EXPECT_TRUE(window->Help()->isVisible());
+        }
+    }
 }
 
 TEST_F(MainWindowFixture, ShowsTheSoundSettingAndOpensHelpPagesFromToolbarAndContents) {

@@ -24,8 +24,11 @@ public:
     QList<int> formAnswers; // buttons to press, first first; when empty the last button (Ok or Cancel)
     QList<HostFileRequest> fileRequests;
     QStringList fileAnswers; // paths, first first; when empty the dialog is cancelled
+    QList<PrinterChoice> printerRequests;
+    QList<PrinterChoice> printerAnswers; // what each print dialog is left with; empty: cancel
     int programEnds = 0;
     std::function<void(const MessageFormContent&)> onForm; // runs while a form is "open"
+    std::function<void(const QString&, bool)> onSound;     // runs while a sound "plays"
 
     int Clicks() const { return static_cast<int>(sounds.count(QStringLiteral("click1.wav"))); }
     QStringList FormCaptions() const {
@@ -39,6 +42,8 @@ public:
     void PlaySound(const QString& fileName, bool wait) override {
         const QString name = QFileInfo(fileName).fileName();
         sounds << (wait ? name + QStringLiteral(" (wait)") : name);
+        if (onSound)
+            onSound(name, wait);
     }
     void MessageBox(QWidget*, const QString& text, const QString& title, HostIcon icon) override {
         boxes << Box{text, title, icon};
@@ -54,6 +59,13 @@ public:
     QString ChooseFile(QWidget*, const HostFileRequest& request) override {
         fileRequests << request;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    bool ChoosePrinter(QWidget*, PrinterChoice& choice) override {
+        printerRequests << choice;
+        if (printerAnswers.isEmpty())
+            return false;
+        choice = printerAnswers.takeFirst();
+        return true;
     }
     void EndProgram() override { ++programEnds; }
 };

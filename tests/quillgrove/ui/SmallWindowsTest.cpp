@@ -89,6 +89,50 @@ TEST_F(StartUp, OkClicksAndClosingInAnyWayOpensTheMainWindowOnce) {
     EXPECT_EQ(opened, 1);
 }
 
+// With sound on, Ok used to be handled inside the event loop that waits for the applause, so the
+// main window came up while it still played. Until the sound has finished Ok is greyed, and a close
+// asked for meanwhile opens the main window only after it.
+TEST_F(StartUp, TheMainWindowCanBeReachedOnlyAfterTheApplause) {
+    WriteSettings(1);
+    StartupWindow start(state);
+    int opened = 0;
+    QObject::connect(&start, &StartupWindow::Closed, [&] { ++opened; });
+    bool okWhilePlaying = true;
+    int openedWhilePlaying = -1;
+    dialogs.onSound = [&](const QString& name, bool wait) {
+        if (!wait || name != QStringLiteral("applause.wav"))
+            return;
+        okWhilePlaying = start.OkButton()->isEnabled();
+        QTest::mouseClick(start.OkButton(), Qt::LeftButton);
+        QTest::keyClick(&start, Qt::Key_Escape);
+        start.close();
+        openedWhilePlaying = opened;
+    };
+    start.Start();
+    dialogs.onSound = nullptr;
+    EXPECT_FALSE(okWhilePlaying);
+    EXPECT_EQ(openedWhilePlaying, 0);
+    EXPECT_EQ(dialogs.Clicks(), 0) << "a greyed Ok does not click";
+    EXPECT_EQ(opened, 1) << "the close asked for during the applause follows it";
+    EXPECT_FALSE(start.Starting());
+}
+
+TEST_F(StartUp, OkIsAvailableOnceTheStartUpIsDone) {
+    for (int sound : {1, 0}) {
+        SCOPED_TRACE(sound);
+        WriteSettings(sound);
+        StartupWindow start(state);
+        int opened = 0;
+        QObject::connect(&start, &StartupWindow::Closed, [&] { ++opened; });
+        start.Start();
+        EXPECT_TRUE(start.OkButton()->isEnabled());
+        EXPECT_TRUE(start.isVisible());
+        EXPECT_EQ(opened, 0) << "nothing asked to close it";
+        QTest::mouseClick(start.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(opened, 1);
+    }
+}
+
 // quillgrove FILE: once the start-up window closes, the main window opens, the state is made
 // fresh, and only then is the file read and built, as Open builds a chosen file.
 TEST_F(StartUp, AFileNamedOnTheCommandLineOpensOnceTheMainWindowIsUp) {

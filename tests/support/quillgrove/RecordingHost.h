@@ -32,8 +32,10 @@ public:
     QList<Box> boxes;
     QList<MessageForm> forms;
     QList<HostFileRequest> fileRequests;
-    QStringList fileAnswers; // answers to file dialogs, first first; empty: cancel
-    QStringList sounds;      // "path" or "path (wait)"
+    QStringList fileAnswers;              // answers to file dialogs, first first; empty: cancel
+    QList<PrinterChoice> printerRequests; // what each print dialog started from
+    QList<PrinterChoice> printerAnswers;  // what each print dialog is left with; empty: cancel
+    QStringList sounds;                   // "path" or "path (wait)"
     std::optional<HostWindowTwips> window;
 
     void SetActionLabel(const QString& text) override {
@@ -90,6 +92,14 @@ public:
         fileRequests << request;
         log << "file dialog [" + request.title + "]";
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    bool ChoosePrinter(PrinterChoice& choice) override {
+        printerRequests << choice;
+        log << "print dialog";
+        if (printerAnswers.isEmpty())
+            return false;
+        choice = printerAnswers.takeFirst();
+        return true;
     }
     void PlaySound(const QString& path, bool wait) override {
         sounds << (wait ? path + " (wait)" : path);

@@ -1,0 +1,73 @@
+#include "app/WindowPlacement.h"
+
+#include "framework/IniFile.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QStatusBar>
+#include <algorithm>
+
+namespace {
+const QString kSection = QStringLiteral("Window");
+const QString kLeft = QStringLiteral("Left");
+const QString kTop = QStringLiteral("Top");
+const QString kWidth = QStringLiteral("Width");
+const QString kHeight = QStringLiteral("Height");
+const QString kMaximized = QStringLiteral("Maximized");
+const QString kStatusBar = QStringLiteral("StatusBar");
+const QString kToolbars = QStringLiteral("Toolbars");
+
+// The free area of the screen that holds point, or of the first screen when none does.
+QRect AvailableAround(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+} // namespace
+
+QRect WindowPlacement::KeepOnScreen(const QRect& stored, const QRect& available, QSize minimum) {
+    const int width =
+        std::clamp(stored.width(), std::min(minimum.width(), available.width()), available.width());
+    const int height =
+        std::clamp(stored.height(), std::min(minimum.height(), available.height()), available.height());
+    const int left =
+        std::clamp(stored.left(), available.left(), available.left() + available.width() - width);
+    const int top = std::clamp(stored.top(), available.top(), available.top() + available.height() - height);
+    return QRect(left, top, width, height);
+}
+
+void WindowPlacement::Save(const QMainWindow& window, IniFile& profile) {
+    // The size it comes back to from maximised is the one to keep.
+    const QRect normal = window.isMaximized() ? window.normalGeometry() : window.geometry();
+    profile.WriteInt(kSection, kLeft, normal.left());
+    profile.WriteInt(kSection, kTop, normal.top());
+    profile.WriteInt(kSection, kWidth, normal.width());
+    profile.WriteInt(kSection, kHeight, normal.height());
+    profile.WriteInt(kSection, kMaximized, window.isMaximized() ? 1 : 0);
+    profile.WriteInt(kSection, kStatusBar, window.statusBar()->isHidden() ? 0 : 1);
+    profile.WriteString(kSection, kToolbars, QString::fromLatin1(window.saveState().toBase64()));
+}
+
+void WindowPlacement::Restore(QMainWindow& window, const IniFile& profile) {
+    QRect wanted(window.pos(), window.size());
+    const bool stored = profile.HasEntry(kSection, kWidth) && profile.HasEntry(kSection, kHeight);
+    if (stored) {
+        wanted = QRect(profile.GetInt(kSection, kLeft, 0), profile.GetInt(kSection, kTop, 0),
+                       profile.GetInt(kSection, kWidth, wanted.width()),
+                       profile.GetInt(kSection, kHeight, wanted.height()));
+    }
+    const QRect available = AvailableAround(stored ? wanted.center() : QPoint());
+    const QRect placed = KeepOnScreen(wanted, available);
+    if (stored)
+        window.setGeometry(placed);
+    else
+        window.resize(placed.size());
+    const QByteArray state = QByteArray::fromBase64(profile.GetString(kSection, kToolbars).toLatin1());
+    if (!state.isEmpty())
+        window.restoreState(state);
+    window.statusBar()->setVisible(profile.GetInt(kSection, kStatusBar, 1) != 0);
+    if (profile.GetInt(kSection, kMaximized, 0) != 0)
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
