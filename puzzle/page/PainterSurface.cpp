@@ -263,11 +263,17 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
     QList<QLine> strokes;
     const QColor colour = pen_.color();
     const int end = 2 * w; // the length of each end's picture along the line
+    // A band's sides are worked out in int: only for lines well inside its range (a placement read
+    // from a file can put an answer line at its very edge; Qt strokes such a line in floating point).
+    constexpr int32_t kBandRange = INT32_MAX / 4;
+    const auto inRange = [](int32_t v) { return v > -kBandRange && v < kBandRange; };
     for (const PageLine& l : lines) {
         const bool horizontal = l.y0 == l.y1;
         const bool vertical = l.x0 == l.x1;
         const int64_t length = horizontal ? std::abs(int64_t(l.x1) - l.x0) : std::abs(int64_t(l.y1) - l.y0);
-        if (!bands || !(horizontal || vertical) || length <= 3 * end) {
+        const bool banded =
+            inRange(l.x0) && inRange(l.x1) && inRange(l.y0) && inRange(l.y1) && w < kBandRange;
+        if (!bands || !banded || !(horizontal || vertical) || length <= 3 * end) {
             strokes.append(QLine(l.x0, l.y0, l.x1, l.y1));
             continue;
         }
