@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kClick = QStringLiteral(TEST_BINARY_ROOT "/quillgrove/data/click1.wav");
+const QString kClick = QStringLiteral(TEST_BINARY_ROOT "/share/quillgrove/click1.wav");
 
 // Behaves as a sound effect does on a sound server: once started it keeps saying it plays until
 // told otherwise (here: until the test ends the sound), and a start while it plays is not heard.
