@@ -19,7 +19,7 @@ const QString TipDialog::kTroubleText = QStringLiteral("Trouble reading the tips
 const QString TipDialog::kNoTipsText = QStringLiteral("The tips file holds no tips.");
 
 namespace {
-const QString kSection = QStringLiteral("Tip");
+const QString kTipSection = QStringLiteral("Tip");
 
 // The white panel with the light bulb and "Did you know..." beside it.
 class TipPanel : public QWidget {
@@ -101,18 +101,18 @@ TipDialog::TipDialog(IniFile& profile, const QString& tipsPath, QWidget* parent)
     layout->addLayout(buttons);
     resize(470, 230);
 
-    showAtStartUp_ = profile_.GetInt(kSection, QStringLiteral("StartUp"), 0) == 0;
+    showAtStartUp_ = profile_.GetInt(kTipSection, QStringLiteral("StartUp"), 0) == 0;
     startUp_->setChecked(showAtStartUp_);
-    qint64 position = profile_.GetInt(kSection, QStringLiteral("FilePos"), 0);
+    qint64 position = profile_.GetInt(kTipSection, QStringLiteral("FilePos"), 0);
 
     if (!file_.IsOpen()) {
         tipText_ = kNoFileText;
         next_->setEnabled(false);
     } else {
         const QString stamp = file_.CreationTime();
-        if (stamp != profile_.GetString(kSection, QStringLiteral("TimeStamp"))) {
+        if (stamp != profile_.GetString(kTipSection, QStringLiteral("TimeStamp"))) {
             position = 0;
-            profile_.WriteString(kSection, QStringLiteral("TimeStamp"), stamp);
+            profile_.WriteString(kTipSection, QStringLiteral("TimeStamp"), stamp);
         }
         if (!file_.Seek(position))
             prompter().Message(kTroubleText, MsgButtons::Ok, MsgIcon::Exclamation);
@@ -124,7 +124,7 @@ TipDialog::TipDialog(IniFile& profile, const QString& tipsPath, QWidget* parent)
 
 TipDialog::~TipDialog() {
     if (file_.IsOpen())
-        profile_.WriteInt(kSection, QStringLiteral("FilePos"),
+        profile_.WriteInt(kTipSection, QStringLiteral("FilePos"),
                           int(std::min<qint64>(file_.Position(), INT32_MAX)));
 }
 
@@ -150,6 +150,6 @@ void TipDialog::NextTip() {
 
 void TipDialog::accept() {
     showAtStartUp_ = startUp_->isChecked();
-    profile_.WriteInt(kSection, QStringLiteral("StartUp"), showAtStartUp_ ? 0 : 1);
+    profile_.WriteInt(kTipSection, QStringLiteral("StartUp"), showAtStartUp_ ? 0 : 1);
     QDialog::accept();
 }

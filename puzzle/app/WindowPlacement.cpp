@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-const QString kSection = QStringLiteral("Window");
+const QString kWindowSection = QStringLiteral("Window");
 const QString kLeft = QStringLiteral("Left");
 const QString kTop = QStringLiteral("Top");
 const QString kWidth = QStringLiteral("Width");
@@ -41,22 +41,22 @@ QRect WindowPlacement::KeepOnScreen(const QRect& stored, const QRect& available,
 void WindowPlacement::Save(const QMainWindow& window, IniFile& profile) {
     // The size it comes back to from maximised is the one to keep.
     const QRect normal = window.isMaximized() ? window.normalGeometry() : window.geometry();
-    profile.WriteInt(kSection, kLeft, normal.left());
-    profile.WriteInt(kSection, kTop, normal.top());
-    profile.WriteInt(kSection, kWidth, normal.width());
-    profile.WriteInt(kSection, kHeight, normal.height());
-    profile.WriteInt(kSection, kMaximized, window.isMaximized() ? 1 : 0);
-    profile.WriteInt(kSection, kStatusBar, window.statusBar()->isHidden() ? 0 : 1);
-    profile.WriteString(kSection, kToolbars, QString::fromLatin1(window.saveState().toBase64()));
+    profile.WriteInt(kWindowSection, kLeft, normal.left());
+    profile.WriteInt(kWindowSection, kTop, normal.top());
+    profile.WriteInt(kWindowSection, kWidth, normal.width());
+    profile.WriteInt(kWindowSection, kHeight, normal.height());
+    profile.WriteInt(kWindowSection, kMaximized, window.isMaximized() ? 1 : 0);
+    profile.WriteInt(kWindowSection, kStatusBar, window.statusBar()->isHidden() ? 0 : 1);
+    profile.WriteString(kWindowSection, kToolbars, QString::fromLatin1(window.saveState().toBase64()));
 }
 
 void WindowPlacement::Restore(QMainWindow& window, const IniFile& profile) {
     QRect wanted(window.pos(), window.size());
-    const bool stored = profile.HasEntry(kSection, kWidth) && profile.HasEntry(kSection, kHeight);
+    const bool stored = profile.HasEntry(kWindowSection, kWidth) && profile.HasEntry(kWindowSection, kHeight);
     if (stored) {
-        wanted = QRect(profile.GetInt(kSection, kLeft, 0), profile.GetInt(kSection, kTop, 0),
-                       profile.GetInt(kSection, kWidth, wanted.width()),
-                       profile.GetInt(kSection, kHeight, wanted.height()));
+        wanted = QRect(profile.GetInt(kWindowSection, kLeft, 0), profile.GetInt(kWindowSection, kTop, 0),
+                       profile.GetInt(kWindowSection, kWidth, wanted.width()),
+                       profile.GetInt(kWindowSection, kHeight, wanted.height()));
     }
     const QRect available = AvailableAround(stored ? wanted.center() : QPoint());
     const QRect placed = KeepOnScreen(wanted, available);
@@ -64,10 +64,10 @@ void WindowPlacement::Restore(QMainWindow& window, const IniFile& profile) {
         window.setGeometry(placed);
     else
         window.resize(placed.size());
-    const QByteArray state = QByteArray::fromBase64(profile.GetString(kSection, kToolbars).toLatin1());
+    const QByteArray state = QByteArray::fromBase64(profile.GetString(kWindowSection, kToolbars).toLatin1());
     if (!state.isEmpty())
         window.restoreState(state);
-    window.statusBar()->setVisible(profile.GetInt(kSection, kStatusBar, 1) != 0);
-    if (profile.GetInt(kSection, kMaximized, 0) != 0)
+    window.statusBar()->setVisible(profile.GetInt(kWindowSection, kStatusBar, 1) != 0);
+    if (profile.GetInt(kWindowSection, kMaximized, 0) != 0)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }

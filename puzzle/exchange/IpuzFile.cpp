@@ -67,7 +67,7 @@ QString Rows(const char* name, const std::vector<QStringList>& rows) {
 
 using Kind = ExchangeCrossword::Kind;
 
-ExchangeError Unreadable(const QString& what) {
+ExchangeError NotIpuz(const QString& what) {
     return ExchangeError::Unreadable(
         QStringLiteral("This is not an ipuz crossword file that can be read: %1.").arg(what));
 }
@@ -184,7 +184,7 @@ QString ReadSolutionCell(const QJsonValue& cell, const Conventions& conventions)
 ExchangeError ReadClues(const QJsonValue& list, const QString& direction,
                         std::vector<ExchangeCrossword::Clue>& out) {
     if (!list.isArray())
-        return Unreadable(QStringLiteral("its %1 clues are not a list").arg(direction));
+        return NotIpuz(QStringLiteral("its %1 clues are not a list").arg(direction));
     for (const QJsonValue& item : list.toArray()) {
         QJsonValue number;
         QString text;
@@ -204,7 +204,7 @@ ExchangeError ReadClues(const QJsonValue& list, const QString& direction,
                 several = true;
             text = o.value(QLatin1String("clue")).toString();
         } else {
-            return Unreadable(QStringLiteral("one of its %1 clues has no number").arg(direction));
+            return NotIpuz(QStringLiteral("one of its %1 clues has no number").arg(direction));
         }
         int n = 0;
         if (number.isArray() || several)
@@ -373,7 +373,7 @@ ExchangeError IpuzFile::WriteWordSearch(const CPuzzleDoc& doc, QByteArray& out) 
 
 ExchangeError IpuzFile::ReadCrossword(const QByteArray& bytes, ExchangeCrossword& out) {
     if (bytes.size() > kMaxFileSize)
-        return Unreadable(QStringLiteral("it is larger than %1 MiB").arg(kMaxFileSize / (1024 * 1024)));
+        return NotIpuz(QStringLiteral("it is larger than %1 MiB").arg(kMaxFileSize / (1024 * 1024)));
     QByteArray text = bytes.trimmed();
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.mid(3).trimmed();
@@ -387,13 +387,13 @@ ExchangeError IpuzFile::ReadCrossword(const QByteArray& bytes, ExchangeCrossword
     QJsonParseError error;
     const QJsonDocument json = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        return Unreadable(
+        return NotIpuz(
             QStringLiteral("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
     if (!json.isObject())
-        return Unreadable(QStringLiteral("it is not a JSON object"));
+        return NotIpuz(QStringLiteral("it is not a JSON object"));
     const QJsonObject root = json.object();
     if (!root.value(QLatin1String("version")).toString().startsWith(QLatin1String("http://ipuz.org/v")))
-        return Unreadable(QStringLiteral("it names no ipuz version"));
+        return NotIpuz(QStringLiteral("it names no ipuz version"));
 
     QStringList kinds;
     for (const QJsonValue& k : root.value(QLatin1String("kind")).toArray())
@@ -410,7 +410,7 @@ ExchangeError IpuzFile::ReadCrossword(const QByteArray& bytes, ExchangeCrossword
     int width = 0, height = 0;
     if (!WholeNumber(dimensions.value(QLatin1String("width")), width) ||
         !WholeNumber(dimensions.value(QLatin1String("height")), height) || width < 1 || height < 1)
-        return Unreadable(QStringLiteral("its dimensions are missing"));
+        return NotIpuz(QStringLiteral("its dimensions are missing"));
     if (width > CXWordGrid::kMaxSize || height > CXWordGrid::kMaxSize)
         return ExchangeError::Refused(ExchangeCrossword::TooLargeText(width, height));
 
@@ -423,7 +423,7 @@ ExchangeError IpuzFile::ReadCrossword(const QByteArray& bytes, ExchangeCrossword
 
     const QJsonArray puzzle = root.value(QLatin1String("puzzle")).toArray();
     if (puzzle.size() != height)
-        return Unreadable(QStringLiteral("its puzzle grid has %1 rows, and its dimensions say %2")
+        return NotIpuz(QStringLiteral("its puzzle grid has %1 rows, and its dimensions say %2")
                               .arg(puzzle.size())
                               .arg(height));
     out = ExchangeCrossword{};
@@ -432,7 +432,7 @@ ExchangeError IpuzFile::ReadCrossword(const QByteArray& bytes, ExchangeCrossword
     for (int r = 0; r < height; ++r) {
         const QJsonArray row = puzzle.at(r).toArray();
         if (row.size() != width)
-            return Unreadable(
+            return NotIpuz(
                 QStringLiteral("row %1 of its puzzle grid has %2 squares, and its dimensions say %3")
                     .arg(r + 1)
                     .arg(row.size())

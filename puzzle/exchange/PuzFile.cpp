@@ -56,7 +56,7 @@ bool FileText(const QString& text, QByteArray& out) {
     return true;
 }
 
-ExchangeError Unreadable(const QString& what) {
+ExchangeError NotPuz(const QString& what) {
     return ExchangeError::Unreadable(
         QStringLiteral("This is not an Across Lite .puz file that can be read: %1.").arg(what));
 }
@@ -168,26 +168,26 @@ ExchangeError PuzFile::Write(const ExchangeCrossword& x, QByteArray& out) {
 
 ExchangeError PuzFile::Read(const QByteArray& bytes, ExchangeCrossword& out) {
     if (bytes.size() > kMaxFileSize)
-        return Unreadable(QStringLiteral("it is larger than %1 MiB").arg(kMaxFileSize / (1024 * 1024)));
+        return NotPuz(QStringLiteral("it is larger than %1 MiB").arg(kMaxFileSize / (1024 * 1024)));
     // Some files carry a few bytes before the header; the magic tells where it starts.
     const qsizetype magic = bytes.left(1024).indexOf(QByteArray(kMagic, sizeof kMagic));
     if (magic < kMagicAt)
-        return Unreadable(QStringLiteral("it does not start with the Across Lite header"));
+        return NotPuz(QStringLiteral("it does not start with the Across Lite header"));
     const QByteArray b = bytes.mid(magic - kMagicAt);
     if (b.size() < kHeaderSize)
-        return Unreadable(QStringLiteral("its header is cut short"));
+        return NotPuz(QStringLiteral("its header is cut short"));
 
     const int width = uint8_t(b[kSizeAt]);
     const int height = uint8_t(b[kSizeAt + 1]);
     const int clueCount = U16(b, 46);
     const bool scrambled = U16(b, 50) != 0;
     if (width < 1 || height < 1)
-        return Unreadable(QStringLiteral("its grid has no squares"));
+        return NotPuz(QStringLiteral("its grid has no squares"));
     if (width > CXWordGrid::kMaxSize || height > CXWordGrid::kMaxSize)
         return ExchangeError::Refused(ExchangeCrossword::TooLargeText(width, height));
     const qsizetype squares = qsizetype(width) * height;
     if (b.size() < kHeaderSize + 2 * squares)
-        return Unreadable(QStringLiteral("its grid is cut short"));
+        return NotPuz(QStringLiteral("its grid is cut short"));
     const QByteArray solution = b.mid(kHeaderSize, squares);
     const QByteArray state = b.mid(kHeaderSize + squares, squares);
 
@@ -202,11 +202,11 @@ ExchangeError PuzFile::Read(const QByteArray& bytes, ExchangeCrossword& out) {
     };
     Strings strings;
     if (!next(strings.title) || !next(strings.author) || !next(strings.copyright))
-        return Unreadable(QStringLiteral("its texts are cut short"));
+        return NotPuz(QStringLiteral("its texts are cut short"));
     for (int i = 0; i < clueCount; ++i) {
         QByteArray clue;
         if (!next(clue))
-            return Unreadable(QStringLiteral("it gives %1 clues and holds fewer").arg(clueCount));
+            return NotPuz(QStringLiteral("it gives %1 clues and holds fewer").arg(clueCount));
         strings.clues.push_back(clue);
     }
     next(strings.notes); // files of old versions end without notes
@@ -251,7 +251,7 @@ ExchangeError PuzFile::Read(const QByteArray& bytes, ExchangeCrossword& out) {
     out.NumberSquares();
     const std::vector<ExchangeCrossword::Entry> entries = out.Entries();
     if (int(entries.size()) != clueCount)
-        return Unreadable(QStringLiteral("it has %1 clues for the %2 answers of its grid")
+        return NotPuz(QStringLiteral("it has %1 clues for the %2 answers of its grid")
                               .arg(clueCount)
                               .arg(entries.size()));
     for (size_t i = 0; i < entries.size(); ++i) {

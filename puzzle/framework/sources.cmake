@@ -19,7 +19,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/ServerSite.cpp framework/ServerSite.h
 )
 set_source_files_properties(framework/CompoundFile.cpp PROPERTIES COMPILE_DEFINITIONS QT_NO_KEYWORDS
-  SKIP_PRECOMPILE_HEADERS ON)
+  SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 list(APPEND PUZZLE_UI_SOURCES
   framework/AcceleratorKeys.cpp framework/AcceleratorKeys.h
   framework/CDocTemplate.h

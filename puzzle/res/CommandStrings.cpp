@@ -5,7 +5,7 @@
 #include <map>
 
 namespace {
-const std::map<int, const char*>& Table() {
+const std::map<int, const char*>& StringTable() {
     static const std::map<int, const char*> table{
         // The framework's commands
         {Cmd::FileNew, "Create a new document\nNew"},
@@ -88,7 +88,7 @@ CommandStrings Split(const char* entry) {
 } // namespace
 
 CommandStrings CommandStringsFor(int id) {
-    const auto& table = Table();
+    const auto& table = StringTable();
     auto it = table.find(id);
     if (it == table.end())
         return {};
@@ -97,7 +97,7 @@ CommandStrings CommandStringsFor(int id) {
 
 std::map<int, CommandStrings> CommandStringTable() {
     std::map<int, CommandStrings> strings;
-    for (const auto& [id, entry] : Table())
+    for (const auto& [id, entry] : StringTable())
         strings.emplace(id, Split(entry));
     return strings;
 }

@@ -205,7 +205,7 @@ Items CrosswordContextMenu() {
                       M::Command("P&roperties...", Cmd::Properties)})};
 }
 
-const std::map<int, Items>& Table() {
+const std::map<int, Items>& MenuTable() {
     static const std::map<int, Items> table{
         {128, MainMenu()},
         {129, WordSearchMenu(false)},
@@ -222,7 +222,7 @@ const std::map<int, Items>& Table() {
 } // namespace
 
 const std::vector<MenuItem>* MenuResource(int id) {
-    const auto& table = Table();
+    const auto& table = MenuTable();
     auto it = table.find(id);
     return it == table.end() ? nullptr : &it->second;
 }

@@ -9,7 +9,7 @@ public:
     QString Print(const PrintDocument&) override { return QString::fromLatin1(NoPrinterText); }
 };
 
-PrinterOutput* installed = nullptr;
+PrinterOutput* installedOutput = nullptr;
 
 } // namespace
 
@@ -30,11 +30,11 @@ bool PrinterOutput::Ready(GeneratorHost& host) {
 
 PrinterOutput& PrinterOutput::Current() {
     static NoPrinter none;
-    return installed != nullptr ? *installed : none;
+    return installedOutput != nullptr ? *installedOutput : none;
 }
 
 PrinterOutput* PrinterOutput::Install(PrinterOutput* output) {
-    PrinterOutput* previous = installed;
-    installed = output;
+    PrinterOutput* previous = installedOutput;
+    installedOutput = output;
     return previous;
 }

@@ -5,7 +5,7 @@
 #include <QFontMetricsF>
 
 namespace {
-const TextMeasurer* installed = nullptr;
+const TextMeasurer* installedMeasurer = nullptr;
 }
 
 TextMeasurer::~TextMeasurer() = default;
@@ -17,11 +17,11 @@ QSizeF TextMeasurer::Measure(const PrintFont& font, const QString& text) const {
 
 const TextMeasurer& TextMeasurer::Current() {
     static const TextMeasurer system;
-    return installed != nullptr ? *installed : system;
+    return installedMeasurer != nullptr ? *installedMeasurer : system;
 }
 
 const TextMeasurer* TextMeasurer::Install(const TextMeasurer* measurer) {
-    const TextMeasurer* previous = installed;
-    installed = measurer;
+    const TextMeasurer* previous = installedMeasurer;
+    installedMeasurer = measurer;
     return previous;
 }

@@ -7,7 +7,7 @@
 #include <QJsonObject>
 
 namespace {
-const QString kFixtures = QStringLiteral(TEST_FIXTURES_DIR);
+const QString kFixtureRoot = QStringLiteral(TEST_FIXTURES_DIR);
 
 const QStringList kPetsBoxes{
     "--box", "1,1,3,across,Feline pet,CAT", "--box", "1,1,3,down,Drinking vessel,CUP",
@@ -35,7 +35,7 @@ TEST_F(ToolTest, ACrosswordExportsAndImportsAsIpuzAndPuz) {
 }
 
 TEST_F(ToolTest, AGeneratorPuzzleExportsAsItsEditorCrossword) {
-    const QString qg3 = kFixtures + "/quillgrove/zoo.qg3";
+    const QString qg3 = kFixtureRoot + "/quillgrove/zoo.qg3";
     ASSERT_EQ(Run({"export", qg3, "-o", "zoo.xwd"}).exitCode, 0);
     ASSERT_EQ(Run({"export", "zoo.xwd", "-o", "via-xwd.ipuz"}).exitCode, 0);
     for (const char* suffix : {"ipuz", "puz"}) {
@@ -53,7 +53,7 @@ TEST_F(ToolTest, AGeneratorPuzzleExportsAsItsEditorCrossword) {
 }
 
 TEST_F(ToolTest, AWordSearchExportsAsIpuzOnly) {
-    const QString pzl = kFixtures + "/wordsearch/pond.pzl";
+    const QString pzl = kFixtureRoot + "/wordsearch/pond.pzl";
     ASSERT_EQ(Run({"export", pzl, "-o", "pond.ipuz"}).exitCode, 0);
     const QJsonObject j = QJsonDocument::fromJson(ReadFile("pond.ipuz")).object();
     EXPECT_EQ(j["kind"].toArray(), QJsonArray({"http://ipuz.org/wordsearch#1"}));
@@ -79,16 +79,16 @@ TEST_F(ToolTest, ExchangeRefusalsAreOneLineAndWriteNothing) {
     };
     const Case cases[] = {
         {{"export", "clash.xwd", "-o", "clash.puz"}, 2, "The answers clash at column 1, row 1", "clash.puz"},
-        {{"export", kFixtures + "/crossword/small.xwd", "-o", "small.ipuz"},
+        {{"export", kFixtureRoot + "/crossword/small.xwd", "-o", "small.ipuz"},
          2,
          "2 down runs on into the white squares beyond its ends",
          "small.ipuz"},
-        {{"import", kFixtures + "/exchange/barred.ipuz", "-o", "barred.xwd"},
+        {{"import", kFixtureRoot + "/exchange/barred.ipuz", "-o", "barred.xwd"},
          2,
          "bars between squares (at column 2, row 1)",
          "barred.xwd"},
         {{"import", "missing.puz", "-o", "missing.xwd"}, 2, "missing.puz does not exist.", "missing.xwd"},
-        {{"import", kFixtures + "/exchange/cable.ipuz", "-o", "cable.pzl"},
+        {{"import", kFixtureRoot + "/exchange/cable.ipuz", "-o", "cable.pzl"},
          1,
          "import writes an editor crossword (.xwd)",
          "cable.pzl"},
@@ -106,7 +106,7 @@ TEST_F(ToolTest, ExchangeRefusalsAreOneLineAndWriteNothing) {
 }
 
 TEST_F(ToolTest, ImportNotesWhatItLeftOut) {
-    const ToolRun run = Run({"import", kFixtures + "/exchange/orchard.ipuz", "-o", "orchard.xwd"});
+    const ToolRun run = Run({"import", kFixtureRoot + "/exchange/orchard.ipuz", "-o", "orchard.xwd"});
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.Err().endsWith("orchard.ipuz: The circles and shapes in the squares were left out.\n"))
         << run.Err().toStdString();

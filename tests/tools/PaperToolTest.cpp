@@ -51,7 +51,7 @@ PdfFacts Facts(const QString& path) {
 }
 
 // The text of page n (from 1).
-QString PageText(const QString& path, int n) {
+QString PdfPageText(const QString& path, int n) {
     return Poppler("pdftotext", {"-f", QString::number(n), "-l", QString::number(n), "-layout", path, "-"});
 }
 
@@ -120,12 +120,13 @@ TEST_F(PaperTest, KeySheetsShowTheAnswersAndBookletsKeepTheAskedOrder) {
     Render({"xw.xwd", "-o", "key.pdf", "--key"});
     ASSERT_EQ(Facts(Path("key.pdf")).pages, 2);
     const QRegularExpression letters(R"(\bC\s+A\s+T\b|\bCAT\b)");
-    EXPECT_FALSE(PageText(Path("key.pdf"), 1).contains(letters))
-        << PageText(Path("key.pdf"), 1).toStdString();
-    EXPECT_TRUE(PageText(Path("key.pdf"), 2).contains(letters)) << PageText(Path("key.pdf"), 2).toStdString();
+    EXPECT_FALSE(PdfPageText(Path("key.pdf"), 1).contains(letters))
+        << PdfPageText(Path("key.pdf"), 1).toStdString();
+    EXPECT_TRUE(PdfPageText(Path("key.pdf"), 2).contains(letters))
+        << PdfPageText(Path("key.pdf"), 2).toStdString();
     Render({"xw.xwd", "-o", "only.pdf", "--key-only"});
     ASSERT_EQ(Facts(Path("only.pdf")).pages, 1);
-    EXPECT_TRUE(PageText(Path("only.pdf"), 1).contains(letters));
+    EXPECT_TRUE(PdfPageText(Path("only.pdf"), 1).contains(letters));
 
     // A booklet: three documents, each followed by its key, or all keys at the end.
     struct Case {
@@ -150,16 +151,16 @@ TEST_F(PaperTest, KeySheetsShowTheAnswersAndBookletsKeepTheAskedOrder) {
             EXPECT_EQ(f.paper.toLower(), paper);
             EXPECT_TRUE(FontsEmbedded(Path("book.pdf")));
             for (int n = 1; n <= f.pages; ++n)
-                EXPECT_TRUE(PageText(Path("book.pdf"), n).contains(c.titles[n - 1])) << n;
+                EXPECT_TRUE(PdfPageText(Path("book.pdf"), n).contains(c.titles[n - 1])) << n;
         }
     }
     // The generator's key is its solution: the letters of the words stand in the boxes.
     Render({"zoo.qg3", "-o", "zoo.pdf", "--key"});
     EXPECT_FALSE(
-        PageText(Path("zoo.pdf"), 1).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
+        PdfPageText(Path("zoo.pdf"), 1).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
     EXPECT_TRUE(
-        PageText(Path("zoo.pdf"), 2).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
-    EXPECT_TRUE(PageText(Path("zoo.pdf"), 1).contains("Australian animal that hops, with a pouch"));
+        PdfPageText(Path("zoo.pdf"), 2).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
+    EXPECT_TRUE(PdfPageText(Path("zoo.pdf"), 1).contains("Australian animal that hops, with a pouch"));
 }
 
 TEST_F(PaperTest, GeneratorPuzzleIsPaintedAsItsPrintLayout) {

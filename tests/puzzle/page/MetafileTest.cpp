@@ -5,6 +5,7 @@
 #include "page/EmfSurface.h"
 #include "page/PageExport.h"
 #include "page/WmfSurface.h"
+#include "puzzle/LittleEndianReader.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +18,7 @@
 #include <set>
 
 namespace {
-uint16_t U16(const QByteArray& b, qsizetype at) {
-    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
-}
-uint32_t U32(const QByteArray& b, qsizetype at) {
-    return uint32_t(U16(b, at)) | uint32_t(U16(b, at + 2)) << 16;
-}
-int32_t I32(const QByteArray& b, qsizetype at) {
-    return int32_t(U32(b, at));
-}
-int16_t I16(const QByteArray& b, qsizetype at) {
-    return int16_t(U16(b, at));
-}
+using namespace LittleEndianReader;
 
 const MetafileSurface::Reference kScreen{96, 96, QSize(1280, 1024)};
 

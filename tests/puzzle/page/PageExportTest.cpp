@@ -4,6 +4,7 @@
 #include "page/PageExport.h"
 #include "crossword/CXWordDoc.h"
 #include "page/PainterSurface.h"
+#include "puzzle/LittleEndianReader.h"
 #include "puzzle/ScriptedPrompter.h"
 #include "wordsearch/CPuzzleDoc.h"
 
@@ -17,12 +18,7 @@
 namespace {
 using Format = PageExport::Format;
 
-uint16_t U16(const QByteArray& b, qsizetype at) {
-    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
-}
-int32_t I32(const QByteArray& b, qsizetype at) {
-    return int32_t(uint32_t(U16(b, at)) | uint32_t(U16(b, at + 2)) << 16);
-}
+using namespace LittleEndianReader;
 
 QByteArray Exported(CPageDocument& doc, Format format, const PageExport::Options& options = {}) {
     QBuffer buffer;

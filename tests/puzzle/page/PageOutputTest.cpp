@@ -9,6 +9,7 @@
 #include "framework/CommandIds.h"
 #include "page/CPageOutput.h"
 #include "page/PainterSurface.h"
+#include "puzzle/LittleEndianReader.h"
 #include "puzzle/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +35,7 @@ public:
     }
 };
 
-uint16_t U16(const QByteArray& b, qsizetype at) {
-    return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8);
-}
-uint32_t U32(const QByteArray& b, qsizetype at) {
-    return uint32_t(U16(b, at)) | uint32_t(U16(b, at + 2)) << 16;
-}
+using namespace LittleEndianReader;
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
