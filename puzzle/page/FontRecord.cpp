@@ -5,12 +5,10 @@
 #include <cstring>
 #include <limits>
 
-namespace {
 int32_t Saturated(int64_t v) {
     return int32_t(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
-} // namespace
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
     if (c == 0)

@@ -52,5 +52,8 @@ struct FontRecord {
     bool operator==(const FontRecord&) const = default;
 };
 
+// v held to the range of a 32-bit value.
+int32_t Saturated(int64_t v);
+
 // a * b / c rounded to nearest, half away from zero, saturated to 32 bits; 0 when c is 0.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);

@@ -1,5 +1,6 @@
 #include "page/MetafileSurface.h"
 
+#include "page/FontRecord.h"
 #include "page/PainterSurface.h"
 
 #include <QFontMetrics>
@@ -68,12 +69,6 @@ void MetafileSurface::SetPageMapping(PageSize page) {
     RecordWindowExt(windowExtent_.cx, windowExtent_.cy);
     RecordViewportExt(viewportExtent_.cx, viewportExtent_.cy);
 }
-
-namespace {
-int32_t Saturated(int64_t v) {
-    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-} // namespace
 
 // The coordinates come to less than 2^32 either way and the extents are positive 32-bit values:
 // the product fits 64 bits.
