@@ -44,9 +44,18 @@ void BM_BuildThirtyWords(benchmark::State& bench) {
 void BM_BuildThirtyHardWords(benchmark::State& bench) {
     Build(bench, HardThirty);
 }
+// A data file may hold words of any length: a first word and 29 of 6,000 letters, none of which
+// fits the grid, must not keep the build busy comparing letters.
+void BM_BuildTwentyNineLongWords(benchmark::State& bench) {
+    QStringList words{QStringLiteral("PUZZLE")};
+    for (int i = 0; i < 29; ++i)
+        words << QString(6000, QChar(u'A' + i % 26));
+    Build(bench, words);
+}
 
 } // namespace
 
 BENCHMARK(BM_BuildThirtyWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildThirtyHardWords)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildTwentyNineLongWords)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -74,8 +75,9 @@ ExchangeError NotIpuz(const QString& what) {
 // A clue number or square number: a whole number as a number or a text.
 bool WholeNumber(const QJsonValue& v, int& number) {
     if (v.isDouble()) {
+        // The range first: a double beyond int (1e22, say) must not be converted to see if it is whole.
         const double d = v.toDouble();
-        if (d != double(int(d)) || d < 0 || d > 1e6)
+        if (!(d >= 0 && d <= 1e6) || d != std::floor(d))
             return false;
         number = int(d);
         return true;

@@ -31,7 +31,33 @@ QByteArray ReadWhole(GsfInput* in) {
     return out;
 }
 
-GsfInfile* OpenCompound(const QByteArray& file, GsfInput** input) {
+uint32_t Get32(const QByteArray& b, qsizetype at) {
+    return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+           uint32_t(uint8_t(b[at + 3])) << 24;
+}
+
+// The root entry of the directory has no siblings. libgsf follows siblings given there all the
+// same and loses the entries it builds for them, which belong to no storage; clearing them first
+// reads every file the same and loses nothing. The root entry is the first of the directory's
+// first sector; sector n starts at (n + 1) << sector shift.
+void ClearRootSiblings(QByteArray& file) {
+    if (file.size() < 512)
+        return;
+    const int shift = uint8_t(file[0x1E]) | uint8_t(file[0x1F]) << 8;
+    if (shift < 7 || shift > 16)
+        return;
+    const qint64 root = (qint64(Get32(file, 0x30)) + 1) << shift;
+    if (root + 128 > file.size())
+        return;
+    for (const qint64 sibling : {root + 0x44, root + 0x48}) {
+        if (Get32(file, sibling) != 0xFFFFFFFFu)
+            file.replace(sibling, 4, QByteArray(4, '\xFF'));
+    }
+}
+
+// file: the caller's copy, which must outlive the compound file read from it.
+GsfInfile* OpenCompound(QByteArray& file, GsfInput** input) {
+    ClearRootSiblings(file);
     *input = gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), FALSE);
     if (!*input)
         return nullptr;
@@ -84,7 +110,8 @@ CompoundFile::ReadResult CompoundFile::ReadContentsFromBytes(const QByteArray& f
         return result;
     }
     GsfInput* input = nullptr;
-    GsfInfile* infile = OpenCompound(file, &input);
+    QByteArray bytes = file;
+    GsfInfile* infile = OpenCompound(bytes, &input);
     if (!infile) {
         // Compound-looking but unreadable as such: take it as a plain stream, the reader refuses it.
         result.status = ReadStatus::Ok;
@@ -139,7 +166,8 @@ QByteArray CompoundFile::BuildFile(const QByteArray& contents, const QByteArray&
     g_object_unref(stream);
     if (LooksCompound(keep)) {
         GsfInput* input = nullptr;
-        if (GsfInfile* old = OpenCompound(keep, &input)) {
+        QByteArray kept = keep;
+        if (GsfInfile* old = OpenCompound(kept, &input)) {
             CopyChildren(old, outfile, true);
             g_object_unref(old);
         }

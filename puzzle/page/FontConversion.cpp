@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 int ScreenDpiY() {
@@ -43,8 +44,9 @@ FontRecord RecordFromChosenFont(const QFont& font, int dpi, const FontRecord& ba
     if (dpi <= 0)
         dpi = 96;
     int32_t pixels = font.pixelSize();
-    if (pixels <= 0 && font.pointSizeF() > 0)
-        pixels = int32_t(std::lround(font.pointSizeF() * dpi / 72.0));
+    if (pixels <= 0 && font.pointSizeF() > 0) // within what the surfaces realise
+        pixels =
+            int32_t(std::min(std::round(font.pointSizeF() * dpi / 72.0), double(FontRecord::kMaxDeviceSize)));
     if (pixels > 0)
         r.height = FontRecord::DeviceToPoints(-pixels, dpi);
     r.width = 0; // the chooser picks no width: let the font engine choose

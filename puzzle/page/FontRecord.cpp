@@ -1,15 +1,25 @@
 #include "page/FontRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+
+int32_t Saturated(int64_t v) {
+    return int32_t(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
+    if (c == 0)
+        return 0;
+    // |a * b| < 2^62 and |c| <= 2^31: every step fits 64 bits, whatever the values read from a file.
     const int64_t p = int64_t(a) * int64_t(b);
     const bool negative = (p < 0) != (c < 0);
     const int64_t ap = std::llabs(p);
     const int64_t ac = std::llabs(int64_t(c));
     const int64_t q = (ap + ac / 2) / ac;
-    return int32_t(negative ? -q : q);
+    return Saturated(negative ? -q : q);
 }
 
 FontRecord FontRecord::Default() {
@@ -88,12 +98,24 @@ void FontRecord::SetFaceName(const QByteArray& name) {
     std::memcpy(faceName.data(), name.constData(), std::min<size_t>(size_t(name.size()), kFaceSize - 1));
 }
 
-int32_t FontRecord::PointsToDevice(int32_t h, int dpi) { return -MulDiv(-h, dpi, 72); }
+// The negations are taken in 64 bits (a height of INT32_MIN has no 32-bit negative), and MulDiv
+// saturates, so its negative is a 32-bit value again.
+int32_t FontRecord::PointsToDevice(int32_t h, int dpi) {
+    return Saturated(-int64_t(MulDiv(Saturated(-int64_t(h)), dpi, 72)));
+}
 
-int32_t FontRecord::DeviceToPoints(int32_t h, int dpi) { return -MulDiv(-h, 72, dpi); }
+int32_t FontRecord::DeviceToPoints(int32_t h, int dpi) {
+    return Saturated(-int64_t(MulDiv(Saturated(-int64_t(h)), 72, dpi)));
+}
 
 FontRecord FontRecord::Realised(int dpi) const {
     FontRecord f = *this;
-    f.height = PointsToDevice(height, dpi);
+    // A record read from a file may hold any 32-bit values; a surface gets only what it can realise.
+    f.height = std::clamp(PointsToDevice(height, dpi), -kMaxDeviceSize, kMaxDeviceSize);
+    f.width = std::clamp(width, -kMaxDeviceSize, kMaxDeviceSize);
+    // Tenths of a degree: the same angle within one turn.
+    f.escapement = escapement % 3600;
+    f.orientation = orientation % 3600;
+    f.weight = std::clamp(weight, 0, kMaxWeight);
     return f;
 }

@@ -9,6 +9,11 @@
 struct FontRecord {
     static constexpr int kSize = 60;
     static constexpr int kFaceSize = 32;
+    // The largest height or width, in device units, that every surface realises: the font record
+    // of a Windows metafile holds them in 16 bits. No real page comes near it (at 600 dots per
+    // inch it is a letter over a metre high).
+    static constexpr int32_t kMaxDeviceSize = 32767;
+    static constexpr int32_t kMaxWeight = 1000; // the heaviest weight a font engine knows
 
     int32_t height = 0;
     int32_t width = 0;
@@ -35,14 +40,20 @@ struct FontRecord {
     QByteArray FaceName() const;
     void SetFaceName(const QByteArray& name); // cut to 31 characters, rest of the buffer zeroed
 
-    // -round(-height * dpi / 72) and back, rounded to nearest like a multiply-then-divide.
+    // -round(-height * dpi / 72) and back, rounded to nearest like a multiply-then-divide; a
+    // result beyond 32 bits saturates.
     static int32_t PointsToDevice(int32_t height, int dpi);
     static int32_t DeviceToPoints(int32_t height, int dpi);
-    // A copy with its height in device units of a surface of dpi dots per inch.
+    // A copy for a surface of dpi dots per inch: its height in device units, and every value
+    // within what the surfaces realise (height and width at most kMaxDeviceSize either way, angles
+    // within one turn, weight 0 to kMaxWeight). The record itself is never changed.
     FontRecord Realised(int dpi) const;
 
     bool operator==(const FontRecord&) const = default;
 };
 
-// a * b / c rounded to nearest, half away from zero (c != 0).
+// v held to the range of a 32-bit value.
+int32_t Saturated(int64_t v);
+
+// a * b / c rounded to nearest, half away from zero, saturated to 32 bits; 0 when c is 0.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);

@@ -1,5 +1,6 @@
 #include "page/MetafileSurface.h"
 
+#include "page/FontRecord.h"
 #include "page/PainterSurface.h"
 
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 MetafileSurface::Reference MetafileSurface::Reference::Screen() {
     Reference r;
@@ -68,14 +70,16 @@ void MetafileSurface::SetPageMapping(PageSize page) {
     RecordViewportExt(viewportExtent_.cx, viewportExtent_.cy);
 }
 
-int32_t MetafileSurface::DeviceX(int32_t x) const {
-    return int32_t(int64_t(x) * viewportExtent_.cx / windowExtent_.cx);
+// The coordinates come to less than 2^32 either way and the extents are positive 32-bit values:
+// the product fits 64 bits.
+int32_t MetafileSurface::DeviceX(int64_t x) const {
+    return Saturated(x * viewportExtent_.cx / windowExtent_.cx);
 }
-int32_t MetafileSurface::DeviceY(int32_t y) const {
-    return int32_t(int64_t(y) * viewportExtent_.cy / windowExtent_.cy);
+int32_t MetafileSurface::DeviceY(int64_t y) const {
+    return Saturated(y * viewportExtent_.cy / windowExtent_.cy);
 }
 
-void MetafileSurface::Touch(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+void MetafileSurface::Touch(int64_t left, int64_t top, int64_t right, int64_t bottom) {
     if (right <= left || bottom <= top)
         return;
     const PageRect r{DeviceX(left), DeviceY(top), DeviceX(right), DeviceY(bottom)};
@@ -194,8 +198,8 @@ void MetafileSurface::TextOut(int32_t x, int32_t y, const QByteArray& text) {
         dx.push_back(upTo - before);
         before = upTo;
     }
-    const int32_t width = before;
-    const int32_t height = fm.height();
+    const int64_t width = before;
+    const int64_t height = fm.height();
     const PageRect box{DeviceX(x), DeviceY(y), DeviceX(x + width), DeviceY(y + height)};
     RecordText(x, y, text, dx, box);
     Touch(x, y, x + width, y + height);
@@ -218,7 +222,7 @@ void MetafileSurface::LineTo(int32_t x, int32_t y) {
         return;
     UsePen(pen_);
     RecordLineTo(x, y);
-    const int32_t half = std::max<int32_t>(1, pen_.width) / 2;
+    const int64_t half = std::max<int32_t>(1, pen_.width) / 2;
     Touch(std::min(currentX_, x) - half, std::min(currentY_, y) - half, std::max(currentX_, x) + half + 1,
           std::max(currentY_, y) + half + 1);
     currentX_ = x;
@@ -232,7 +236,8 @@ void MetafileSurface::FillRect(const PageRect& r, ColourRef colour) {
     // when there is no pen, so the box is one unit larger to fill exactly the rectangle.
     UsePen(LogPen{kNullPen, 0, 0});
     UseBrush(LogBrush{kSolid, colour & 0x00FFFFFF});
-    RecordRectangle(PageRect{r.left, r.top, r.right + 1, r.bottom + 1});
+    RecordRectangle(
+        PageRect{r.left, r.top, Saturated(int64_t(r.right) + 1), Saturated(int64_t(r.bottom) + 1)});
     Touch(r.left, r.top, r.right, r.bottom);
 }
 
@@ -242,7 +247,7 @@ void MetafileSurface::FrameRect(const PageRect& r) {
     UsePen(pen_);
     UseBrush(LogBrush{kNullBrush, 0});
     RecordRectangle(r);
-    const int32_t half = std::max<int32_t>(1, pen_.width) / 2;
+    const int64_t half = std::max<int32_t>(1, pen_.width) / 2;
     Touch(r.left - half, r.top - half, r.right + half, r.bottom + half);
 }
 

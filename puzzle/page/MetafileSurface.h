@@ -114,9 +114,11 @@ private:
     void UseFont();
     void UsePen(const LogPen& pen);
     void UseBrush(const LogBrush& brush);
-    void Touch(int32_t left, int32_t top, int32_t right, int32_t bottom); // logical, right/bottom excluded
-    int32_t DeviceX(int32_t x) const;
-    int32_t DeviceY(int32_t y) const;
+    // Logical, right and bottom excluded. In 64 bits: a pen's half width or a text's extent added
+    // to a coordinate at the edge of the 32-bit range (a placement read from a file) must not wrap.
+    void Touch(int64_t left, int64_t top, int64_t right, int64_t bottom);
+    int32_t DeviceX(int64_t x) const; // saturated to 32 bits
+    int32_t DeviceY(int64_t y) const;
 
     Reference reference_;
     int firstHandle_;

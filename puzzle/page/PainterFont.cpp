@@ -162,6 +162,12 @@ bool PainterFont::QtCachesGlyphs(const QRawFont& font, qreal scale) {
     return size * size < qreal(limit) * limit;
 }
 
+bool PainterFont::FitsGlyphPicture(const QRawFont& font, qreal scale) {
+    // A glyph's box is at most about two em squares: an eighth of the cache's bytes at the most.
+    const qreal size = font.pixelSize() * scale;
+    return 2 * 4 * size * size <= qreal(kGlyphImageBytes) / 8;
+}
+
 PainterFont::GlyphImage PainterFont::Image(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour) {
     GlyphImages& cache = ThreadGlyphImages();
     const GlyphKey key{font, glyph, phase, colour};

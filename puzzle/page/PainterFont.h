@@ -47,6 +47,10 @@ public:
 
     // Whether Qt draws this font's glyphs from its glyph cache at this scale (else as outlines).
     static bool QtCachesGlyphs(const QRawFont& font, qreal scale);
+    // Whether a glyph of this font at this scale is small enough for a picture of its own. One of a
+    // font thousands of pixels high (a file may ask for one) would take gigabytes, where Qt fills
+    // its outline within the device and gives the same pixels.
+    static bool FitsGlyphPicture(const QRawFont& font, qreal scale);
 
 private:
     struct Shaped {

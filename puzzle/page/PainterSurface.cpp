@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QRawFont>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
@@ -38,7 +39,9 @@ QFont QFontFromRecord(const FontRecord& realised, QPaintDevice* device) {
     font.setUnderline(realised.underline != 0);
     font.setStrikeOut(realised.strikeOut != 0);
     font.setKerning(false);
-    int h = std::abs(realised.height);
+    // Realised records are within these bounds already; a record from anywhere else is held to them
+    // here, so that no value of a file reaches the font engine or an int conversion out of range.
+    int h = int(std::min<int64_t>(std::llabs(int64_t(realised.height)), FontRecord::kMaxDeviceSize));
     if (h == 0)
         h = device ? device->logicalDpiY() * 12 / 72 : 16;
     font.setPixelSize(h);
@@ -46,12 +49,13 @@ QFont QFontFromRecord(const FontRecord& realised, QPaintDevice* device) {
         // A positive height is the cell height (ascent + descent): scale the em size to match.
         const QFontMetrics fm(font, device);
         if (fm.height() > 0)
-            font.setPixelSize(std::max(1, int(std::lround(double(h) * h / fm.height()))));
+            font.setPixelSize(int(
+                std::clamp<double>(std::round(double(h) * h / fm.height()), 1, FontRecord::kMaxDeviceSize)));
     }
     if (realised.width > 0) {
         const QFontMetrics fm(font, device);
         if (fm.averageCharWidth() > 0)
-            font.setStretch(std::clamp(int(100.0 * realised.width / fm.averageCharWidth()), 1, 4000));
+            font.setStretch(int(std::clamp(100.0 * realised.width / fm.averageCharWidth(), 1.0, 4000.0)));
     }
     return font;
 }
@@ -147,7 +151,8 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
             const QRawFont raw = run.rawFont();
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            if (PainterFont::QtCachesGlyphs(raw, scale) || !pictures) {
+            if (PainterFont::QtCachesGlyphs(raw, scale) || !pictures ||
+                !PainterFont::FitsGlyphPicture(raw, scale)) {
                 if (!(raw == batchFont)) {
                     flush();
                     batchFont = raw;
@@ -258,11 +263,17 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
     QList<QLine> strokes;
     const QColor colour = pen_.color();
     const int end = 2 * w; // the length of each end's picture along the line
+    // A band's sides are worked out in int: only for lines well inside its range (a placement read
+    // from a file can put an answer line at its very edge; Qt strokes such a line in floating point).
+    constexpr int32_t kBandRange = INT32_MAX / 4;
+    const auto inRange = [](int32_t v) { return v > -kBandRange && v < kBandRange; };
     for (const PageLine& l : lines) {
         const bool horizontal = l.y0 == l.y1;
         const bool vertical = l.x0 == l.x1;
         const int64_t length = horizontal ? std::abs(int64_t(l.x1) - l.x0) : std::abs(int64_t(l.y1) - l.y0);
-        if (!bands || !(horizontal || vertical) || length <= 3 * end) {
+        const bool banded =
+            inRange(l.x0) && inRange(l.x1) && inRange(l.y0) && inRange(l.y1) && w < kBandRange;
+        if (!bands || !banded || !(horizontal || vertical) || length <= 3 * end) {
             strokes.append(QLine(l.x0, l.y0, l.x1, l.y1));
             continue;
         }

@@ -135,6 +135,12 @@ void CrosswordBuilder::ArrangeWords() {
 
 // Column by column, each column from the top: the order decides which place a word gets.
 void CrosswordBuilder::ScanGrid() {
+    // A placement keeps a free cell inside the grid before the first letter or after the last one
+    // (conditions 3 and 4 of MayCross), so a word needs at most GridRows - 1 rows down or
+    // GridColumns - 1 columns across. A longer one fits nowhere; the scan would only compare its
+    // letters at every cell, which costs a long time for a long word read from a file.
+    if (CurrentText().size() >= std::max(s_.GridRows, s_.GridColumns))
+        return;
     for (s_.ScanColumn = 1; s_.ScanColumn <= s_.GridColumns; ++s_.ScanColumn) {
         for (s_.ScanRow = 1; s_.ScanRow <= s_.GridRows; ++s_.ScanRow) {
             if (s_.LetterGrid.Occupied(s_.ScanRow, s_.ScanColumn) == 1 &&
@@ -147,8 +153,11 @@ void CrosswordBuilder::ScanGrid() {
 void CrosswordBuilder::TryCrossingsAt() {
     const QString& word = CurrentText();
     const QString& letter = s_.LetterGrid.Letter(s_.ScanRow, s_.ScanColumn);
-    for (s_.CrossPosition = 1; s_.CrossPosition <= s_.CurrentLength; ++s_.CrossPosition) {
-        if (s_.WordPlaced == 0 && QStringView(word).mid(s_.CrossPosition - 1, 1) == letter) {
+    // The count runs in int: a 16-bit position compared with a length of INT16_MAX would wrap
+    // before it passed it.
+    for (int p = 1; p <= s_.CurrentLength; ++p) {
+        s_.CrossPosition = static_cast<int16_t>(p);
+        if (s_.WordPlaced == 0 && QStringView(word).mid(p - 1, 1) == letter) {
             TryDown();
             if (s_.WordPlaced == 0)
                 TryAcross();

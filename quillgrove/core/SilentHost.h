@@ -2,8 +2,9 @@
 // The host used until the windows install theirs: headless code never blocks or shows anything.
 #include "core/GeneratorHost.h"
 
-// Answers every request with its quiet default: no window, no sound, cancel for files.
-class SilentHost final : public GeneratorHost {
+// Answers every request with its quiet default: no window, no sound, cancel for files. A host that
+// must notice a request or two (the fuzz targets' host notes Word Changes) overrides only those.
+class SilentHost : public GeneratorHost {
 public:
     void SetActionLabel(const QString&) override {}
     void SetEventLabel(const QString&) override {}

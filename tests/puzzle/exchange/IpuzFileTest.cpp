@@ -137,6 +137,11 @@ TEST(IpuzFileTest, WhatADocumentCannotHoldIsRefusedSayingWhich) {
          "The ipuz file holds a puzzle of another kind (http://ipuz.org/wordsearch#1)"},
         {"too wide", Base({{"\"width\": 3", "\"width\": 31"}}), ExchangeError::Code::Refused,
          "The crossword is 31 by 3 squares; a crossword document holds at most 30 by 30."},
+        // Beyond any int: found by the fuzz target, which saw it converted before its range was checked.
+        {"a width of 1e22", Base({{"\"width\": 3", "\"width\": 1e22"}}), ExchangeError::Code::Unreadable,
+         "its dimensions are missing"},
+        {"a height of 2.5", Base({{"\"height\": 3", "\"height\": 2.5"}}), ExchangeError::Code::Unreadable,
+         "its dimensions are missing"},
         {"rows missing", Base({{", [3, 0, 0]]", "]"}}), ExchangeError::Code::Unreadable,
          "its puzzle grid has 2 rows, and its dimensions say 3"},
         {"a rebus square", Base({{"[\"P\", \"A\", \"P\"]", "[\"P\", \"AB\", \"P\"]"}}),

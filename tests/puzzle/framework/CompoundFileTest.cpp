@@ -121,3 +121,22 @@ TEST(CompoundFile, IndependentReaderFindsTheSameContents) {
     ASSERT_TRUE(contents) << whyNot.toStdString();
     EXPECT_EQ(*contents, Sample());
 }
+
+// The root entry of a compound file has no siblings; one that names some (the file below came from
+// the fuzz target, which found that the reader lost the entries made for them) reads as if it had
+// none, and is carried over whole when saved under its own name.
+TEST(CompoundFile, RootEntryWithSiblingsReadsItsContents) {
+    QByteArray file = CompoundFile::BuildFile(Sample());
+    const qsizetype root = (qsizetype(uint8_t(file[0x30])) + 1) << 9; // the directory's first sector
+    ASSERT_EQ(QByteArray::fromRawData(file.constData() + root, 20),
+              QByteArray("R\0o\0o\0t\0 \0E\0n\0t\0r\0y\0", 20));
+    file.replace(root + 0x44, 8, QByteArray("\x01\x00\x00\x00\x00\x00\x00\x02", 8));
+    const auto r = CompoundFile::ReadContentsFromBytes(file);
+    EXPECT_EQ(r.status, CompoundFile::ReadStatus::Ok);
+    EXPECT_TRUE(r.compound);
+    EXPECT_EQ(r.contents, Sample());
+    EXPECT_EQ(CompoundFile::ReadContentsFromBytes(CompoundFile::BuildFile("new", file)).contents,
+              QByteArray("new"));
+    EXPECT_EQ(file.mid(root + 0x44, 8), QByteArray("\x01\x00\x00\x00\x00\x00\x00\x02", 8))
+        << "the caller's bytes";
+}

@@ -49,3 +49,11 @@ TEST(FontConversion, KeepsWhatTheChooserDoesNotCarry) {
     EXPECT_EQ(r.pitchAndFamily, 0x22); // same face: its family bits stay
     EXPECT_EQ(r.FaceName(), "Arial");
 }
+
+// A size beyond any surface becomes the largest height they realise, not a wrapped integer.
+TEST(FontConversion, HugeChosenSizesAreHeldToWhatSurfacesRealise) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(1e12);
+    const FontRecord r = RecordFromChosenFont(f, 96, FontRecord::Default());
+    EXPECT_EQ(r.height, FontRecord::DeviceToPoints(-FontRecord::kMaxDeviceSize, 96));
+}

@@ -1,7 +1,20 @@
 #include "page/FontRecord.h"
+#include "crossword/CXWordDoc.h"
+#include "page/EmfSurface.h"
 #include "page/PageSettings.h"
+#include "page/PainterSurface.h"
+#include "page/WmfSurface.h"
+#include "puzzle/RecordingSurface.h"
+#include "wordsearch/CPuzzleDoc.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 
 TEST(FontRecord, DefaultLayoutIsSixtyBytes) {
     const QByteArray b = FontRecord::Default().ToBytes();
@@ -64,4 +77,146 @@ TEST(PageSettings, DefaultsOfBothKinds) {
     EXPECT_EQ(xw.FillBackGround, 1);
     EXPECT_EQ(xw.numfont.height, -5);
     EXPECT_EQ(xw.cluefont, FontRecord::Default());
+}
+
+// Font values that a file can hold but no surface can realise. The record keeps them as read; each
+// surface gets them held to what it realises, without an overflow on the way.
+namespace {
+// The default font with the values a file gave it.
+FontRecord FontWith(int32_t height, int32_t width, int32_t weight, int32_t escapement = 0,
+                    int32_t orientation = 0) {
+    FontRecord f = FontRecord::Default();
+    f.height = height;
+    f.width = width;
+    f.weight = weight;
+    f.escapement = escapement;
+    f.orientation = orientation;
+    return f;
+}
+} // namespace
+
+TEST(FontRecord, ConversionsSaturateInsteadOfOverflowing) {
+    EXPECT_EQ(MulDiv(INT32_MAX, 96, 72), INT32_MAX);
+    EXPECT_EQ(MulDiv(INT32_MIN, 96, 72), INT32_MIN);
+    EXPECT_EQ(MulDiv(INT32_MIN, -1, 1), INT32_MAX);
+    EXPECT_EQ(MulDiv(7, 5, 0), 0);
+    EXPECT_EQ(FontRecord::PointsToDevice(INT32_MIN, 96), -INT32_MAX);
+    EXPECT_EQ(FontRecord::PointsToDevice(INT32_MAX, 600), INT32_MAX);
+    EXPECT_EQ(FontRecord::DeviceToPoints(INT32_MIN, 1), -INT32_MAX);
+    EXPECT_EQ(FontRecord::DeviceToPoints(-16, 0), 0);
+}
+
+TEST(FontRecord, RealisedValuesStayWithinWhatSurfacesRealise) {
+    constexpr int32_t kMax = FontRecord::kMaxDeviceSize;
+    struct Case {
+        int32_t height, width, escapement, weight;
+        int dpi;
+        int32_t realisedHeight, realisedWidth, realisedEscapement, realisedWeight;
+    };
+    const Case cases[] = {
+        {-10, 5, 900, 700, 96, -13, 5, 900, 700}, // an ordinary font is left alone
+        {INT32_MIN, 0, 0, 0, 96, -kMax, 0, 0, 0}, // no 32-bit negative exists
+        {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 600, kMax, kMax, INT32_MAX % 3600, 1000},
+        {-30000, INT32_MIN, -4500, -7, 96, -kMax, -kMax, -900, 0}, // -40000 device units
+        {-24575, -1, 3600, 1001, 96, -32767, -1, 0, 1000},         // the largest at 96 dpi
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " at " << c.dpi);
+        const FontRecord f = FontWith(c.height, c.width, c.weight, c.escapement, c.escapement);
+        const QByteArray stored = f.ToBytes();
+        const FontRecord r = f.Realised(c.dpi);
+        EXPECT_EQ(r.height, c.realisedHeight);
+        EXPECT_EQ(r.width, c.realisedWidth);
+        EXPECT_EQ(r.escapement, c.realisedEscapement);
+        EXPECT_EQ(r.orientation, c.realisedEscapement);
+        EXPECT_EQ(r.weight, c.realisedWeight);
+        EXPECT_EQ(r.FaceName(), f.FaceName());
+        EXPECT_EQ(f.ToBytes(), stored);
+    }
+}
+
+TEST(FontRecord, QtFontsStayWithinTheFontEngine) {
+    struct Case {
+        int32_t height, width, weight;
+        int pixelSize, stretch, qtWeight;
+    };
+    const Case cases[] = {
+        {INT32_MIN, 0, 0, FontRecord::kMaxDeviceSize, QFont().stretch(), QFont::Normal},
+        {-13, INT32_MAX, INT32_MAX, 13, 4000, 1000}, // a stretch of some 2.7e10 per cent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " " << c.width);
+        const QFont font = QFontFromRecord(FontWith(c.height, c.width, c.weight));
+        EXPECT_EQ(font.pixelSize(), c.pixelSize);
+        EXPECT_EQ(font.stretch(), c.stretch);
+        EXPECT_EQ(font.weight(), c.qtWeight);
+    }
+    // A positive (cell) height is scaled to the em size, within the same bounds.
+    const int size = QFontFromRecord(FontWith(INT32_MAX, 0, 0)).pixelSize();
+    EXPECT_GE(size, 1);
+    EXPECT_LE(size, FontRecord::kMaxDeviceSize);
+}
+
+namespace {
+
+void MakeExtreme(FontRecord& f, int32_t height) {
+    f = FontWith(height, INT32_MAX, INT32_MIN, INT32_MIN, INT32_MAX);
+}
+
+// Every font a page selects, as the surface got it.
+void ExpectRealisableFonts(CPageDocument& doc) {
+    RecordingSurface surface;
+    doc.DrawPage(surface);
+    const QStringList selected = surface.CallsStartingWith(QStringLiteral("SelectFont"));
+    ASSERT_FALSE(selected.isEmpty());
+    for (const QString& call : selected) {
+        SCOPED_TRACE(call.toStdString());
+        const int height = call.section(QLatin1Char(' '), -1).toInt();
+        EXPECT_LE(std::abs(height), FontRecord::kMaxDeviceSize);
+    }
+}
+
+void DrawEverywhere(CPageDocument& doc) {
+    QImage image(200, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterSurface surface(painter);
+    doc.DrawPage(surface);
+    painter.end();
+    WmfSurface wmf;
+    doc.DrawPage(wmf);
+    wmf.Finish();
+    EmfSurface emf;
+    doc.DrawPage(emf);
+    emf.Finish();
+}
+
+} // namespace
+
+TEST(FontRecord, ExtremeValuesFromAFileAreDrawnAndSavedAsRead) {
+    CPuzzleDoc search;
+    search.ResetDocument();
+    MakeExtreme(search.Page().textfont, INT32_MIN);
+    MakeExtreme(search.Page().titlefont, INT32_MAX);
+    search.Page().Title = "Huge";
+    CXWordDoc cross;
+    cross.ResetDocument();
+    MakeExtreme(cross.Page().crossfont, INT32_MIN);
+    MakeExtreme(cross.Page().cluefont, INT32_MAX);
+    MakeExtreme(cross.Page().numfont, -INT32_MAX);
+    MakeExtreme(cross.Page().titlefont, -30000);
+    cross.Grid().AppendItem(0, 0, 3, true);
+    cross.Grid().Items[0].Clue = "Cat";
+    cross.Grid().Recompute();
+
+    const std::pair<CPageDocument*, std::unique_ptr<CPageDocument>> docs[] = {
+        {&search, std::make_unique<CPuzzleDoc>()}, {&cross, std::make_unique<CXWordDoc>()}};
+    for (const auto& [written, read] : docs) {
+        SCOPED_TRACE(written->DocKind() == CPageDocument::Kind::WordSearch ? "word search" : "crossword");
+        const QByteArray stream = written->WriteContents();
+        ASSERT_TRUE(read->ReadContents(stream));
+        ExpectRealisableFonts(*read);
+        DrawEverywhere(*read);
+        // Drawing realised copies; the document saves the fonts byte for byte as it read them.
+        EXPECT_EQ(read->WriteContents(), stream);
+    }
 }

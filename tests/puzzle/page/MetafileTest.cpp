@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -384,4 +385,20 @@ TEST(EmfSurface, HollowBrushIsTheStockObject) {
     }
     EXPECT_TRUE(stockSelected);
     EXPECT_GE(framesAfterStock, 1) << "the frame is drawn with the stock hollow brush selected";
+}
+
+// A placement read from a file can put an answer line at the edge of the 32-bit range: the bounds
+// take it in, a pen's half width beyond it included, without wrapping round.
+TEST(MetafileSurface, LinesAtTheEdgeOfTheRangeStayInTheBounds) {
+    EmfSurface emf;
+    emf.SelectPen(0, 9);
+    emf.MoveTo(INT32_MAX - 1, 0);
+    emf.LineTo(INT32_MAX, 10);
+    ASSERT_TRUE(emf.HasDrawn());
+    EXPECT_EQ(emf.Bounds().right, INT32_MAX);
+    EXPECT_EQ(emf.Bounds().left, INT32_MAX - 5);
+    emf.FrameRect(PageRect{INT32_MIN, 0, INT32_MAX, 10});
+    EXPECT_EQ(emf.Bounds().left, INT32_MIN);
+    emf.FillRect(PageRect{0, 0, INT32_MAX, INT32_MAX}, 0);
+    EXPECT_EQ(emf.Bounds().bottom, INT32_MAX);
 }

@@ -4,6 +4,7 @@
 // measured afresh, the whole page) and compares.
 #include "page/PainterSurface.h"
 #include "crossword/CXWordDoc.h"
+#include "page/PainterFont.h"
 #include "puzzle/PagePictures.h"
 #include "puzzle/PlainPainterSurface.h"
 #include "wordsearch/CPuzzleDoc.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -104,6 +106,10 @@ const Variant Variants[] = {
          doc.Page().textfont = Font("Times New Roman", 14, 700);
          doc.Page().PuzzleTextColour = 0x00FF0000;
      }},
+    // A file may ask for any size (the fuzz target's page drawer found pictures of single glyphs of
+    // gigabytes): glyphs beyond a picture's worth are filled as Qt fills them.
+    {"crossword title of 2000 points", "full30.xwd",
+     [](CPageDocument& doc) { doc.Page().titlefont = Font("Times New Roman", 2000); }},
 };
 
 void PrintTo(const Variant& v, std::ostream* os) {
@@ -129,6 +135,24 @@ INSTANTIATE_TEST_SUITE_P(
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
         return QStringLiteral("%1_%2dpi").arg(name).arg(std::get<1>(info.param)).toStdString();
     });
+
+// Pictures are for glyphs of page sizes only: a 2000-point glyph at 600 dpi would be a picture of
+// a gigabyte. The largest that get one are some 600 pixels high (75 points at 600 dpi).
+TEST(FastPaintingCaches, HugeGlyphsGetNoPictureOfTheirOwn) {
+    const struct {
+        int pixels;
+        bool picture;
+    } cases[] = {{83, true},   {400, true},    {600, true},
+                 {700, false}, {16667, false}, {FontRecord::kMaxDeviceSize, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixels);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(c.pixels);
+        const QRawFont raw = QRawFont::fromFont(font);
+        EXPECT_EQ(PainterFont::FitsGlyphPicture(raw, 1.0), c.picture);
+        EXPECT_EQ(PainterFont::FitsGlyphPicture(raw, 2.0), c.picture && 2 * c.pixels <= 600);
+    }
+}
 
 // What was measured, shaped and pictured for one paint must not show in the next one after a change
 // of the content, a font, a colour or the resolution.
@@ -220,5 +244,34 @@ TEST(FastPaintingClip, ScrolledViewShowsWhatAFullRepaintShows) {
         ASSERT_EQ(onScreen.size(), repainted.size());
         const Difference d = Compare(repainted, onScreen, 0);
         EXPECT_EQ(d.beyond, 0) << "largest " << d.largest;
+    }
+}
+
+// A placement read from a file can put an answer line at the very edge of the coordinates: a wide
+// line across the whole range is stroked as the plain painter strokes it (the fuzz target's page
+// drawer found the band of such a line worked out past the range of int).
+TEST(FastPaintingLines, LinesAcrossTheWholeRangeAreStrokedAsThePlainPainterStrokesThem) {
+    const PageLine lines[] = {{INT32_MIN, 20, INT32_MAX, 20},
+                              {20, INT32_MAX, 20, INT32_MIN},
+                              {INT32_MAX - 100, 40, INT32_MAX, 40},
+                              {-1000000, 30, 1000000, 30}};
+    for (const PageLine& line : lines) {
+        SCOPED_TRACE(testing::Message() << line.x0 << "," << line.y0 << " to " << line.x1 << "," << line.y1);
+        QImage fastImage = WhiteImage(QSize(64, 64), 96);
+        QImage plainImage = WhiteImage(QSize(64, 64), 96);
+        {
+            QPainter painter(&fastImage);
+            PainterSurface fast(painter, &fastImage, 96);
+            fast.SelectPen(0x000000FF, 6);
+            fast.DrawLines({line});
+        }
+        {
+            QPainter painter(&plainImage);
+            PlainPainterSurface plain(painter, 96);
+            plain.SelectPen(0x000000FF, 6);
+            plain.MoveTo(line.x0, line.y0);
+            plain.LineTo(line.x1, line.y1);
+        }
+        EXPECT_EQ(fastImage, plainImage);
     }
 }

@@ -36,7 +36,9 @@ struct ListCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ListCase Lists[] = {
     {"Animals", "ELEPHANT TIGER GIRAFFE ZEBRA MONKEY RABBIT TURTLE PENGUIN DOLPHIN KANGAROO",
@@ -221,6 +223,36 @@ TEST(BuilderLists, MeasureAndNumberCanRunAgain) {
     CrosswordBuilder(*h.state).MeasureAndNumber();
     CrosswordBuilder(*h.state).MeasureAndNumber();
     EXPECT_EQ(Summary(*h.state), before);
+}
+
+// A word takes at most 29 cells of a row or column, since a free cell stays inside the grid before
+// its first letter and after its last. A longer word fits nowhere, however long it is (a data file
+// holds any length, past what a 16-bit position counts): the build ends and leaves it to Word
+// Changes. A word of 29 letters still fits: across from column 1, through a down word's letter.
+TEST(BuilderLists, WordsTooLongForTheGridAreLeftOver) {
+    const QString first = QStringLiteral("B") + QString(27, QLatin1Char('C')); // columns 1 to 28
+    for (const int letters : {29, 30, 6000, int(INT16_MAX), INT16_MAX + 1, 40000}) {
+        SCOPED_TRACE(letters);
+        HostedState h;
+        h.SetWords(
+            {first, QStringLiteral("BDE"), QStringLiteral("E") + QString(letters - 1, QLatin1Char('F'))});
+        ASSERT_TRUE(CrosswordBuilder(*h.state).BuildPuzzle());
+        const GeneratorState& s = *h.state;
+        EXPECT_EQ(s.PuzzleBuilt, 1);
+        ASSERT_EQ(s.DownCount, 1); // BDE down column 1 from the first word's B,
+        EXPECT_EQ(s.DownPlacements[1], (WordPlacement{1, 15, 2, 1})); // sharing the first word's number
+        if (letters < 30) {
+            ASSERT_EQ(s.AcrossCount, 2);
+            EXPECT_EQ(s.AcrossPlacements[2], (WordPlacement{1, 17, 3, 3}));
+            EXPECT_EQ(s.UnplacedCount, 0);
+            EXPECT_EQ(s.LetterGrid.Letter(17, 29), QStringLiteral("F"));
+        } else {
+            EXPECT_EQ(s.AcrossCount, 1);
+            ASSERT_EQ(s.UnplacedCount, 1);
+            EXPECT_EQ(s.UnplacedWords[1], 3);
+            EXPECT_EQ(h.host->wordChangesOpened, 1);
+        }
+    }
 }
 
 } // namespace

@@ -55,8 +55,9 @@ TEST(ContainerDocumentTest, AFileGivesBackEveryObjectButNotItsRunTimeState) {
     ContainerDocument read;
     ASSERT_TRUE(ContainerDocument::Read(path, read, &error)) << error.toStdString();
     ASSERT_EQ(read.items.size(), 2);
+    const ContainerDocument sample = Sample();
     for (int i = 0; i < 2; ++i) {
-        const ContainerItem& a = Sample().items[i];
+        const ContainerItem& a = sample.items[i];
         const ContainerItem& b = read.items[i];
         EXPECT_EQ(b.type, a.type);
         EXPECT_EQ(b.rect, a.rect);
