@@ -1,6 +1,6 @@
 // puzzletool info on files it must refuse, and its JSON on awkward texts.
 #include "ToolProcess.h"
-#include "files/SpecialFiles.h"
+#include "files/OddFiles.h"
 
 #include "framework/Archive.h"
 #include "framework/CompoundFile.h"
@@ -173,14 +173,14 @@ TEST_F(ToolTest, InfoRefusesUnknownAndMissingFiles) {
 // Files that are no regular files, or far larger than any real one, are refused by every command
 // that reads a file, at once: nothing waits on a FIFO or reads a device without end.
 TEST_F(ToolTest, SpecialFilesAreRefusedAtOnce) {
-    ASSERT_TRUE(SpecialFiles::MakeFifo(Path("fifo.pzl")));
+    ASSERT_TRUE(OddFiles::MakeFifo(Path("fifo.pzl")));
     for (const char* name : {"fifo.xwd", "fifo.qg3", "fifo.txt"})
         ASSERT_TRUE(QFile::link(Path("fifo.pzl"), Path(name)));
-    ASSERT_TRUE(SpecialFiles::LinkToZero(Path("zero.xwd")));
-    ASSERT_TRUE(SpecialFiles::LinkToZero(Path("zero.qg3")));
+    ASSERT_TRUE(OddFiles::LinkToZero(Path("zero.xwd")));
+    ASSERT_TRUE(OddFiles::LinkToZero(Path("zero.qg3")));
     ASSERT_EQ(Run({"wordsearch", "-o", "small.pzl", "cat"}).exitCode, 0);
     ASSERT_TRUE(
-        SpecialFiles::MakeSparse(Path("huge.pzl"), ReadFile("small.pzl"), CompoundFile::MaxFileBytes + 1));
+        OddFiles::MakeSparse(Path("huge.pzl"), ReadFile("small.pzl"), CompoundFile::MaxFileBytes + 1));
     struct Case {
         QStringList args;
         const char* says;

@@ -1,6 +1,6 @@
 #include "app/TipDialog.h"
 
-#include "files/SpecialFiles.h"
+#include "files/OddFiles.h"
 #include "framework/IniFile.h"
 #include "puzzle/ScriptedPrompter.h"
 
@@ -143,13 +143,13 @@ TEST_F(TipDialogTest, CloseStoresTheStartUpBox) {
 // A tips file that is a FIFO, a link to a device or far too large counts as missing; nothing
 // waits for it.
 TEST_F(TipDialogTest, SpecialTipsFilesCountAsMissing) {
-    ASSERT_TRUE(SpecialFiles::MakeFifo(dir.filePath("fifo.txt")));
-    ASSERT_TRUE(SpecialFiles::LinkToZero(dir.filePath("zero.txt")));
-    ASSERT_TRUE(SpecialFiles::MakeSparse(dir.filePath("huge.txt"), "A tip\n", TipFile::MaxFileBytes + 1));
+    ASSERT_TRUE(OddFiles::MakeFifo(dir.filePath("fifo.txt")));
+    ASSERT_TRUE(OddFiles::LinkToZero(dir.filePath("zero.txt")));
+    ASSERT_TRUE(OddFiles::MakeSparse(dir.filePath("huge.txt"), "A tip\n", TipFile::MaxFileBytes + 1));
     for (const char* name : {"fifo.txt", "zero.txt", "huge.txt"}) {
         SCOPED_TRACE(name);
         bool open = true;
-        ASSERT_TRUE(SpecialFiles::ReturnsWithoutWaiting(
+        ASSERT_TRUE(OddFiles::ReturnsWithoutWaiting(
             dir.filePath("fifo.txt"), [&] { open = TipFile(dir.filePath(name)).IsOpen(); }));
         EXPECT_FALSE(open);
         TipDialog tip(profile, dir.filePath(name));

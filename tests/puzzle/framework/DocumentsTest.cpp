@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "files/SpecialFiles.h"
+#include "files/OddFiles.h"
 #include "framework/CommandIds.h"
 #include "framework/CompoundFile.h"
 #include "framework/IniFile.h"
@@ -185,14 +185,14 @@ TEST_F(ShellFixture, SpecialFilesAreRefusedWithoutWaiting) {
     Flush();
     QFile real(Path("real.pzl"));
     ASSERT_TRUE(real.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(SpecialFiles::MakeSparse(Path("huge.pzl"), real.readAll(), CompoundFile::MaxFileBytes + 1));
-    ASSERT_TRUE(SpecialFiles::MakeFifo(Path("fifo.pzl")));
-    ASSERT_TRUE(SpecialFiles::LinkToZero(Path("zero.xwd")));
+    ASSERT_TRUE(OddFiles::MakeSparse(Path("huge.pzl"), real.readAll(), CompoundFile::MaxFileBytes + 1));
+    ASSERT_TRUE(OddFiles::MakeFifo(Path("fifo.pzl")));
+    ASSERT_TRUE(OddFiles::LinkToZero(Path("zero.xwd")));
     const QStringList special{Path("fifo.pzl"), Path("zero.xwd"), Path("huge.pzl")};
     for (const QString& path : special) {
         SCOPED_TRACE(path.toStdString());
         CompoundFile::ReadResult read;
-        ASSERT_TRUE(SpecialFiles::ReturnsWithoutWaiting(Path("fifo.pzl"),
+        ASSERT_TRUE(OddFiles::ReturnsWithoutWaiting(Path("fifo.pzl"),
                                                         [&] { read = CompoundFile::ReadContents(path); }));
         EXPECT_EQ(read.status, CompoundFile::ReadStatus::Refused);
         EXPECT_TRUE(read.contents.isEmpty());

@@ -1,6 +1,6 @@
 #include "framework/IniFile.h"
 #include "files/FileSizeLimit.h"
-#include "files/SpecialFiles.h"
+#include "files/OddFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,16 +95,16 @@ TEST(IniFileTest, EveryCopyOfAnEntryIsRemovedOrReplaced) {
 // waits, the defaults apply) nor replaced.
 TEST(IniFileTest, SpecialFilesAreNeitherWaitedOnNorReplaced) {
     QTemporaryDir dir;
-    ASSERT_TRUE(SpecialFiles::MakeFifo(dir.filePath("fifo.INI")));
+    ASSERT_TRUE(OddFiles::MakeFifo(dir.filePath("fifo.INI")));
     ASSERT_TRUE(QFile::link(dir.filePath("fifo.INI"), dir.filePath("link.INI")));
-    ASSERT_TRUE(SpecialFiles::LinkToZero(dir.filePath("zero.INI")));
-    ASSERT_TRUE(SpecialFiles::MakeSparse(dir.filePath("huge.INI"), "[wizard]\nenable=0\n",
+    ASSERT_TRUE(OddFiles::LinkToZero(dir.filePath("zero.INI")));
+    ASSERT_TRUE(OddFiles::MakeSparse(dir.filePath("huge.INI"), "[wizard]\nenable=0\n",
                                          IniFile::MaxFileBytes + 1));
     for (const char* name : {"fifo.INI", "link.INI", "zero.INI", "huge.INI"}) {
         SCOPED_TRACE(name);
         IniFile ini(dir.filePath(name));
         int value = 0;
-        ASSERT_TRUE(SpecialFiles::ReturnsWithoutWaiting(dir.filePath("fifo.INI"),
+        ASSERT_TRUE(OddFiles::ReturnsWithoutWaiting(dir.filePath("fifo.INI"),
                                                         [&] { value = ini.GetInt("wizard", "enable", 7); }));
         EXPECT_EQ(value, 7);
         if (QByteArray(name) != "zero.INI") {

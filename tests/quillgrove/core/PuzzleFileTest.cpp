@@ -7,7 +7,7 @@
 #include "core/LineFile.h"
 
 #include "files/FileSizeLimit.h"
-#include "files/SpecialFiles.h"
+#include "files/OddFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -303,15 +303,15 @@ TEST_F(PuzzleFileTest, ATruncatedFileAfterANineteenWordPuzzleChangesNothing) {
 // waits.
 TEST_F(PuzzleFileTest, SpecialFilesFailTheOpenWithoutWaiting) {
     const QByteArray good("Quillgrove 3.x data file\r\nT\r\nArial\r\n 1 \r\nCAT\r\n\r\n");
-    ASSERT_TRUE(SpecialFiles::MakeFifo(PathOf("fifo.qg3")));
-    ASSERT_TRUE(SpecialFiles::LinkToZero(PathOf("zero.qg3")));
-    ASSERT_TRUE(SpecialFiles::MakeSparse(PathOf("huge.qg3"), good, LineFile::MaxFileBytes + 1));
+    ASSERT_TRUE(OddFiles::MakeFifo(PathOf("fifo.qg3")));
+    ASSERT_TRUE(OddFiles::LinkToZero(PathOf("zero.qg3")));
+    ASSERT_TRUE(OddFiles::MakeSparse(PathOf("huge.qg3"), good, LineFile::MaxFileBytes + 1));
     ASSERT_TRUE(QFile::link(PathOf("fifo.qg3"), PathOf("link to fifo.qg3")));
     for (const char* name : {"fifo.qg3", "zero.qg3", "huge.qg3", "link to fifo.qg3"}) {
         SCOPED_TRACE(name);
         HostedState h;
         h.host->fileAnswers << PathOf(name);
-        ASSERT_TRUE(SpecialFiles::ReturnsWithoutWaiting(PathOf("fifo.qg3"),
+        ASSERT_TRUE(OddFiles::ReturnsWithoutWaiting(PathOf("fifo.qg3"),
                                                         [&] { PuzzleFile(*h.state).OpenAndBuild(); }));
         EXPECT_EQ(h.state->OpenSucceeded, 0);
         EXPECT_EQ(h.state->WordCount, 0);

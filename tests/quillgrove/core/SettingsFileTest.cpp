@@ -6,7 +6,7 @@
 #include "GeneratorTestSupport.h"
 #include "core/LineFile.h"
 #include "files/FileSizeLimit.h"
-#include "files/SpecialFiles.h"
+#include "files/OddFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -83,17 +83,17 @@ TEST_F(SettingsFileTest, AWriteCutShortKeepsBothSettingsFiles) {
 // settings file and is rewritten like a malformed one.
 TEST_F(SettingsFileTest, SpecialSettingsFilesAreNotWaitedOn) {
     ASSERT_TRUE(QDir().mkpath(PathOf(SettingsFolder)));
-    ASSERT_TRUE(SpecialFiles::MakeFifo(PathOf(IniName)));
+    ASSERT_TRUE(OddFiles::MakeFifo(PathOf(IniName)));
     HostedState h;
     ASSERT_TRUE(
-        SpecialFiles::ReturnsWithoutWaiting(PathOf(IniName), [&] { SettingsFile(*h.state).LoadSettings(); }));
+        OddFiles::ReturnsWithoutWaiting(PathOf(IniName), [&] { SettingsFile(*h.state).LoadSettings(); }));
     ASSERT_EQ(h.host->boxes.size(), 1);
     EXPECT_EQ(h.host->boxes[0].title, "Settings Error");
     EXPECT_EQ(h.host->beeps, 2) << "the error, then the refused rewrite";
     EXPECT_FALSE(QFileInfo(PathOf(IniName)).isFile());
     QFile::remove(PathOf(IniName));
 
-    ASSERT_TRUE(SpecialFiles::MakeSparse(PathOf(IniName), DefaultIni, LineFile::MaxFileBytes + 1));
+    ASSERT_TRUE(OddFiles::MakeSparse(PathOf(IniName), DefaultIni, LineFile::MaxFileBytes + 1));
     HostedState big;
     big.state->SetStartupDefaults();
     EXPECT_FALSE(SettingsFile(*big.state).LoadSettings());

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace SpecialFiles {
+namespace OddFiles {
 
 inline bool MakeFifo(const QString& path) {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -44,4 +44,4 @@ inline bool ReturnsWithoutWaiting(const QString& fifo, const std::function<void(
     return false;
 }
 
-} // namespace SpecialFiles
+} // namespace OddFiles
