@@ -1,6 +1,6 @@
 #include "embed/EmbedObject.h"
 
-#include "embed/CollectingPrompter.h"
+#include "framework/Prompter.h"
 
 #include <QTimer>
 

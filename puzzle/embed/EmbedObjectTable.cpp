@@ -1,7 +1,7 @@
 #include "embed/EmbedObjectTable.h"
 
-#include "embed/CollectingPrompter.h"
 #include "framework/CompoundFile.h"
+#include "framework/Prompter.h"
 
 EmbedObjectTable::EmbedObjectTable(QObject* parent) : QObject(parent) {}
 
@@ -25,6 +25,7 @@ EmbedObject* EmbedObjectTable::Add(const EmbedType& type, std::unique_ptr<CPageD
 EmbedObjectTable::Made EmbedObjectTable::Create(const EmbedType& type, ItemPicture::Format format,
                                                 const QString& title) {
     Made made;
+    // Nobody sits in front of the hidden server to answer a message: the texts go into the reply.
     CollectingPrompter collect;
     auto doc = type.MakeDocument();
     doc->SetTitle(TitleFor(type, title));

@@ -1,7 +1,6 @@
 # Files of puzzle/embed: the object table and the session are core (no widgets), the windows of an
 # embedded object are ui. The message frames are the embed_protocol library (puzzle/CMakeLists.txt).
 list(APPEND PUZZLE_CORE_SOURCES
-  embed/CollectingPrompter.cpp embed/CollectingPrompter.h
   embed/EmbedChannel.cpp embed/EmbedChannel.h
   embed/EmbedHost.cpp embed/EmbedHost.h
   embed/EmbedObject.cpp embed/EmbedObject.h

@@ -12,11 +12,11 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
 struct FileRequest {
-    QString title;            // empty: the dialog's own default title
-    QStringList filters;      // "Word Search Puzzles (*.pzl)", "All Files (*.*)"
-    QString defaultSuffix;    // without the dot: "pzl"
-    QString initialPath;      // folder or file name offered first
-    int initialFilter = 0;    // index into filters
+    QString title;         // empty: the dialog's own default title
+    QStringList filters;   // "Word Search Puzzles (*.pzl)", "All Files (*.*)"
+    QString defaultSuffix; // without the dot: "pzl"
+    QString initialPath;   // folder or file name offered first
+    int initialFilter = 0; // index into filters
 };
 
 class Prompter {
@@ -36,6 +36,42 @@ public:
     virtual bool ChooseFont(QFont& font, const QString& title = QString()) = 0;
     // The colour chooser started from colour; false when cancelled, colour unchanged.
     virtual bool ChooseColour(QColor& colour) = 0;
+};
+
+// For code that runs with nobody in front of it: no window ever opens, every question gets its
+// cautious answer (Ok, No, Cancel) and every chooser is cancelled.
+class SilentPrompter : public Prompter {
+public:
+    MsgResult Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& caption) override;
+    int Choose(const QString& caption, const QString& label, const QStringList& items) override;
+    QString OpenFileName(const FileRequest& request) override;
+    QString SaveFileName(const FileRequest& request) override;
+    bool ChooseFont(QFont& font, const QString& title) override;
+    bool ChooseColour(QColor& colour) override;
+};
+
+// A silent prompter that is the program's prompter for its lifetime (the previous one comes back
+// when it goes) and keeps the text of every message it was shown, for its owner to report.
+class CollectingPrompter : public SilentPrompter {
+public:
+    // Cautious: Ok, No, Cancel. FirstButton: Ok, Yes (a command that was asked to do something).
+    enum class Answers { Cautious, FirstButton };
+
+    explicit CollectingPrompter(Answers answers = Answers::Cautious);
+    ~CollectingPrompter() override;
+    CollectingPrompter(const CollectingPrompter&) = delete;
+    CollectingPrompter& operator=(const CollectingPrompter&) = delete;
+
+    const QStringList& Messages() const { return messages_; }
+    // The messages shown since the last Take, in order.
+    QStringList Take();
+
+    MsgResult Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& caption) override;
+
+private:
+    Answers answers_;
+    Prompter* previous_;
+    QStringList messages_;
 };
 
 // The program-wide prompter. Until one is installed, a silent one answers every question with its

@@ -8,27 +8,14 @@
 
 #include <QStringList>
 
-class ToolPrompter final : public Prompter {
+class ToolPrompter final : public CollectingPrompter {
 public:
     // Installs itself as the program's prompter for its lifetime.
-    ToolPrompter();
-    ~ToolPrompter() override;
-
-    // The messages shown since the last Take, in order, each on one line.
-    QStringList Take();
-    bool IsEmpty() const { return messages_.isEmpty(); }
+    ToolPrompter() : CollectingPrompter(Answers::FirstButton) {}
 
     // The reason for a refused file: the first message that is the program's own, else the first.
     static QString Reason(const QStringList& messages);
 
+    // Kept on one line each.
     MsgResult Message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& caption) override;
-    int Choose(const QString& caption, const QString& label, const QStringList& items) override;
-    QString OpenFileName(const FileRequest& request) override;
-    QString SaveFileName(const FileRequest& request) override;
-    bool ChooseFont(QFont& font, const QString& title) override;
-    bool ChooseColour(QColor& colour) override;
-
-private:
-    QStringList messages_;
-    Prompter* previous_;
 };
