@@ -47,12 +47,8 @@ std::vector<CPageOutput::Command> ExchangeOutput::Commands(CView& view) {
 
 FileRequest ExchangeOutput::Request(Format format) {
     const ExportKind& k = kKinds[int(format)];
-    FileRequest r;
-    r.title = QString::fromLatin1(k.title);
-    r.filters = QStringList{QString::fromLatin1(k.filter), QStringLiteral("All Files (*.*)")};
-    r.defaultSuffix = ExchangeFiles::SuffixOf(format);
-    r.initialPath = Names()[size_t(format)];
-    return r;
+    return CPageOutput::ExportRequest(k.title, k.filter, ExchangeFiles::SuffixOf(format),
+                                      Names()[size_t(format)]);
 }
 
 QString ExchangeOutput::LastName(Format format) {

@@ -90,11 +90,16 @@ void CPageOutput::PrintPreview() {
 
 FileRequest CPageOutput::Request(Export kind) {
     const ExportKind& k = KindOf(kind);
+    return ExportRequest(k.title, k.filter, QString::fromLatin1(k.suffix), Names()[size_t(kind)]);
+}
+
+FileRequest CPageOutput::ExportRequest(const char* title, const char* filter, const QString& suffix,
+                                       const QString& lastName) {
     FileRequest r;
-    r.title = QString::fromLatin1(k.title);
-    r.filters = QStringList{QString::fromLatin1(k.filter), QStringLiteral("All Files (*.*)")};
-    r.defaultSuffix = QString::fromLatin1(k.suffix);
-    r.initialPath = Names()[size_t(kind)];
+    r.title = QString::fromLatin1(title);
+    r.filters = QStringList{QString::fromLatin1(filter), QStringLiteral("All Files (*.*)")};
+    r.defaultSuffix = suffix;
+    r.initialPath = lastName;
     return r;
 }
 

@@ -50,6 +50,10 @@ public:
 
     // The chosen path with the default extension added when it has none.
     static QString WithSuffix(const QString& path, const QString& suffix);
+    // The save request of every export to a file: its title, its own filter then all files, its
+    // default extension (without the dot), starting from the name last chosen for it.
+    static FileRequest ExportRequest(const char* title, const char* filter, const QString& suffix,
+                                     const QString& lastName);
 
 private:
     CPrintJob::PaintFunction ViewPaint() const;
