@@ -107,6 +107,7 @@ void CPuzzleDrawer::Draw(Surface& surface, const CPuzzleDoc& doc) {
         surface.SelectPen(page.OutlineColour, LineWidth);
         surface.FrameRect(GridRect);
     }
+    surface.Flush();
 }
 
 void CPuzzleDrawer::DrawGrid(Surface& surface, const CPuzzleDoc& doc, const PageRect& bounds) const {

@@ -220,4 +220,5 @@ void CXWordDrawer::Draw(Surface& surface, const CXWordGrid& grid, const PageSett
         surface.SelectFont(clueFont);
         surface.TextOuts(TextsReaching(clueWords_, surface, bounds));
     }
+    surface.Flush();
 }

@@ -1,6 +1,7 @@
 #include "page/PainterSurface.h"
 
 #include "page/PainterFont.h"
+#include "page/RasterBatch.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -68,6 +69,27 @@ PainterSurface::PainterSurface(QPainter& painter, QPaintDevice* reference, int d
     pixels_ = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster && device &&
               reference_ && device->logicalDpiX() == reference_->logicalDpiX() &&
               device->logicalDpiY() == reference_->logicalDpiY();
+    onImage_ = pixels_ && device->devType() == QInternal::Image;
+}
+
+PainterSurface::~PainterSurface() {
+    if (painter_.isActive())
+        Flush();
+}
+
+RasterBatch* PainterSurface::Batch() {
+    if (!onImage_)
+        return nullptr;
+    if (batch_ && batch_->Matches(painter_))
+        return batch_.get();
+    Flush();
+    batch_ = std::make_unique<RasterBatch>(painter_);
+    return batch_->Usable() ? batch_.get() : nullptr;
+}
+
+void PainterSurface::Flush() {
+    if (batch_)
+        batch_->Flush();
 }
 
 void PainterSurface::SelectFont(const FontRecord& realised) {
@@ -94,6 +116,7 @@ void PainterSurface::SetTransparentBackground() {
 }
 
 void PainterSurface::DrawTextNow(int32_t x, int32_t y, const QByteArray& text) {
+    Flush();
     const QPen saved = painter_.pen();
     painter_.setPen(textColour_);
     painter_.drawText(QPoint(x, y + (font_ ? font_->Ascent() : 0)), QString::fromLatin1(text));
@@ -128,9 +151,11 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
     QList<QPointF> batchPositions;
     const QPen saved = painter_.pen();
     painter_.setPen(textColour_);
+    RasterBatch* batch = pictures ? Batch() : nullptr;
     auto flush = [&] {
         if (batchGlyphs.isEmpty())
             return;
+        Flush();
         QGlyphRun run;
         run.setRawFont(batchFont);
         run.setGlyphIndexes(batchGlyphs);
@@ -143,6 +168,7 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
         const QList<QGlyphRun>* runs = font_->Glyphs(t.text);
         if (!runs) {
             flush();
+            Flush();
             painter_.drawText(QPoint(t.x, t.y + font_->Ascent()), QString::fromLatin1(t.text));
             continue;
         }
@@ -170,10 +196,13 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
                 const QPoint phase(int(std::lround((at.x() - whole.x()) * 64)) & 63,
                                    int(std::lround((at.y() - whole.y()) * 64)) & 63);
                 const PainterFont::GlyphImage image = PainterFont::Image(raw, glyphs[g], phase, colour);
-                if (!image.image.isNull())
-                    painter_.drawImage(
-                        QPoint(int(whole.x()) + image.offset.x(), int(whole.y()) + image.offset.y()),
-                        image.image);
+                if (image.image.isNull())
+                    continue;
+                const QPoint corner(int(whole.x()) + image.offset.x(), int(whole.y()) + image.offset.y());
+                if (!batch || !batch->Picture(corner, image.image)) {
+                    Flush();
+                    painter_.drawImage(corner, image.image);
+                }
             }
         }
     }
@@ -191,6 +220,7 @@ void PainterSurface::MoveTo(int32_t x, int32_t y) {
 }
 
 void PainterSurface::LineTo(int32_t x, int32_t y) {
+    Flush();
     painter_.setPen(pen_);
     painter_.drawLine(current_, QPoint(x, y));
     current_ = QPoint(x, y);
@@ -262,6 +292,19 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
                        painter_.opacity() == 1.0;
     QList<QLine> strokes;
     const QColor colour = pen_.color();
+    RasterBatch* batch = bands ? Batch() : nullptr;
+    auto fill = [&](const QRect& band) {
+        if (!batch || !batch->Fill(band, colour.rgba())) {
+            Flush();
+            painter_.fillRect(band, colour);
+        }
+    };
+    auto place = [&](const QPoint& at, const QImage& picture) {
+        if (!batch || !batch->Picture(at, picture)) {
+            Flush();
+            painter_.drawImage(at, picture);
+        }
+    };
     const int end = 2 * w; // the length of each end's picture along the line
     // A band's sides are worked out in int: only for lines well inside its range (a placement read
     // from a file can put an answer line at its very edge; Qt strokes such a line in floating point).
@@ -282,26 +325,33 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
         const QPoint last =
             horizontal ? QPoint(std::max(l.x0, l.x1), l.y0) : QPoint(l.x0, std::max(l.y0, l.y1));
         if (horizontal)
-            painter_.fillRect(QRect(first.x() + end, first.y() - w / 2, last.x() - first.x() - 2 * end, w),
-                              colour);
+            fill(QRect(first.x() + end, first.y() - w / 2, last.x() - first.x() - 2 * end, w));
         else
-            painter_.fillRect(QRect(first.x() - w / 2, first.y() + end, w, last.y() - first.y() - 2 * end),
-                              colour);
+            fill(QRect(first.x() - w / 2, first.y() + end, w, last.y() - first.y() - 2 * end));
         const LineEnd head = StrokedEnd(pen_, horizontal, true, end);
         const LineEnd tail = StrokedEnd(pen_, horizontal, false, end);
-        painter_.drawImage(first + head.offset, head.image);
-        painter_.drawImage(last + tail.offset, tail.image);
+        place(first + head.offset, head.image);
+        place(last + tail.offset, tail.image);
     }
+    if (!strokes.isEmpty())
+        Flush();
     // One at a time: a single path of lines spread over the page costs more to fill.
     for (const QLine& line : strokes)
         painter_.drawLine(line);
 }
 
 void PainterSurface::FillRect(const PageRect& r, ColourRef colour) {
-    painter_.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(colour));
+    const QRect rect(r.left, r.top, r.Width(), r.Height());
+    const QColor qcolour = ToQColor(colour);
+    RasterBatch* batch = Batch();
+    if (batch && batch->Fill(rect, qcolour.rgba()))
+        return;
+    Flush();
+    painter_.fillRect(rect, qcolour);
 }
 
 void PainterSurface::FrameRect(const PageRect& r) {
+    Flush();
     painter_.setPen(pen_);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRect(r.left, r.top, r.Width(), r.Height()));

@@ -4,7 +4,8 @@
 // where the printer measures and the preview paints). Measurements and shaped texts are kept
 // between paints (PainterFont). On pixels (images and windows) texts are drawn from their cached
 // glyphs, large glyphs from cached pictures of them, with the same pixels drawText gives; other
-// devices (PDF, SVG, printers) get drawText, which keeps the text in the file.
+// devices (PDF, SVG, printers) get drawText, which keeps the text in the file. On an image, fills,
+// line bands and glyph pictures are put on the image row by row when the page is done (RasterBatch).
 #include "page/Surface.h"
 
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class PainterFont;
+class RasterBatch;
 
 class QPaintDevice;
 
@@ -23,6 +25,7 @@ class PainterSurface final : public Surface {
 public:
     // dpiY: the reference side's vertical resolution (0: the reference device's logical dpi).
     explicit PainterSurface(QPainter& painter, QPaintDevice* reference = nullptr, int dpiY = 0);
+    ~PainterSurface() override;
 
     int DpiY() const override { return dpi_; }
     void SelectFont(const FontRecord& realised) override;
@@ -40,14 +43,22 @@ public:
     void TextOuts(const std::vector<PageText>& texts) override;
     // The painter's clip, and on an image the image, in page units; everywhere else.
     PageRect PaintBounds() const override;
+    void Flush() override;
 
 private:
     void DrawTextNow(int32_t x, int32_t y, const QByteArray& text);
+    // On an image, fills and pictures are kept in a batch and put on it row by row: the batch for
+    // the painter's present state, or none where it cannot stand in for the painter. Whatever the
+    // painter draws itself comes after what the batch holds, so that is flushed first.
+    RasterBatch* Batch();
+
+    std::unique_ptr<RasterBatch> batch_;
 
     QPainter& painter_;
     QPaintDevice* reference_;
     int dpi_;
     bool pixels_ = false; // painting pixels, at the reference's resolution
+    bool onImage_ = false; // and those of a QImage
     std::shared_ptr<PainterFont> font_;
     QColor textColour_ = Qt::black;
     QPen pen_;

@@ -63,5 +63,9 @@ public:
     // lies wholly outside it. A surface that keeps every call (a metafile, a test recorder) answers
     // Everywhere.
     virtual PageRect PaintBounds() const { return Everywhere; }
+
+    // Ends a paint: whatever the surface still holds of it is on the device. A surface may keep
+    // calls until then (or until it is destroyed) to draw them in one go.
+    virtual void Flush() {}
     static constexpr PageRect Everywhere{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
 };

@@ -17,6 +17,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/PainterSurface.cpp page/PainterSurface.h
   page/PngRowEncoder.cpp page/PngRowEncoder.h
   page/PngWriter.cpp page/PngWriter.h
+  page/RasterBatch.cpp page/RasterBatch.h
   page/RunProperties.cpp page/RunProperties.h
   page/Surface.cpp page/Surface.h
   page/WmfSurface.cpp page/WmfSurface.h

@@ -1,0 +1,217 @@
+#include "page/RasterBatch.h"
+
+#include <QPaintEngine>
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Rows handed out together: each op's rows within a band are looked up once per band.
+constexpr int kBandRows = 32;
+
+bool Suits(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    if (!painter.isActive() || !device || device->devType() != QInternal::Image || !painter.paintEngine() ||
+        painter.paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform& m = painter.combinedTransform();
+    return m.type() <= QTransform::TxTranslate && m.dx() == std::floor(m.dx()) &&
+           m.dy() == std::floor(m.dy()) && std::abs(m.dx()) < 1e9 && std::abs(m.dy()) < 1e9 &&
+           !painter.testRenderHint(QPainter::Antialiasing) &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 &&
+           (!painter.hasClipping() || painter.clipRegion().rectCount() <= 1);
+}
+
+// x * a / 255 for each byte of x, rounded as Qt's BYTE_MUL rounds.
+inline uint32_t ByteMul(uint32_t x, uint32_t a) {
+    uint32_t t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// The part of a rectangle of 64-bit sides within area, as a QRect (empty when none).
+QRect Within(int64_t left, int64_t top, int64_t right, int64_t bottom, const QRect& area) {
+    left = std::max<int64_t>(left, area.left());
+    top = std::max<int64_t>(top, area.top());
+    right = std::min<int64_t>(right, int64_t(area.right()) + 1);
+    bottom = std::min<int64_t>(bottom, int64_t(area.bottom()) + 1);
+    if (left >= right || top >= bottom)
+        return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+} // namespace
+
+RasterBatch::State RasterBatch::StateOf(const QPainter& painter) {
+    State s;
+    s.device = painter.device();
+    const QTransform& m = painter.combinedTransform();
+    s.shift = QPoint(int(m.dx()), int(m.dy()));
+    s.clipped = painter.hasClipping();
+    if (s.clipped)
+        s.clip = painter.clipRegion();
+    return s;
+}
+
+RasterBatch::RasterBatch(const QPainter& painter) {
+    if (!Suits(painter))
+        return;
+    state_ = StateOf(painter);
+    auto* image = static_cast<QImage*>(painter.device());
+    area_ = image->rect();
+    if (state_.clipped)
+        area_ &= state_.clip.boundingRect().translated(state_.shift);
+    // The painter has the image detached for itself: this is the very buffer it paints in.
+    bits_ = image->bits();
+    stride_ = image->bytesPerLine();
+}
+
+bool RasterBatch::Matches(const QPainter& painter) const {
+    return Usable() && Suits(painter) && StateOf(painter) == state_;
+}
+
+void RasterBatch::Add(const Op& op) {
+    if (op.box.isEmpty())
+        return;
+    if (ops_.empty()) {
+        top_ = op.box.top();
+        bottom_ = op.box.bottom() + 1;
+    } else {
+        top_ = std::min(top_, op.box.top());
+        bottom_ = std::max(bottom_, op.box.bottom() + 1);
+    }
+    ops_.push_back(op);
+}
+
+bool RasterBatch::Fill(const QRect& r, QRgb opaque) {
+    if (qAlpha(opaque) != 255 || r.width() <= 0 || r.height() <= 0)
+        return false;
+    const int64_t left = int64_t(r.left()) + state_.shift.x();
+    const int64_t top = int64_t(r.top()) + state_.shift.y();
+    Op op;
+    op.box = Within(left, top, left + r.width(), top + r.height(), area_);
+    op.colour = opaque;
+    Add(op);
+    return true;
+}
+
+bool RasterBatch::Picture(const QPoint& at, const QImage& picture) {
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const int64_t left = int64_t(at.x()) + state_.shift.x();
+    const int64_t top = int64_t(at.y()) + state_.shift.y();
+    Op op;
+    op.box = Within(left, top, left + picture.width(), top + picture.height(), area_);
+    if (op.box.isEmpty())
+        return true;
+    op.origin = QPoint(int(left), int(top)); // within a picture's size of the box, so in range
+    op.picture = int(pictures_.size());
+    pictures_.push_back(picture);
+    Add(op);
+    return true;
+}
+
+void RasterBatch::Flush() {
+    if (ops_.empty())
+        return;
+    // The ops of each band of rows, in the order they came (a counting sort by band).
+    const int bands = (bottom_ - top_ + kBandRows - 1) / kBandRows;
+    std::vector<int> starts(size_t(bands) + 1, 0);
+    auto firstBand = [&](const Op& op) { return (op.box.top() - top_) / kBandRows; };
+    auto lastBand = [&](const Op& op) { return (op.box.bottom() - top_) / kBandRows; };
+    for (const Op& op : ops_)
+        for (int b = firstBand(op); b <= lastBand(op); ++b)
+            ++starts[size_t(b) + 1];
+    for (int b = 0; b < bands; ++b)
+        starts[size_t(b) + 1] += starts[size_t(b)];
+    std::vector<int> members(size_t(starts.back()));
+    std::vector<int> fillAt(starts.begin(), starts.end() - 1);
+    for (int i = 0; i < int(ops_.size()); ++i)
+        for (int b = firstBand(ops_[size_t(i)]); b <= lastBand(ops_[size_t(i)]); ++b)
+            members[size_t(fillAt[size_t(b)]++)] = i;
+
+    std::vector<const uchar*> sources(pictures_.size());
+    std::vector<qsizetype> sourceStrides(pictures_.size());
+    for (size_t p = 0; p < pictures_.size(); ++p) {
+        sources[p] = pictures_[p].constBits();
+        sourceStrides[p] = pictures_[p].bytesPerLine();
+    }
+
+    for (int b = 0; b < bands; ++b) {
+        const int rowsTop = top_ + b * kBandRows;
+        const int rowsBottom = std::min(bottom_, rowsTop + kBandRows);
+        const int* first = members.data() + starts[size_t(b)];
+        const int* last = members.data() + starts[size_t(b) + 1];
+        for (int y = rowsTop; y < rowsBottom; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
+            for (const int* m = first; m != last; ++m) {
+                const Op& op = ops_[size_t(*m)];
+                if (y < op.box.top() || y > op.box.bottom())
+                    continue;
+                const int x = op.box.left();
+                if (op.picture < 0) {
+                    FillRow(row + x, op.box.width(), op.colour);
+                } else {
+                    const auto* source = reinterpret_cast<const uint32_t*>(
+                        sources[size_t(op.picture)] + (y - op.origin.y()) * sourceStrides[size_t(op.picture)]);
+                    BlendRow(row + x, source + (x - op.origin.x()), op.box.width());
+                }
+            }
+        }
+    }
+    ops_.clear();
+    pictures_.clear();
+}
+
+void RasterBatch::FillRow(uint32_t* row, int count, uint32_t colour) {
+    std::fill_n(row, count, colour);
+}
+
+void RasterBatch::BlendRow(uint32_t* row, const uint32_t* source, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: none of them showing (alpha 0) is skipped, all opaque are copied.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000));
+    const __m128i evenBytes = _mm_set1_epi32(0x00ff00ff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i srcAlpha = _mm_and_si128(src, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(srcAlpha, zero)) == 0xffff)
+            continue;
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(srcAlpha, alpha)) == 0xffff) {
+            _mm_storeu_si128(at, src);
+            continue;
+        }
+        const __m128i dst = _mm_loadu_si128(at);
+        // 255 - alpha of each source pixel, in both 16-bit halves of its pixel.
+        __m128i inverse = _mm_srli_epi32(_mm_andnot_si128(src, alpha), 24);
+        inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
+        __m128i rb = _mm_mullo_epi16(_mm_and_si128(dst, evenBytes), inverse);
+        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(dst, 8), inverse);
+        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+        ag = _mm_andnot_si128(evenBytes, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+        _mm_storeu_si128(at, _mm_add_epi8(src, _mm_or_si128(rb, ag)));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t s = source[i];
+        const uint32_t a = s >> 24;
+        if (a == 0)
+            continue;
+        row[i] = a == 255 ? s : s + ByteMul(row[i], 255 - a);
+    }
+}
