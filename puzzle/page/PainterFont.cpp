@@ -23,13 +23,14 @@ struct GlyphKey {
     quint32 glyph;
     QPoint phase;
     QRgb colour;
+    int drawn; // 0: the outline filled; else 1 + the render hints Qt drew the glyph with
     bool operator==(const GlyphKey& o) const {
-        return glyph == o.glyph && phase == o.phase && colour == o.colour && font == o.font;
+        return glyph == o.glyph && phase == o.phase && colour == o.colour && drawn == o.drawn && font == o.font;
     }
 };
 
 size_t qHash(const GlyphKey& k, size_t seed = 0) {
-    return qHashMulti(seed, k.font, k.glyph, k.phase.x(), k.phase.y(), k.colour);
+    return qHashMulti(seed, k.font, k.glyph, k.phase.x(), k.phase.y(), k.colour, k.drawn);
 }
 
 struct GlyphImages {
@@ -168,29 +169,15 @@ bool PainterFont::FitsGlyphPicture(const QRawFont& font, qreal scale) {
     return 2 * 4 * size * size <= qreal(kGlyphImageBytes) / 8;
 }
 
-PainterFont::GlyphImage PainterFont::Image(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour) {
+namespace {
+
+template <typename Make>
+PainterFont::GlyphImage Remembered(const GlyphKey& key, const Make& make) {
     GlyphImages& cache = ThreadGlyphImages();
-    const GlyphKey key{font, glyph, phase, colour};
     const auto it = cache.images.constFind(key);
     if (it != cache.images.constEnd())
         return it.value();
-
-    // The outline exactly as drawText fills it: non-zero winding, antialiased, at the same fraction
-    // of a pixel, so the picture holds the very pixels drawText would paint there.
-    QPainterPath path = font.pathForGlyph(glyph);
-    path.setFillRule(Qt::WindingFill);
-    path.translate(phase.x() / 64.0, phase.y() / 64.0);
-    GlyphImage entry;
-    if (!path.isEmpty()) {
-        const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
-        entry.offset = box.topLeft();
-        entry.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
-        entry.image.fill(Qt::transparent);
-        QPainter painter(&entry.image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.translate(-box.topLeft());
-        painter.fillPath(path, QColor::fromRgb(colour));
-    }
+    const PainterFont::GlyphImage entry = make();
     const qint64 bytes = entry.image.sizeInBytes() + 64;
     if (cache.bytes + bytes > kGlyphImageBytes) {
         cache.images.clear();
@@ -199,4 +186,87 @@ PainterFont::GlyphImage PainterFont::Image(const QRawFont& font, quint32 glyph, 
     cache.images.insert(key, entry);
     cache.bytes += bytes;
     return entry;
+}
+
+// The smallest rectangle holding every pixel of the picture that shows; empty for none.
+QRect InkOf(const QImage& image) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+PainterFont::GlyphImage PainterFont::Image(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour) {
+    return Remembered(GlyphKey{font, glyph, phase, colour, 0}, [&] {
+        // The outline exactly as drawText fills it: non-zero winding, antialiased, at the same
+        // fraction of a pixel, so the picture holds the very pixels drawText would paint there.
+        QPainterPath path = font.pathForGlyph(glyph);
+        path.setFillRule(Qt::WindingFill);
+        path.translate(phase.x() / 64.0, phase.y() / 64.0);
+        GlyphImage entry;
+        if (!path.isEmpty()) {
+            const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+            entry.offset = box.topLeft();
+            entry.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+            entry.image.fill(Qt::transparent);
+            QPainter painter(&entry.image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(-box.topLeft());
+            painter.fillPath(path, QColor::fromRgb(colour));
+        }
+        return entry;
+    });
+}
+
+PainterFont::GlyphImage PainterFont::DrawnImage(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour,
+                                                QPainter::RenderHints hints) {
+    return Remembered(GlyphKey{font, glyph, phase, colour, 1 + int(hints)}, [&] {
+        GlyphImage entry;
+        const QRectF outline = font.pathForGlyph(glyph).boundingRect();
+        if (outline.isEmpty())
+            return entry;
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, 0)});
+        // Hinting may move the glyph's pixels a little outside its outline: the picture has room
+        // around it, more until no ink touches its edge.
+        for (int margin = 2 + int(font.pixelSize()) / 8; margin < 1 << 12; margin *= 2) {
+            const QRect box = outline.translated(phase.x() / 64.0, phase.y() / 64.0)
+                                  .toAlignedRect()
+                                  .adjusted(-margin, -margin, margin, margin);
+            QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                break;
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(hints);
+            painter.setPen(QColor::fromRgb(colour));
+            // Whole pixels plus the phase, so that Qt places the glyph at the same fraction of a
+            // pixel as on the page and draws the same pixels there.
+            painter.drawGlyphRun(QPointF(-box.left() + phase.x() / 64.0, -box.top() + phase.y() / 64.0), run);
+            painter.end();
+            const QRect ink = InkOf(image);
+            if (ink.isEmpty())
+                return entry;
+            if (ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1 &&
+                ink.bottom() < image.height() - 1) {
+                entry.image = image.copy(ink);
+                entry.offset = box.topLeft() + ink.topLeft();
+                return entry;
+            }
+        }
+        return entry;
+    });
 }

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <array>
 #include <memory>
 
@@ -44,6 +45,11 @@ public:
         QPoint offset;
     };
     static GlyphImage Image(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour);
+    // A glyph Qt draws from its glyph cache, as a picture of what Qt draws at that position in one
+    // colour with those render hints: placed over a page it gives the pixels Qt draws there. Null
+    // when the glyph shows nothing there (or would not fit a picture).
+    static GlyphImage DrawnImage(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour,
+                                 QPainter::RenderHints hints);
 
     // Whether Qt draws this font's glyphs from its glyph cache at this scale (else as outlines).
     static bool QtCachesGlyphs(const QRawFont& font, qreal scale);

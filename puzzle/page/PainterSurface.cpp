@@ -149,6 +149,9 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
     QRawFont batchFont;
     QList<quint32> batchGlyphs;
     QList<QPointF> batchPositions;
+    // The pictures of this call's glyphs of one font, by glyph and phase.
+    QRawFont pictureFont;
+    std::unordered_map<uint64_t, PainterFont::GlyphImage> pictured;
     const QPen saved = painter_.pen();
     painter_.setPen(textColour_);
     RasterBatch* batch = pictures ? Batch() : nullptr;
@@ -177,8 +180,10 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
             const QRawFont raw = run.rawFont();
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            if (PainterFont::QtCachesGlyphs(raw, scale) || !pictures ||
-                !PainterFont::FitsGlyphPicture(raw, scale)) {
+            // Glyphs Qt draws from its cache become pictures too where a batch takes them: put on
+            // the image with everything else in one pass.
+            const bool cached = PainterFont::QtCachesGlyphs(raw, scale);
+            if (!pictures || (cached ? !batch : !PainterFont::FitsGlyphPicture(raw, scale))) {
                 if (!(raw == batchFont)) {
                     flush();
                     batchFont = raw;
@@ -190,12 +195,26 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
                 continue;
             }
             flush();
+            if (!(raw == pictureFont)) {
+                pictureFont = raw;
+                pictured.clear();
+            }
             for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                // The position in 64ths of a pixel, as Qt takes it: a whole pixel and the phase.
                 const QPointF at = origin + positions[g];
-                const QPointF whole(std::floor(at.x()), std::floor(at.y()));
-                const QPoint phase(int(std::lround((at.x() - whole.x()) * 64)) & 63,
-                                   int(std::lround((at.y() - whole.y()) * 64)) & 63);
-                const PainterFont::GlyphImage image = PainterFont::Image(raw, glyphs[g], phase, colour);
+                const int64_t x64 = std::llround(at.x() * 64);
+                const int64_t y64 = std::llround(at.y() * 64);
+                const QPointF whole(qreal(x64 >> 6), qreal(y64 >> 6));
+                const QPoint phase(int(x64 & 63), int(y64 & 63));
+                const uint64_t key = uint64_t(glyphs[g]) << 12 | uint64_t(phase.x()) << 6 | uint64_t(phase.y());
+                auto known = pictured.find(key);
+                if (known == pictured.end())
+                    known = pictured
+                                .emplace(key, cached ? PainterFont::DrawnImage(raw, glyphs[g], phase, colour,
+                                                                               painter_.renderHints())
+                                                     : PainterFont::Image(raw, glyphs[g], phase, colour))
+                                .first;
+                const PainterFont::GlyphImage& image = known->second;
                 if (image.image.isNull())
                     continue;
                 const QPoint corner(int(whole.x()) + image.offset.x(), int(whole.y()) + image.offset.y());

@@ -5,7 +5,8 @@
 // between paints (PainterFont). On pixels (images and windows) texts are drawn from their cached
 // glyphs, large glyphs from cached pictures of them, with the same pixels drawText gives; other
 // devices (PDF, SVG, printers) get drawText, which keeps the text in the file. On an image, fills,
-// line bands and glyph pictures are put on the image row by row when the page is done (RasterBatch).
+// line bands and every glyph (as a picture) are put on the image a band of rows at a time when the
+// page is done (RasterBatch).
 #include "page/Surface.h"
 
 #include <QFont>
@@ -47,7 +48,7 @@ public:
 
 private:
     void DrawTextNow(int32_t x, int32_t y, const QByteArray& text);
-    // On an image, fills and pictures are kept in a batch and put on it row by row: the batch for
+    // On an image, fills and pictures are kept in a batch and put on it band by band: the batch for
     // the painter's present state, or none where it cannot stand in for the painter. Whatever the
     // painter draws itself comes after what the batch holds, so that is flushed first.
     RasterBatch* Batch();

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Rows handed out together: each op's rows within a band are looked up once per band.
-constexpr int kBandRows = 32;
+// The bytes of image a band of rows holds: what stays in a processor's own cache.
+constexpr qsizetype kBandBytes = 128 << 10;
 
 bool Suits(const QPainter& painter) {
     const QPaintDevice* device = painter.device();
@@ -126,10 +126,11 @@ void RasterBatch::Flush() {
     if (ops_.empty())
         return;
     // The ops of each band of rows, in the order they came (a counting sort by band).
-    const int bands = (bottom_ - top_ + kBandRows - 1) / kBandRows;
+    const int bandRows = int(std::clamp<qsizetype>(kBandBytes / std::max<qsizetype>(stride_, 1), 4, 256));
+    const int bands = (bottom_ - top_ + bandRows - 1) / bandRows;
     std::vector<int> starts(size_t(bands) + 1, 0);
-    auto firstBand = [&](const Op& op) { return (op.box.top() - top_) / kBandRows; };
-    auto lastBand = [&](const Op& op) { return (op.box.bottom() - top_) / kBandRows; };
+    auto firstBand = [&](const Op& op) { return (op.box.top() - top_) / bandRows; };
+    auto lastBand = [&](const Op& op) { return (op.box.bottom() - top_) / bandRows; };
     for (const Op& op : ops_)
         for (int b = firstBand(op); b <= lastBand(op); ++b)
             ++starts[size_t(b) + 1];
@@ -148,26 +149,28 @@ void RasterBatch::Flush() {
         sourceStrides[p] = pictures_[p].bytesPerLine();
     }
 
+    // Band by band, each op's rows within the band in the order the ops came: every pixel gets
+    // its ops in their order, and the band stays in the cache while they are put on.
     for (int b = 0; b < bands; ++b) {
-        const int rowsTop = top_ + b * kBandRows;
-        const int rowsBottom = std::min(bottom_, rowsTop + kBandRows);
-        const int* first = members.data() + starts[size_t(b)];
-        const int* last = members.data() + starts[size_t(b) + 1];
-        for (int y = rowsTop; y < rowsBottom; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(bits_ + y * stride_);
-            for (const int* m = first; m != last; ++m) {
-                const Op& op = ops_[size_t(*m)];
-                if (y < op.box.top() || y > op.box.bottom())
-                    continue;
-                const int x = op.box.left();
-                if (op.picture < 0) {
-                    FillRow(row + x, op.box.width(), op.colour);
-                } else {
-                    const auto* source = reinterpret_cast<const uint32_t*>(
-                        sources[size_t(op.picture)] + (y - op.origin.y()) * sourceStrides[size_t(op.picture)]);
-                    BlendRow(row + x, source + (x - op.origin.x()), op.box.width());
-                }
+        const int rowsTop = top_ + b * bandRows;
+        const int rowsBottom = std::min(bottom_, rowsTop + bandRows);
+        for (int m = starts[size_t(b)]; m < starts[size_t(b) + 1]; ++m) {
+            const Op& op = ops_[size_t(members[size_t(m)])];
+            const int x = op.box.left();
+            const int width = op.box.width();
+            const int from = std::max(rowsTop, op.box.top());
+            const int to = std::min(rowsBottom, op.box.bottom() + 1);
+            uchar* row = bits_ + from * stride_ + x * 4;
+            if (op.picture < 0) {
+                for (int y = from; y < to; ++y, row += stride_)
+                    FillRow(reinterpret_cast<uint32_t*>(row), width, op.colour);
+                continue;
             }
+            const qsizetype sourceStride = sourceStrides[size_t(op.picture)];
+            const uchar* source = sources[size_t(op.picture)] + (from - op.origin.y()) * sourceStride +
+                                  (x - op.origin.x()) * 4;
+            for (int y = from; y < to; ++y, row += stride_, source += sourceStride)
+                BlendRow(reinterpret_cast<uint32_t*>(row), reinterpret_cast<const uint32_t*>(source), width);
         }
     }
     ops_.clear();

@@ -1,9 +1,10 @@
 #pragma once
 // Solid fills and premultiplied pictures for the QImage a painter paints on, kept and then put on
-// the image row by row. A page at printer resolution is tens of megabytes: painted call by call,
-// every square, line band, line end and glyph fetches its rows of the image from memory again,
-// and that, not arithmetic, is what such a paint is bound by. Put on row by row, each row is
-// fetched once and every call that touches it is done while it is at hand.
+// the image a band of rows at a time. A page at printer resolution is tens of megabytes: painted
+// call by call, every square, line band, line end and glyph fetches its rows of the image from
+// memory again (the squares' fill has pushed them out), and that, not arithmetic, is what such a
+// paint is bound by. Put on band by band, each band is fetched once, and every call that touches
+// it is done while it is in the processor's cache.
 //
 // The pixels are those of QPainter::fillRect with an opaque colour and of QPainter::drawImage of a
 // premultiplied picture (source over, full opacity), and every pixel gets the calls in the order

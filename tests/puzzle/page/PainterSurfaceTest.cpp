@@ -154,6 +154,50 @@ TEST(FastPaintingCaches, HugeGlyphsGetNoPictureOfTheirOwn) {
     }
 }
 
+// On an image, glyphs Qt draws from its glyph cache are put on with the rest of the page as
+// pictures of what Qt draws: the very pixels drawText gives, for every font, colour and fraction of
+// a pixel the texts fall on, over a page that is not white.
+TEST(FastPaintingText, SmallGlyphsAreExactlyWhatDrawTextDraws) {
+    const struct {
+        const char* face;
+        int points;
+        int weight;
+        bool italic;
+        ColourRef colour;
+    } fonts[] = {{"Arial", 8, 0, false, 0x00000000},
+                 {"Times New Roman", 11, 700, true, 0x00008000},
+                 {"Courier New", 14, 0, false, 0x00FF0000},
+                 {"Arial", 36, 700, false, 0x00204080}};
+    const QByteArray texts[] = {"Ask the quick brown fox (7)", "WAVY jigsaw 1234", "i", "Mmm... yes, 42"};
+    for (const auto& f : fonts) {
+        SCOPED_TRACE(testing::Message() << f.face << " " << f.points);
+        std::vector<PageText> placed;
+        for (int i = 0; i < 24; ++i)
+            placed.push_back(PageText{3 + i * 7 % 61, 4 + i * 11, texts[i % 4]});
+        auto paint = [&](bool bySurface) {
+            QImage image = WhiteImage(QSize(400, 330), 96);
+            QPainter painter(&image);
+            painter.fillRect(QRect(0, 100, 400, 120), QColor(250, 240, 180));
+            PainterSurface surface(painter, &image, 96);
+            surface.SelectFont(Font(f.face, f.points, f.weight, f.italic).Realised(96));
+            surface.SetTextColour(f.colour);
+            surface.SetTransparentBackground();
+            if (bySurface) {
+                surface.TextOuts(placed);
+                surface.Flush();
+            } else {
+                const int ascent = QFontMetrics(painter.font(), &image).ascent();
+                painter.setPen(ToQColor(f.colour));
+                for (const PageText& t : placed)
+                    painter.drawText(QPoint(t.x, t.y + ascent), QString::fromLatin1(t.text));
+            }
+            painter.end();
+            return image;
+        };
+        EXPECT_EQ(paint(true), paint(false));
+    }
+}
+
 // What was measured, shaped and pictured for one paint must not show in the next one after a change
 // of the content, a font, a colour or the resolution.
 TEST(FastPaintingCaches, FollowEveryChange) {
