@@ -37,6 +37,14 @@ ROWS = [
     ("RenderBench", "BM_Render/format:2/dpi:600", "puzzletool render crossword SVG, 600 dpi", None, ""),
 ]
 PEAK_AIM_MIB = 64  # puzzletool render as PNG, at any resolution it allows
+# At 600 dpi the paint is bound by memory, so its time moves with the machine's memory more than
+# with its processor. The aims were set on a machine that fills the crossword image white in 22 ms
+# and the word search image in 4.7 ms: held against this machine's own fill, they are these
+# multiples of it.
+FILL_RATIO_AIMS = {
+    "BM_DrawerShare/page:0/dpi:600": ("BM_FillWhite/page:0/dpi:600", 20 / 22),
+    "BM_DrawerShare/page:1/dpi:600": ("BM_FillWhite/page:1/dpi:600", 20 / 4.7),
+}
 
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
@@ -71,11 +79,11 @@ results = {}
 for program in dict.fromkeys(r[0] for r in ROWS):
     results[program] = run(program)
 
-lines = [("work", "median (CPU)", "aim", "", "wall", "peak memory", "peers")]
+lines = [("work", "median (CPU)", "aim", "", "wall", "peak memory", "peers", "against the white fill")]
 for program, name, what, aim, peers in ROWS:
     b = results[program].get(name)
     if b is None:
-        lines.append((what, "(not run)", "", "", "", "", peers))
+        lines.append((what, "(not run)", "", "", "", "", peers, ""))
         continue
     ms = b["cpu_time" if program != "RenderBench" else "real_time"] * TO_MS[b["time_unit"]]
     aim_text, verdict = "", ""
@@ -90,7 +98,14 @@ for program, name, what, aim, peers in ROWS:
         if "PNG" in what:
             ok = b["peak_MiB"] <= PEAK_AIM_MIB
             peak += f" (aim <= {PEAK_AIM_MIB}: {'ok' if ok else 'OVER'})"
-    lines.append((what, show(ms), aim_text, verdict, wall, peak, peers))
+    against = ""
+    if name in FILL_RATIO_AIMS:
+        fill_name, ratio_aim = FILL_RATIO_AIMS[name]
+        fill = results[program].get(fill_name)
+        if fill:
+            ratio = ms / (fill["cpu_time"] * TO_MS[fill["time_unit"]])
+            against = f"{ratio:.2f} x fill (aim <= {ratio_aim:.2f} x: {'ok' if ratio <= ratio_aim else 'OVER'})"
+    lines.append((what, show(ms), aim_text, verdict, wall, peak, peers, against))
 
 widths = [max(len(row[i]) for row in lines) for i in range(len(lines[0]))]
 for i, row in enumerate(lines):
@@ -98,4 +113,7 @@ for i, row in enumerate(lines):
     if i == 0:
         print("  ".join("-" * w for w in widths))
 print("\nTimes are medians of the processor time per run; a render is one whole run of puzzletool "
-      "(processor time of the program, all its threads; wall is the mean wall time of its runs).")
+      "(processor time of the program, all its threads; wall is the mean wall time of its runs).\n"
+      "The 600 dpi drawer's shares are bound by memory: the last column holds each against this "
+      "machine's own white fill of the same image, with the aim as the same multiple of the fill on "
+      "the machine the aims were set on (22 ms and 4.7 ms).")

@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -227,6 +228,66 @@ PainterFont::GlyphImage PainterFont::Image(const QRawFont& font, quint32 glyph, 
         }
         return entry;
     });
+}
+
+bool PainterFont::DrawnAsQtDraws(const QRawFont& font, QRgb colour, QPainter::RenderHints hints,
+                                 QImage::Format format) {
+    struct Key {
+        QRawFont font;
+        QRgb colour;
+        int hints;
+        int format;
+        bool operator==(const Key& o) const {
+            return colour == o.colour && hints == o.hints && format == o.format && font == o.font;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept {
+            return qHashMulti(0, k.font, k.colour, k.hints, k.format);
+        }
+    };
+    thread_local std::unordered_map<Key, bool, KeyHash> known;
+    const Key key{font, colour, int(hints), int(format)};
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    if (known.size() > 256)
+        known.clear();
+    // Some glyphs of the font at two fractions of a pixel, drawn by Qt on the page's kind of image
+    // and placed there as pictures, over a light and a dark ground. Where the font's glyphs are
+    // kept in colour (subpixel antialiasing) or blended with gamma, a picture cannot give Qt's
+    // pixels and Qt draws them itself.
+    bool same = true;
+    const QList<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("AaWg8&"));
+    for (const quint32 glyph : glyphs) {
+        for (const QPoint phase : {QPoint(0, 0), QPoint(37, 0)}) {
+            const GlyphImage picture = DrawnImage(font, glyph, phase, colour, hints);
+            if (picture.image.isNull())
+                continue;
+            const QRect area = picture.image.rect().adjusted(-2, -2, 2, 2);
+            for (const QRgb ground : {qRgb(255, 255, 255), qRgb(32, 64, 96)}) {
+                QImage direct(area.size(), format);
+                direct.fill(ground);
+                QImage placed = direct.copy();
+                QGlyphRun run;
+                run.setRawFont(font);
+                run.setGlyphIndexes({glyph});
+                run.setPositions({QPointF(0, 0)});
+                QPainter byQt(&direct);
+                byQt.setRenderHints(hints);
+                byQt.setPen(QColor::fromRgb(colour));
+                byQt.drawGlyphRun(QPointF(phase.x() / 64.0 - picture.offset.x() - area.left(),
+                                          phase.y() / 64.0 - picture.offset.y() - area.top()),
+                                  run);
+                byQt.end();
+                QPainter over(&placed);
+                over.drawImage(-area.topLeft(), picture.image);
+                over.end();
+                same = same && direct == placed;
+            }
+        }
+    }
+    known.emplace(key, same);
+    return same;
 }
 
 PainterFont::GlyphImage PainterFont::DrawnImage(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour,

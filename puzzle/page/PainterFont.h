@@ -50,6 +50,11 @@ public:
     // when the glyph shows nothing there (or would not fit a picture).
     static GlyphImage DrawnImage(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour,
                                  QPainter::RenderHints hints);
+    // Whether those pictures, placed on an image of that format, give the pixels Qt draws there for
+    // this font, colour and render hints (checked once on a few glyphs): not where Qt keeps the
+    // font's glyphs in colour for subpixel antialiasing, or blends them with gamma.
+    static bool DrawnAsQtDraws(const QRawFont& font, QRgb colour, QPainter::RenderHints hints,
+                               QImage::Format format);
 
     // Whether Qt draws this font's glyphs from its glyph cache at this scale (else as outlines).
     static bool QtCachesGlyphs(const QRawFont& font, qreal scale);

@@ -183,7 +183,12 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
             // Glyphs Qt draws from its cache become pictures too where a batch takes them: put on
             // the image with everything else in one pass.
             const bool cached = PainterFont::QtCachesGlyphs(raw, scale);
-            if (!pictures || (cached ? !batch : !PainterFont::FitsGlyphPicture(raw, scale))) {
+            const bool asPictures =
+                cached ? batch && PainterFont::DrawnAsQtDraws(
+                                      raw, colour, painter_.renderHints(),
+                                      static_cast<const QImage*>(painter_.device())->format())
+                       : PainterFont::FitsGlyphPicture(raw, scale);
+            if (!pictures || !asPictures) {
                 if (!(raw == batchFont)) {
                     flush();
                     batchFont = raw;

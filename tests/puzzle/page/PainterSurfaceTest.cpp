@@ -195,6 +195,14 @@ TEST(FastPaintingText, SmallGlyphsAreExactlyWhatDrawTextDraws) {
             return image;
         };
         EXPECT_EQ(paint(true), paint(false));
+        // Drawn from pictures indeed, not left to Qt.
+        QImage probe = WhiteImage(QSize(8, 8), 96);
+        const auto font = PainterFont::For(Font(f.face, f.points, f.weight, f.italic).Realised(96), &probe);
+        const QList<QGlyphRun>* runs = font->Glyphs("A");
+        ASSERT_TRUE(runs && !runs->isEmpty());
+        QPainter painter(&probe);
+        EXPECT_TRUE(PainterFont::DrawnAsQtDraws(runs->first().rawFont(), ToQColor(f.colour).rgba(),
+                                                painter.renderHints(), QImage::Format_RGB32));
     }
 }
 
