@@ -93,6 +93,15 @@ void WordSearches() {
     Document(QStringLiteral("pond.pzl"), pond.contents, true);
 }
 
+// Appends an answer box with its clue and answer.
+void AddBox(CXWordGrid& grid, int32_t column, int32_t row, int32_t length, bool across, const char* clue,
+            const char* answer = "") {
+    const int32_t index = grid.NoClues;
+    grid.AppendItem(column, row, length, across);
+    grid.Items[index].Clue = clue;
+    grid.Items[index].Answer = answer;
+}
+
 void Crosswords() {
     CXWordDoc fresh;
     fresh.ResetDocument();
@@ -103,17 +112,10 @@ void Crosswords() {
     small.ResetDocument();
     CXWordGrid& g = small.Grid();
     g.Reset(8, 6);
-    g.AppendItem(0, 0, 3, true);
-    g.Items[0].Clue = "Feline pet";
-    g.Items[0].Answer = "CAT";
-    g.AppendItem(0, 0, 3, false);
-    g.Items[1].Clue = "Drinking vessel";
-    g.Items[1].Answer = "CUP";
-    g.AppendItem(2, 0, 5, false);
-    g.Items[2].Clue = "Clash: the answer disagrees with its crossing";
-    g.Items[2].Answer = "XRAYS";
-    g.AppendItem(1, 4, 6, true);
-    g.Items[3].Clue = "No answer yet";
+    AddBox(g, 0, 0, 3, true, "Feline pet", "CAT");
+    AddBox(g, 0, 0, 3, false, "Drinking vessel", "CUP");
+    AddBox(g, 2, 0, 5, false, "Clash: the answer disagrees with its crossing", "XRAYS");
+    AddBox(g, 1, 4, 6, true, "No answer yet");
     g.Shape[7][5] = 0;
     g.Recompute();
     small.Page().Title = "Small";
@@ -126,15 +128,9 @@ void Crosswords() {
     clean.ResetDocument();
     CXWordGrid& c = clean.Grid();
     c.Reset(3, 3);
-    c.AppendItem(0, 0, 3, true);
-    c.Items[0].Clue = "Feline pet";
-    c.Items[0].Answer = "CAT";
-    c.AppendItem(0, 0, 3, false);
-    c.Items[1].Clue = "Drinking vessel";
-    c.Items[1].Answer = "CUP";
-    c.AppendItem(2, 0, 3, false);
-    c.Items[2].Clue = "Hot drink";
-    c.Items[2].Answer = "TEA";
+    AddBox(c, 0, 0, 3, true, "Feline pet", "CAT");
+    AddBox(c, 0, 0, 3, false, "Drinking vessel", "CUP");
+    AddBox(c, 2, 0, 3, false, "Hot drink", "TEA");
     c.Recompute();
     clean.Page().Title = "Tea & cats";
     for (const ExchangeFiles::Format format : {ExchangeFiles::Format::Ipuz, ExchangeFiles::Format::Puz}) {
