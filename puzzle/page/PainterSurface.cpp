@@ -92,6 +92,20 @@ void PainterSurface::Flush() {
         batch_->Flush();
 }
 
+void PainterSurface::FillBy(RasterBatch* batch, const QRect& rect, const QColor& colour) {
+    if (batch && batch->Fill(rect, colour.rgba()))
+        return;
+    Flush();
+    painter_.fillRect(rect, colour);
+}
+
+void PainterSurface::PlaceBy(RasterBatch* batch, const QPoint& at, const QImage& picture) {
+    if (batch && batch->Picture(at, picture))
+        return;
+    Flush();
+    painter_.drawImage(at, picture);
+}
+
 void PainterSurface::SelectFont(const FontRecord& realised) {
     font_ = PainterFont::For(realised, reference_);
     painter_.setFont(font_->Font());
@@ -222,11 +236,9 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
                 const PainterFont::GlyphImage& image = known->second;
                 if (image.image.isNull())
                     continue;
-                const QPoint corner(int(whole.x()) + image.offset.x(), int(whole.y()) + image.offset.y());
-                if (!batch || !batch->Picture(corner, image.image)) {
-                    Flush();
-                    painter_.drawImage(corner, image.image);
-                }
+                PlaceBy(batch,
+                        QPoint(int(whole.x()) + image.offset.x(), int(whole.y()) + image.offset.y()),
+                        image.image);
             }
         }
     }
@@ -317,18 +329,6 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
     QList<QLine> strokes;
     const QColor colour = pen_.color();
     RasterBatch* batch = bands ? Batch() : nullptr;
-    auto fill = [&](const QRect& band) {
-        if (!batch || !batch->Fill(band, colour.rgba())) {
-            Flush();
-            painter_.fillRect(band, colour);
-        }
-    };
-    auto place = [&](const QPoint& at, const QImage& picture) {
-        if (!batch || !batch->Picture(at, picture)) {
-            Flush();
-            painter_.drawImage(at, picture);
-        }
-    };
     const int end = 2 * w; // the length of each end's picture along the line
     // A band's sides are worked out in int: only for lines well inside its range (a placement read
     // from a file can put an answer line at its very edge; Qt strokes such a line in floating point).
@@ -349,13 +349,13 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
         const QPoint last =
             horizontal ? QPoint(std::max(l.x0, l.x1), l.y0) : QPoint(l.x0, std::max(l.y0, l.y1));
         if (horizontal)
-            fill(QRect(first.x() + end, first.y() - w / 2, last.x() - first.x() - 2 * end, w));
+            FillBy(batch, QRect(first.x() + end, first.y() - w / 2, last.x() - first.x() - 2 * end, w), colour);
         else
-            fill(QRect(first.x() - w / 2, first.y() + end, w, last.y() - first.y() - 2 * end));
+            FillBy(batch, QRect(first.x() - w / 2, first.y() + end, w, last.y() - first.y() - 2 * end), colour);
         const LineEnd head = StrokedEnd(pen_, horizontal, true, end);
         const LineEnd tail = StrokedEnd(pen_, horizontal, false, end);
-        place(first + head.offset, head.image);
-        place(last + tail.offset, tail.image);
+        PlaceBy(batch, first + head.offset, head.image);
+        PlaceBy(batch, last + tail.offset, tail.image);
     }
     if (!strokes.isEmpty())
         Flush();
@@ -365,13 +365,7 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
 }
 
 void PainterSurface::FillRect(const PageRect& r, ColourRef colour) {
-    const QRect rect(r.left, r.top, r.Width(), r.Height());
-    const QColor qcolour = ToQColor(colour);
-    RasterBatch* batch = Batch();
-    if (batch && batch->Fill(rect, qcolour.rgba()))
-        return;
-    Flush();
-    painter_.fillRect(rect, qcolour);
+    FillBy(Batch(), QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(colour));
 }
 
 void PainterSurface::FrameRect(const PageRect& r) {

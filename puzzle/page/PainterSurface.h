@@ -52,6 +52,9 @@ private:
     // the painter's present state, or none where it cannot stand in for the painter. Whatever the
     // painter draws itself comes after what the batch holds, so that is flushed first.
     RasterBatch* Batch();
+    // A fill and a picture through the batch where it takes them, else by the painter.
+    void FillBy(RasterBatch* batch, const QRect& rect, const QColor& colour);
+    void PlaceBy(RasterBatch* batch, const QPoint& at, const QImage& picture);
 
     std::unique_ptr<RasterBatch> batch_;
 
