@@ -206,6 +206,15 @@ QRect InkOf(const QImage& image) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// A run of the one glyph at (0, 0).
+QGlyphRun OneGlyph(const QRawFont& font, quint32 glyph) {
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(0, 0)});
+    return run;
+}
+
 } // namespace
 
 PainterFont::GlyphImage PainterFont::Image(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour) {
@@ -255,33 +264,27 @@ bool PainterFont::DrawnAsQtDraws(const QRawFont& font, QRgb colour, QPainter::Re
     // Some glyphs of the font at two fractions of a pixel, drawn by Qt on the page's kind of image
     // and placed there as pictures, over a light and a dark ground. Where the font's glyphs are
     // kept in colour (subpixel antialiasing) or blended with gamma, a picture cannot give Qt's
-    // pixels and Qt draws them itself.
+    // pixels, and where a glyph's ink lies outside what its picture holds, a picture would lose
+    // it: Qt draws the font itself.
     bool same = true;
-    const QList<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("AaWg8&"));
-    for (const quint32 glyph : glyphs) {
+    const int reach = 4 * (int(font.pixelSize()) + 4); // around the pen, more than any glyph's ink
+    const QPoint pen(reach, reach);
+    for (const quint32 glyph : font.glyphIndexesForString(QStringLiteral("AaWg8&"))) {
         for (const QPoint phase : {QPoint(0, 0), QPoint(37, 0)}) {
             const GlyphImage picture = DrawnImage(font, glyph, phase, colour, hints);
-            if (picture.image.isNull())
-                continue;
-            const QRect area = picture.image.rect().adjusted(-2, -2, 2, 2);
             for (const QRgb ground : {qRgb(255, 255, 255), qRgb(32, 64, 96)}) {
-                QImage direct(area.size(), format);
+                QImage direct(2 * reach, 2 * reach, format);
                 direct.fill(ground);
                 QImage placed = direct.copy();
-                QGlyphRun run;
-                run.setRawFont(font);
-                run.setGlyphIndexes({glyph});
-                run.setPositions({QPointF(0, 0)});
                 QPainter byQt(&direct);
                 byQt.setRenderHints(hints);
                 byQt.setPen(QColor::fromRgb(colour));
-                byQt.drawGlyphRun(QPointF(phase.x() / 64.0 - picture.offset.x() - area.left(),
-                                          phase.y() / 64.0 - picture.offset.y() - area.top()),
-                                  run);
+                byQt.drawGlyphRun(QPointF(pen) + QPointF(phase) / 64.0, OneGlyph(font, glyph));
                 byQt.end();
-                QPainter over(&placed);
-                over.drawImage(-area.topLeft(), picture.image);
-                over.end();
+                if (!picture.image.isNull()) {
+                    QPainter over(&placed);
+                    over.drawImage(pen + picture.offset, picture.image);
+                }
                 same = same && direct == placed;
             }
         }
@@ -294,13 +297,11 @@ PainterFont::GlyphImage PainterFont::DrawnImage(const QRawFont& font, quint32 gl
                                                 QPainter::RenderHints hints) {
     return Remembered(GlyphKey{font, glyph, phase, colour, 1 + int(hints)}, [&] {
         GlyphImage entry;
-        const QRectF outline = font.pathForGlyph(glyph).boundingRect();
+        // Where the glyph is: its outline, and its metrics for a font of bitmaps without outlines.
+        const QRectF outline = font.pathForGlyph(glyph).boundingRect() | font.boundingRect(glyph);
         if (outline.isEmpty())
             return entry;
-        QGlyphRun run;
-        run.setRawFont(font);
-        run.setGlyphIndexes({glyph});
-        run.setPositions({QPointF(0, 0)});
+        const QGlyphRun run = OneGlyph(font, glyph);
         // Hinting may move the glyph's pixels a little outside its outline: the picture has room
         // around it, more until no ink touches its edge.
         for (int margin = 2 + int(font.pixelSize()) / 8; margin < 1 << 12; margin *= 2) {
