@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -51,6 +52,92 @@ QRect Within(int64_t left, int64_t top, int64_t right, int64_t bottom, const QRe
     return QRect(int(left), int(top), int(right - left), int(bottom - top));
 }
 
+// Rows of a fill. Most of a page's fills are the narrow bands of upright lines, a pixel or two
+// wide and hundreds of rows high: those are stored pixel by pixel, with no call per row.
+inline void FillRows(uchar* row, qsizetype stride, int rows, int width, uint32_t colour) {
+    auto narrow = [&](auto columns) {
+        for (int y = 0; y < rows; ++y, row += stride)
+            for (int i = 0; i < decltype(columns)::value; ++i)
+                reinterpret_cast<uint32_t*>(row)[i] = colour;
+    };
+    switch (width) {
+    case 1:
+        return narrow(std::integral_constant<int, 1>());
+    case 2:
+        return narrow(std::integral_constant<int, 2>());
+    case 3:
+        return narrow(std::integral_constant<int, 3>());
+    case 4:
+        return narrow(std::integral_constant<int, 4>());
+    default:
+        for (int y = 0; y < rows; ++y, row += stride)
+            std::fill_n(reinterpret_cast<uint32_t*>(row), width, colour);
+    }
+}
+
+#if defined(__SSE2__)
+// Four premultiplied pixels over four pixels, as Qt blends them.
+inline __m128i Over(__m128i src, __m128i dst) {
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000));
+    const __m128i evenBytes = _mm_set1_epi32(0x00ff00ff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    // 255 - alpha of each source pixel, in both 16-bit halves of its pixel.
+    __m128i inverse = _mm_srli_epi32(_mm_andnot_si128(src, alpha), 24);
+    inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
+    __m128i rb = _mm_mullo_epi16(_mm_and_si128(dst, evenBytes), inverse);
+    __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(dst, 8), inverse);
+    rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+    ag = _mm_andnot_si128(evenBytes, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+    return _mm_add_epi8(src, _mm_or_si128(rb, ag));
+}
+#endif
+
+// One row of a picture over the image. Glyph pictures are a few pixels wide, so the row is done
+// here in the loop that walks the picture's rows.
+[[gnu::always_inline]] inline void Blend(uint32_t* row, const uint32_t* source, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time: none of them showing (alpha 0) is skipped, all opaque are copied.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i srcAlpha = _mm_and_si128(src, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(srcAlpha, zero)) == 0xffff)
+            continue;
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(srcAlpha, alpha)) == 0xffff) {
+            _mm_storeu_si128(at, src);
+            continue;
+        }
+        _mm_storeu_si128(at, Over(src, _mm_loadu_si128(at)));
+    }
+    // The last one to three pixels through the same blend, padded with pixels that show nothing.
+    if (const int rest = count - i; rest > 0) {
+        alignas(16) uint32_t s[4] = {0, 0, 0, 0};
+        alignas(16) uint32_t d[4] = {0, 0, 0, 0};
+        for (int k = 0; k < rest; ++k) {
+            s[k] = source[i + k];
+            d[k] = row[i + k];
+        }
+        const __m128i src = _mm_load_si128(reinterpret_cast<const __m128i*>(s));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), zero)) == 0xffff)
+            return;
+        _mm_store_si128(reinterpret_cast<__m128i*>(d),
+                        Over(src, _mm_load_si128(reinterpret_cast<const __m128i*>(d))));
+        for (int k = 0; k < rest; ++k)
+            row[i + k] = d[k];
+    }
+#else
+    for (; i < count; ++i) {
+        const uint32_t s = source[i];
+        const uint32_t a = s >> 24;
+        if (a == 0)
+            continue;
+        row[i] = a == 255 ? s : s + ByteMul(row[i], 255 - a);
+    }
+#endif
+}
 } // namespace
 
 RasterBatch::State RasterBatch::StateOf(const QPainter& painter) {
@@ -162,15 +249,14 @@ void RasterBatch::Flush() {
             const int to = std::min(rowsBottom, op.box.bottom() + 1);
             uchar* row = bits_ + from * stride_ + x * 4;
             if (op.picture < 0) {
-                for (int y = from; y < to; ++y, row += stride_)
-                    FillRow(reinterpret_cast<uint32_t*>(row), width, op.colour);
+                FillRows(row, stride_, to - from, width, op.colour);
                 continue;
             }
             const qsizetype sourceStride = sourceStrides[size_t(op.picture)];
-            const uchar* source = sources[size_t(op.picture)] + (from - op.origin.y()) * sourceStride +
-                                  (x - op.origin.x()) * 4;
+            const uchar* source =
+                sources[size_t(op.picture)] + (from - op.origin.y()) * sourceStride + (x - op.origin.x()) * 4;
             for (int y = from; y < to; ++y, row += stride_, source += sourceStride)
-                BlendRow(reinterpret_cast<uint32_t*>(row), reinterpret_cast<const uint32_t*>(source), width);
+                Blend(reinterpret_cast<uint32_t*>(row), reinterpret_cast<const uint32_t*>(source), width);
         }
     }
     ops_.clear();
@@ -182,39 +268,5 @@ void RasterBatch::FillRow(uint32_t* row, int count, uint32_t colour) {
 }
 
 void RasterBatch::BlendRow(uint32_t* row, const uint32_t* source, int count) {
-    int i = 0;
-#if defined(__SSE2__)
-    // Four pixels at a time: none of them showing (alpha 0) is skipped, all opaque are copied.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alpha = _mm_set1_epi32(int(0xff000000));
-    const __m128i evenBytes = _mm_set1_epi32(0x00ff00ff);
-    const __m128i half = _mm_set1_epi16(0x80);
-    for (; i + 4 <= count; i += 4) {
-        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
-        const __m128i srcAlpha = _mm_and_si128(src, alpha);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(srcAlpha, zero)) == 0xffff)
-            continue;
-        auto* at = reinterpret_cast<__m128i*>(row + i);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(srcAlpha, alpha)) == 0xffff) {
-            _mm_storeu_si128(at, src);
-            continue;
-        }
-        const __m128i dst = _mm_loadu_si128(at);
-        // 255 - alpha of each source pixel, in both 16-bit halves of its pixel.
-        __m128i inverse = _mm_srli_epi32(_mm_andnot_si128(src, alpha), 24);
-        inverse = _mm_or_si128(inverse, _mm_slli_epi32(inverse, 16));
-        __m128i rb = _mm_mullo_epi16(_mm_and_si128(dst, evenBytes), inverse);
-        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(dst, 8), inverse);
-        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-        ag = _mm_andnot_si128(evenBytes, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
-        _mm_storeu_si128(at, _mm_add_epi8(src, _mm_or_si128(rb, ag)));
-    }
-#endif
-    for (; i < count; ++i) {
-        const uint32_t s = source[i];
-        const uint32_t a = s >> 24;
-        if (a == 0)
-            continue;
-        row[i] = a == 255 ? s : s + ByteMul(row[i], 255 - a);
-    }
+    Blend(row, source, count);
 }
