@@ -114,19 +114,37 @@ inline __m128i Over(__m128i src, __m128i dst) {
     }
     // The last one to three pixels through the same blend, padded with pixels that show nothing.
     if (const int rest = count - i; rest > 0) {
+        // (Pixel by pixel: a loop here would become a call of memcpy.)
         alignas(16) uint32_t s[4] = {0, 0, 0, 0};
         alignas(16) uint32_t d[4] = {0, 0, 0, 0};
-        for (int k = 0; k < rest; ++k) {
-            s[k] = source[i + k];
-            d[k] = row[i + k];
+        switch (rest) {
+        case 3:
+            s[2] = source[i + 2];
+            d[2] = row[i + 2];
+            [[fallthrough]];
+        case 2:
+            s[1] = source[i + 1];
+            d[1] = row[i + 1];
+            [[fallthrough]];
+        default:
+            s[0] = source[i];
+            d[0] = row[i];
         }
         const __m128i src = _mm_load_si128(reinterpret_cast<const __m128i*>(s));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(src, alpha), zero)) == 0xffff)
             return;
         _mm_store_si128(reinterpret_cast<__m128i*>(d),
                         Over(src, _mm_load_si128(reinterpret_cast<const __m128i*>(d))));
-        for (int k = 0; k < rest; ++k)
-            row[i + k] = d[k];
+        switch (rest) {
+        case 3:
+            row[i + 2] = d[2];
+            [[fallthrough]];
+        case 2:
+            row[i + 1] = d[1];
+            [[fallthrough]];
+        default:
+            row[i] = d[0];
+        }
     }
 #else
     for (; i < count; ++i) {
