@@ -12,7 +12,11 @@
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
 
+#include <QLoggingCategory>
+
 namespace {
+
+Q_LOGGING_CATEGORY(compoundLog, "puzzle.compound", QtWarningMsg)
 
 QByteArray ReadWhole(GsfInput* in) {
     QByteArray out;
@@ -55,8 +59,28 @@ void ClearRootSiblings(QByteArray& file) {
     }
 }
 
+// libgsf tells of the faults it meets in a file's tables on standard error ("This OLE2 file is
+// invalid..."), for whoever runs the program. What a person is told of a damaged file is the
+// reader's own message; the library's notes go to the debug log, where QT_LOGGING_RULES can show
+// them.
+void LibraryNote(const gchar* domain, GLogLevelFlags, const gchar* message, gpointer) {
+    qCDebug(compoundLog, "%s: %s", domain ? domain : "libgsf", message ? message : "");
+}
+
+void KeepLibraryNotesOffTheTerminal() {
+    static const bool once = [] {
+        const auto levels = GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO |
+                                           G_LOG_LEVEL_DEBUG | G_LOG_FLAG_RECURSION);
+        for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:utils"})
+            g_log_set_handler(domain, levels, LibraryNote, nullptr);
+        return true;
+    }();
+    (void)once;
+}
+
 // file: the caller's copy, which must outlive the compound file read from it.
 GsfInfile* OpenCompound(QByteArray& file, GsfInput** input) {
+    KeepLibraryNotesOffTheTerminal();
     ClearRootSiblings(file);
     *input = gsf_input_memory_new(reinterpret_cast<const guint8*>(file.constData()), file.size(), FALSE);
     if (!*input)

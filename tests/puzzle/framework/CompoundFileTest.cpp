@@ -6,6 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <optional>
 
@@ -139,4 +143,27 @@ TEST(CompoundFile, RootEntryWithSiblingsReadsItsContents) {
               QByteArray("new"));
     EXPECT_EQ(file.mid(root + 0x44, 8), QByteArray("\x01\x00\x00\x00\x00\x00\x00\x02", 8))
         << "the caller's bytes";
+}
+
+// What libgsf notes of a compound file whose tables are damaged goes to the debug log: a person
+// who runs the program is told of the damage by the reader's own message alone.
+TEST(CompoundFile, DamagedTablesLeaveStandardErrorQuiet) {
+    QFile damaged(QStringLiteral(TEST_FIXTURES_DIR "/fuzz/compound/root-entry-with-siblings.pzl"));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray file = damaged.readAll();
+    ASSERT_TRUE(CompoundFile::LooksCompound(file));
+
+    QTemporaryFile captured;
+    ASSERT_TRUE(captured.open());
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    ASSERT_GE(saved, 0);
+    dup2(captured.handle(), STDERR_FILENO);
+    CompoundFile::ReadContentsFromBytes(file);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    captured.seek(0);
+    EXPECT_EQ(captured.readAll().toStdString(), "");
 }
