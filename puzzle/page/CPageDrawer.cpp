@@ -1,6 +1,7 @@
 #include "page/CPageDrawer.h"
 
 #include <algorithm>
+#include <array>
 
 CPageDrawer::~CPageDrawer() = default;
 
@@ -28,6 +29,16 @@ PageHit CPageDrawer::HitTest(int32_t x, int32_t y) const {
         hit.region = PageRegion::Clues;
     }
     return hit;
+}
+
+const QByteArray& CPageDrawer::Letter(char letter) {
+    static const std::array<QByteArray, 256> letters = [] {
+        std::array<QByteArray, 256> all;
+        for (int c = 0; c < 256; ++c)
+            all[size_t(c)] = QByteArray(1, char(c));
+        return all;
+    }();
+    return letters[uint8_t(letter)];
 }
 
 std::vector<PageText> CPageDrawer::TextsReaching(std::vector<PageText> texts, Surface& surface,

@@ -61,4 +61,6 @@ protected:
                                                const PageRect& bounds);
     static std::vector<PageLine> LinesReaching(std::vector<PageLine> lines, int32_t lineWidth,
                                                const PageRect& bounds);
+    // The text of one letter, shared: a grid's hundreds of letters take no memory of their own.
+    static const QByteArray& Letter(char letter);
 };

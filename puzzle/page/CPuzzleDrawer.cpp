@@ -130,7 +130,7 @@ void CPuzzleDrawer::DrawGrid(Surface& surface, const CPuzzleDoc& doc, const Page
         for (int r = 0; r < height; ++r) {
             if (!visible(c, r))
                 continue;
-            const QByteArray letter(1, doc.GridLetters[size_t(c)][size_t(r)]);
+            const QByteArray& letter = Letter(doc.GridLetters[size_t(c)][size_t(r)]);
             const PageSize size = surface.TextExtent(letter);
             letters.push_back(PageText{GridRect.left + c * CellSize + (CellSize - size.cx) / 2,
                                        GridRect.top + r * CellSize + (CellSize - size.cy) / 2, letter});

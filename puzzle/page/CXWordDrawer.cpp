@@ -188,7 +188,7 @@ void CXWordDrawer::Draw(Surface& surface, const CXWordGrid& grid, const PageSett
             if (grid.CellState[c][r] == 1 && page.ShowAnswers != 0 && letter != ' ' && colourOf(c, r) >= 0) {
                 const PageRect sq = Square(c, r);
                 letters.push_back(
-                    PageText{sq.left + LetterOffset.cx, sq.top + LetterOffset.cy, QByteArray(1, letter)});
+                    PageText{sq.left + LetterOffset.cx, sq.top + LetterOffset.cy, Letter(letter)});
             }
         }
     }
