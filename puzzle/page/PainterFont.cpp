@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace {
@@ -26,7 +27,8 @@ struct GlyphKey {
     QRgb colour;
     int drawn; // 0: the outline filled; else 1 + the render hints Qt drew the glyph with
     bool operator==(const GlyphKey& o) const {
-        return glyph == o.glyph && phase == o.phase && colour == o.colour && drawn == o.drawn && font == o.font;
+        return glyph == o.glyph && phase == o.phase && colour == o.colour && drawn == o.drawn &&
+               font == o.font;
     }
 };
 
@@ -172,13 +174,29 @@ bool PainterFont::FitsGlyphPicture(const QRawFont& font, qreal scale) {
 
 namespace {
 
-template <typename Make>
-PainterFont::GlyphImage Remembered(const GlyphKey& key, const Make& make) {
+// The picture widened on its right to a multiple of four pixels that show nothing: pictures are
+// put on a page four pixels at a time, and a glyph's rows then end on a whole four.
+QImage WidenedToFours(const QImage& image) {
+    const int width = (image.width() + 3) / 4 * 4;
+    if (image.isNull() || width == image.width())
+        return image;
+    QImage wide(width, image.height(), image.format());
+    if (wide.isNull())
+        return image;
+    wide.fill(Qt::transparent);
+    const qsizetype bytes = qsizetype(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(wide.scanLine(y), image.constScanLine(y), size_t(bytes));
+    return wide;
+}
+
+template <typename Make> PainterFont::GlyphImage Remembered(const GlyphKey& key, const Make& make) {
     GlyphImages& cache = ThreadGlyphImages();
     const auto it = cache.images.constFind(key);
     if (it != cache.images.constEnd())
         return it.value();
-    const PainterFont::GlyphImage entry = make();
+    PainterFont::GlyphImage entry = make();
+    entry.image = WidenedToFours(entry.image);
     const qint64 bytes = entry.image.sizeInBytes() + 64;
     if (cache.bytes + bytes > kGlyphImageBytes) {
         cache.images.clear();
@@ -293,8 +311,8 @@ bool PainterFont::DrawnAsQtDraws(const QRawFont& font, QRgb colour, QPainter::Re
     return same;
 }
 
-PainterFont::GlyphImage PainterFont::DrawnImage(const QRawFont& font, quint32 glyph, QPoint phase, QRgb colour,
-                                                QPainter::RenderHints hints) {
+PainterFont::GlyphImage PainterFont::DrawnImage(const QRawFont& font, quint32 glyph, QPoint phase,
+                                                QRgb colour, QPainter::RenderHints hints) {
     return Remembered(GlyphKey{font, glyph, phase, colour, 1 + int(hints)}, [&] {
         GlyphImage entry;
         // Where the glyph is: its outline, and its metrics for a font of bitmaps without outlines.
