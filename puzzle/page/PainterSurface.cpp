@@ -13,6 +13,9 @@
 #include <unordered_map>
 
 namespace {
+// The most bytes of glyph pictures a surface keeps for the font it is drawing with.
+constexpr qint64 kKeptPictureBytes = 4 << 20;
+
 QFont::StyleHint HintFor(uint8_t pitchAndFamily) {
     switch (pitchAndFamily & 0xF0) {
     case 0x10:
@@ -92,6 +95,49 @@ void PainterSurface::Flush() {
         batch_->Flush();
 }
 
+const PainterFont::GlyphImage& PainterSurface::GlyphPicture(GlyphPictures& known, quint32 glyph,
+                                                            QPoint phase) {
+    const uint64_t key = uint64_t(glyph) << 12 | uint64_t(phase.x()) << 6 | uint64_t(phase.y());
+    if (const auto it = known.images.find(key); it != known.images.end())
+        return it->second;
+    PainterFont::GlyphImage made =
+        known.cached ? PainterFont::DrawnImage(known.font, glyph, phase, known.colour, painter_.renderHints())
+                     : PainterFont::Image(known.font, glyph, phase, known.colour);
+    // The pictures kept here are mostly those of the font's own cache as well; where that cache
+    // has let them go, they are let go here too before they come to much.
+    const qint64 bytes = made.image.sizeInBytes();
+    if (known.bytes + bytes > kKeptPictureBytes) {
+        known.images.clear();
+        known.bytes = 0;
+    }
+    known.bytes += bytes;
+    return known.images.emplace(key, std::move(made)).first->second;
+}
+
+PainterSurface::GlyphPictures& PainterSurface::PicturesOf(const QRawFont& font, QRgb colour, qreal scale,
+                                                          bool batch) {
+    GlyphPictures& g = glyphPictures_;
+    const int hints = int(painter_.renderHints());
+    if (g.font == font && g.colour == colour && g.hints == hints && g.scale == scale && g.batch == batch)
+        return g;
+    g.font = font;
+    g.colour = colour;
+    g.hints = hints;
+    g.scale = scale;
+    g.batch = batch;
+    g.images.clear();
+    g.bytes = 0;
+    // Glyphs Qt draws from its cache become pictures too where a batch takes them (put on the image
+    // with everything else in one pass) and give Qt's pixels; larger ones wherever they fit.
+    g.cached = PainterFont::QtCachesGlyphs(font, scale);
+    g.pictures =
+        g.cached
+            ? batch && PainterFont::DrawnAsQtDraws(font, colour, painter_.renderHints(),
+                                                   static_cast<const QImage*>(painter_.device())->format())
+            : PainterFont::FitsGlyphPicture(font, scale);
+    return g;
+}
+
 void PainterSurface::FillBy(RasterBatch* batch, const QRect& rect, const QColor& colour) {
     if (batch && batch->Fill(rect, colour.rgba()))
         return;
@@ -163,9 +209,6 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
     QRawFont batchFont;
     QList<quint32> batchGlyphs;
     QList<QPointF> batchPositions;
-    // The pictures of this call's glyphs of one font, by glyph and phase.
-    QRawFont pictureFont;
-    std::unordered_map<uint64_t, PainterFont::GlyphImage> pictured;
     const QPen saved = painter_.pen();
     painter_.setPen(textColour_);
     RasterBatch* batch = pictures ? Batch() : nullptr;
@@ -194,15 +237,8 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
             const QRawFont raw = run.rawFont();
             const QList<quint32> glyphs = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            // Glyphs Qt draws from its cache become pictures too where a batch takes them: put on
-            // the image with everything else in one pass.
-            const bool cached = PainterFont::QtCachesGlyphs(raw, scale);
-            const bool asPictures =
-                cached ? batch && PainterFont::DrawnAsQtDraws(
-                                      raw, colour, painter_.renderHints(),
-                                      static_cast<const QImage*>(painter_.device())->format())
-                       : PainterFont::FitsGlyphPicture(raw, scale);
-            if (!pictures || !asPictures) {
+            GlyphPictures& known = PicturesOf(raw, colour, scale, batch != nullptr);
+            if (!pictures || !known.pictures) {
                 if (!(raw == batchFont)) {
                     flush();
                     batchFont = raw;
@@ -214,10 +250,6 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
                 continue;
             }
             flush();
-            if (!(raw == pictureFont)) {
-                pictureFont = raw;
-                pictured.clear();
-            }
             for (qsizetype g = 0; g < glyphs.size(); ++g) {
                 // The position in 64ths of a pixel, as Qt takes it: a whole pixel and the phase.
                 const QPointF at = origin + positions[g];
@@ -225,19 +257,10 @@ void PainterSurface::TextOuts(const std::vector<PageText>& texts) {
                 const int64_t y64 = std::llround(at.y() * 64);
                 const QPointF whole(qreal(x64 >> 6), qreal(y64 >> 6));
                 const QPoint phase(int(x64 & 63), int(y64 & 63));
-                const uint64_t key = uint64_t(glyphs[g]) << 12 | uint64_t(phase.x()) << 6 | uint64_t(phase.y());
-                auto known = pictured.find(key);
-                if (known == pictured.end())
-                    known = pictured
-                                .emplace(key, cached ? PainterFont::DrawnImage(raw, glyphs[g], phase, colour,
-                                                                               painter_.renderHints())
-                                                     : PainterFont::Image(raw, glyphs[g], phase, colour))
-                                .first;
-                const PainterFont::GlyphImage& image = known->second;
+                const PainterFont::GlyphImage& image = GlyphPicture(known, glyphs[g], phase);
                 if (image.image.isNull())
                     continue;
-                PlaceBy(batch,
-                        QPoint(int(whole.x()) + image.offset.x(), int(whole.y()) + image.offset.y()),
+                PlaceBy(batch, QPoint(int(whole.x()) + image.offset.x(), int(whole.y()) + image.offset.y()),
                         image.image);
             }
         }
@@ -349,9 +372,11 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
         const QPoint last =
             horizontal ? QPoint(std::max(l.x0, l.x1), l.y0) : QPoint(l.x0, std::max(l.y0, l.y1));
         if (horizontal)
-            FillBy(batch, QRect(first.x() + end, first.y() - w / 2, last.x() - first.x() - 2 * end, w), colour);
+            FillBy(batch, QRect(first.x() + end, first.y() - w / 2, last.x() - first.x() - 2 * end, w),
+                   colour);
         else
-            FillBy(batch, QRect(first.x() - w / 2, first.y() + end, w, last.y() - first.y() - 2 * end), colour);
+            FillBy(batch, QRect(first.x() - w / 2, first.y() + end, w, last.y() - first.y() - 2 * end),
+                   colour);
         const LineEnd head = StrokedEnd(pen_, horizontal, true, end);
         const LineEnd tail = StrokedEnd(pen_, horizontal, false, end);
         PlaceBy(batch, first + head.offset, head.image);

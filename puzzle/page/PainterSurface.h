@@ -7,14 +7,16 @@
 // devices (PDF, SVG, printers) get drawText, which keeps the text in the file. On an image, fills,
 // line bands and every glyph (as a picture) are put on the image a band of rows at a time when the
 // page is done (RasterBatch).
+#include "page/PainterFont.h"
 #include "page/Surface.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 #include <memory>
+#include <unordered_map>
 
-class PainterFont;
 class RasterBatch;
 
 class QPaintDevice;
@@ -58,10 +60,29 @@ private:
 
     std::unique_ptr<RasterBatch> batch_;
 
+    // The glyphs of one font in one colour as this surface puts them on: whether they become
+    // pictures, and the pictures, by glyph and position within a pixel. Kept from one text to the
+    // next while the font, the colour and the painter's way of painting stay the same.
+    struct GlyphPictures {
+        QRawFont font;
+        QRgb colour = 0;
+        int hints = -1;
+        qreal scale = 0;
+        bool batch = false;
+        bool cached = false;   // Qt draws the font's glyphs from its glyph cache
+        bool pictures = false; // the glyphs are put on as pictures
+        std::unordered_map<uint64_t, PainterFont::GlyphImage> images;
+        qint64 bytes = 0; // of the images
+    };
+    GlyphPictures& PicturesOf(const QRawFont& font, QRgb colour, qreal scale, bool batch);
+    // The picture of one glyph of known's font at a phase (64ths of a pixel).
+    const PainterFont::GlyphImage& GlyphPicture(GlyphPictures& known, quint32 glyph, QPoint phase);
+    GlyphPictures glyphPictures_;
+
     QPainter& painter_;
     QPaintDevice* reference_;
     int dpi_;
-    bool pixels_ = false; // painting pixels, at the reference's resolution
+    bool pixels_ = false;  // painting pixels, at the reference's resolution
     bool onImage_ = false; // and those of a QImage
     std::shared_ptr<PainterFont> font_;
     QColor textColour_ = Qt::black;
