@@ -101,8 +101,9 @@ const PainterFont::GlyphImage& PainterSurface::GlyphPicture(GlyphPictures& known
     if (const auto it = known.images.find(key); it != known.images.end())
         return it->second;
     PainterFont::GlyphImage made =
-        known.cached ? PainterFont::DrawnImage(known.font, glyph, phase, known.colour, painter_.renderHints())
-                     : PainterFont::Image(known.font, glyph, phase, known.colour);
+        known.cached
+            ? PainterFont::DrawnImage(known.key.font, glyph, phase, known.key.colour, painter_.renderHints())
+            : PainterFont::Image(known.key.font, glyph, phase, known.key.colour);
     // The pictures kept here are mostly those of the font's own cache as well; where that cache
     // has let them go, they are let go here too before they come to much.
     const qint64 bytes = made.image.sizeInBytes();
@@ -117,16 +118,11 @@ const PainterFont::GlyphImage& PainterSurface::GlyphPicture(GlyphPictures& known
 PainterSurface::GlyphPictures& PainterSurface::PicturesOf(const QRawFont& font, QRgb colour, qreal scale,
                                                           bool batch) {
     GlyphPictures& g = glyphPictures_;
-    const int hints = int(painter_.renderHints());
-    if (g.font == font && g.colour == colour && g.hints == hints && g.scale == scale && g.batch == batch)
+    const GlyphPictures::Key key{font, colour, int(painter_.renderHints()), scale, batch};
+    if (g.key == key)
         return g;
-    g.font = font;
-    g.colour = colour;
-    g.hints = hints;
-    g.scale = scale;
-    g.batch = batch;
-    g.images.clear();
-    g.bytes = 0;
+    g = GlyphPictures{};
+    g.key = key;
     // Glyphs Qt draws from its cache become pictures too where a batch takes them (put on the image
     // with everything else in one pass) and give Qt's pixels; larger ones wherever they fit.
     g.cached = PainterFont::QtCachesGlyphs(font, scale);

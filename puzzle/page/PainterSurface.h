@@ -64,11 +64,14 @@ private:
     // pictures, and the pictures, by glyph and position within a pixel. Kept from one text to the
     // next while the font, the colour and the painter's way of painting stay the same.
     struct GlyphPictures {
-        QRawFont font;
-        QRgb colour = 0;
-        int hints = -1;
-        qreal scale = 0;
-        bool batch = false;
+        struct Key {
+            QRawFont font;
+            QRgb colour = 0;
+            int hints = -1;
+            qreal scale = 0;
+            bool batch = false;
+            bool operator==(const Key&) const = default;
+        } key;
         bool cached = false;   // Qt draws the font's glyphs from its glyph cache
         bool pictures = false; // the glyphs are put on as pictures
         std::unordered_map<uint64_t, PainterFont::GlyphImage> images;
