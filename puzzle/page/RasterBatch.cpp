@@ -280,11 +280,3 @@ void RasterBatch::Flush() {
     ops_.clear();
     pictures_.clear();
 }
-
-void RasterBatch::FillRow(uint32_t* row, int count, uint32_t colour) {
-    std::fill_n(row, count, colour);
-}
-
-void RasterBatch::BlendRow(uint32_t* row, const uint32_t* source, int count) {
-    Blend(row, source, count);
-}

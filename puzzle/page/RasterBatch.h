@@ -38,10 +38,6 @@ public:
     // Puts everything taken on the image.
     void Flush();
 
-    // The row operations, for the tests: one row of a fill and of a source-over blend.
-    static void FillRow(uint32_t* row, int count, uint32_t colour);
-    static void BlendRow(uint32_t* row, const uint32_t* source, int count);
-
 private:
     struct State {
         const QPaintDevice* device = nullptr;
