@@ -101,9 +101,9 @@ const PainterFont::GlyphImage& PainterSurface::GlyphPicture(GlyphPictures& known
     if (const auto it = known.images.find(key); it != known.images.end())
         return it->second;
     PainterFont::GlyphImage made =
-        known.cached
-            ? PainterFont::DrawnImage(known.key.font, glyph, phase, known.key.colour, painter_.renderHints())
-            : PainterFont::Image(known.key.font, glyph, phase, known.key.colour);
+        known.cached ? PainterFont::DrawnImage(known.key.font, glyph, phase, known.key.colour,
+                                               QPainter::RenderHints(known.key.hints))
+                     : PainterFont::Image(known.key.font, glyph, phase, known.key.colour);
     // The pictures kept here are mostly those of the font's own cache as well; where that cache
     // has let them go, they are let go here too before they come to much.
     const qint64 bytes = made.image.sizeInBytes();
@@ -128,7 +128,7 @@ PainterSurface::GlyphPictures& PainterSurface::PicturesOf(const QRawFont& font, 
     g.cached = PainterFont::QtCachesGlyphs(font, scale);
     g.pictures =
         g.cached
-            ? batch && PainterFont::DrawnAsQtDraws(font, colour, painter_.renderHints(),
+            ? batch && PainterFont::DrawnAsQtDraws(font, colour, QPainter::RenderHints(key.hints),
                                                    static_cast<const QImage*>(painter_.device())->format())
             : PainterFont::FitsGlyphPicture(font, scale);
     return g;
