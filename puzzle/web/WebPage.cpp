@@ -200,27 +200,31 @@ QString WordList(const WebPuzzle& p) {
     return out + QStringLiteral("</section>\n</div>\n");
 }
 
-QString Button(const char* action, const QString& text) {
-    return QStringLiteral("<button type=\"button\" data-act=\"%1\">%2</button>").arg(QLatin1String(action), text);
+QString Button(const char* action, const QString& text, const QString& name = {}) {
+    return QStringLiteral("<button type=\"button\" data-act=\"%1\"%2>%3</button>")
+        .arg(QLatin1String(action), name.isEmpty() ? QString() : Attr("aria-label", name), text);
+}
+
+// A labelled row of buttons: "Check: Letter Word Grid", each button named in full ("Check word").
+QString ButtonGroup(const char* what, const char* verb) {
+    QString out = QStringLiteral("<div class=\"group\" role=\"group\" aria-labelledby=\"g-%1\"><span "
+                                 "class=\"glabel\" id=\"g-%1\">%2</span>")
+                      .arg(QLatin1String(what), QLatin1String(verb));
+    for (const char* scope : {"letter", "word", "grid"}) {
+        const QString s = QLatin1String(scope);
+        out += Button(QStringLiteral("%1-%2").arg(QLatin1String(what), s).toLatin1().constData(),
+                      s.left(1).toUpper() + s.mid(1), QStringLiteral("%1 %2").arg(QLatin1String(verb), s));
+    }
+    return out + QStringLiteral("</div>\n");
 }
 
 QString Tools(const WebPuzzle& p, bool answers) {
     QString out = QStringLiteral("<div class=\"tools\" id=\"tools\" hidden>\n");
-    if (p.kind == WebPuzzle::Kind::Crossword) {
-        if (answers) {
-            out += QStringLiteral("<div class=\"group\" role=\"group\" aria-label=\"Check\">") +
-                   Button("check-letter", QStringLiteral("Check letter")) +
-                   Button("check-word", QStringLiteral("Check word")) +
-                   Button("check-grid", QStringLiteral("Check grid")) + QStringLiteral("</div>\n");
-            out += QStringLiteral("<div class=\"group\" role=\"group\" aria-label=\"Reveal\">") +
-                   Button("reveal-letter", QStringLiteral("Reveal letter")) +
-                   Button("reveal-word", QStringLiteral("Reveal word")) +
-                   Button("reveal-grid", QStringLiteral("Reveal grid")) + QStringLiteral("</div>\n");
-        }
-    } else if (answers) {
+    if (answers && p.kind == WebPuzzle::Kind::Crossword)
+        out += ButtonGroup("check", "Check") + ButtonGroup("reveal", "Reveal");
+    else if (answers)
         out += QStringLiteral("<div class=\"group\">") + Button("reveal-grid", QStringLiteral("Reveal")) +
                QStringLiteral("</div>\n");
-    }
     out += QStringLiteral("<div class=\"group\">") + Button("clear", QStringLiteral("Clear")) +
            QStringLiteral("<label class=\"option\"><input type=\"checkbox\" id=\"print-mine\"> %1</label></div>\n")
                .arg(p.kind == WebPuzzle::Kind::Crossword ? QStringLiteral("Print my letters")

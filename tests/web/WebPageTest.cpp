@@ -176,7 +176,7 @@ TEST_F(WebPageTest, WithoutAnswersNoAnswerIsAnywhereInTheFile) {
         const QByteArray without = WebPage::Html(*doc, false);
         EXPECT_TRUE(PageData(with).contains("solution"));
         EXPECT_FALSE(PageData(without).contains("solution"));
-        EXPECT_FALSE(without.contains("Check letter"));
+        EXPECT_FALSE(without.contains("check-letter"));
         EXPECT_EQ(PageData(with)["key"], PageData(without)["key"]) << "one puzzle, one key";
         for (const QJsonValue a : answers) {
             SCOPED_TRACE(a["answer"].toString().toStdString());
