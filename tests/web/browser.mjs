@@ -189,7 +189,7 @@ async function hostile(browser) {
 
 function pdfText(page, file) {
   return page.pdf({ path: file, format: "A4", margin: { top: "1.5cm", bottom: "1.5cm", left: "1.5cm", right: "1.5cm" } }).then(() => {
-    const text = execFileSync("pdftotext", ["-layout", file, "-"]).toString("utf8");
+    const text = execFileSync("pdftotext", [file, "-"]).toString("utf8");
     const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync("pdfinfo", [file]).toString("utf8"))[1]);
     return { text: text.replace(/\s+/g, " "), pages };
   });
