@@ -62,6 +62,20 @@ std::unique_ptr<CPuzzleDoc> HostileWordSearch() {
     return doc;
 }
 
+// puzzletool export FILE -o OUT [more]; its exit code, with what it said on failure.
+int Export(const QString& file, const QString& out, const QStringList& more = {}) {
+    QProcess tool;
+    tool.start(QStringLiteral(PUZZLETOOL_PATH), QStringList{"export", file, "-o", out} + more);
+    tool.waitForFinished(60000);
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return tool.exitCode();
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -192,6 +206,42 @@ TEST_F(WebPageTest, WithoutAnswersNoAnswerIsAnywhereInTheFile) {
     EXPECT_EQ(Placements(*search).size(), 39);
 }
 
+TEST_F(WebPageTest, ToolWritesEveryKindOfFileAsAPage) {
+    struct Case {
+        const char* file;
+        const char* kind;
+        int words;
+    };
+    const Case cases[] = {{"quillgrove/zoo.qg3", "crossword", 10},
+                          {"page/full30.xwd", "crossword", 90},
+                          {"page/full30.pzl", "wordsearch", 39}};
+    for (const Case& c : cases) {
+        for (const bool answers : {true, false}) {
+            SCOPED_TRACE(std::string(c.file) + (answers ? "" : " --no-answers"));
+            const QString out = dir_.filePath(QStringLiteral("page.html"));
+            ASSERT_EQ(Export(kFixtures + "/" + c.file, out,
+                             answers ? QStringList{} : QStringList{QStringLiteral("--no-answers")}),
+                      0);
+            const QByteArray html = ReadAll(out);
+            EXPECT_TRUE(html.startsWith("<!DOCTYPE html>"));
+            const QJsonObject data = PageData(html);
+            EXPECT_EQ(data["kind"].toString(), QLatin1String(c.kind));
+            EXPECT_EQ(data["words"].toArray().size(), c.words);
+            if (QLatin1String(c.kind) == QLatin1String("crossword")) {
+                EXPECT_EQ(data.contains("solution"), answers);
+            } else {
+                EXPECT_EQ(data["words"].toArray().first().toObject().contains("p"), answers);
+            }
+        }
+    }
+    // The generator's words where its builder placed them, with their descriptions as clues.
+    const QString zoo = dir_.filePath(QStringLiteral("zoo.html"));
+    ASSERT_EQ(Export(kFixtures + "/quillgrove/zoo.qg3", zoo), 0);
+    const QByteArray html = ReadAll(zoo);
+    EXPECT_TRUE(html.contains("Clever sea mammal"));
+    EXPECT_TRUE(PageData(html)["solution"].toString().startsWith(QStringLiteral("DOLPHIN")));
+}
+
 TEST_F(WebPageTest, DocumentTextIsEscapedEverywhere) {
     const auto crossword = HostileCrossword();
     const auto search = HostileWordSearch();
@@ -234,7 +284,9 @@ TEST_F(WebPageTest, PagesAreValidHtml5) {
                            Save("crossword-blank.html", WebPage::Html(*crossword, false)),
                            Save("search.html", WebPage::Html(*search, true)),
                            Save("hostile-crossword.html", WebPage::Html(*HostileCrossword(), true)),
-                           Save("hostile-search.html", WebPage::Html(*HostileWordSearch(), true))};
+                           Save("hostile-search.html", WebPage::Html(*HostileWordSearch(), true)),
+                           dir_.filePath(QStringLiteral("zoo.html"))};
+    ASSERT_EQ(Export(kFixtures + "/quillgrove/zoo.qg3", pages.last().toString()), 0);
     ExpectNoFailures(Node(QStringLiteral("validate.mjs"), QJsonObject{{"pages", pages}}));
 }
 

@@ -49,6 +49,16 @@ const filledSquares = (page) => page.$$eval("#grid td.s .l", (ls) => ls.filter((
 const squareCount = (page) => page.$$eval("#grid td.s", (ts) => ts.length);
 const selectedClue = (page) => page.$eval(".cluelist li.on", (li) => Number(li.dataset.w)).catch(() => -1);
 
+// The renderer hands what the page keeps to the browser a moment later (longer on a busy machine),
+// and a person reloads later still: the page is reloaded until ready(page) holds, a few times.
+async function reload(page, ready) {
+  for (let i = 0; i < 6; i++) {
+    await new Promise((r) => setTimeout(r, 300 + 300 * i));
+    await page.reload({ waitUntil: "load" });
+    if (await ready(page)) return;
+  }
+}
+
 async function typeWord(page, w, answer) {
   await page.click(`li[data-w="${w}"]`);
   await page.keyboard.press("Home");
@@ -91,7 +101,7 @@ async function crossword(browser) {
 
   // A reload finds the letters again.
   const squares = await squareCount(page);
-  await page.reload({ waitUntil: "load" });
+  await reload(page, async (p) => (await filledSquares(p)) === squares);
   expectEqual(await filledSquares(page), squares, "letters after a reload");
   expectEqual(await status(page), "Your letters are back from the last visit.", "status after a reload");
 
@@ -114,7 +124,7 @@ async function crossword(browser) {
   expect(await page.$$eval("#grid td.revealed", (t) => t.length) >= 1, "no square marked as revealed");
   await page.click('[data-act="clear"]');
   expectEqual(await filledSquares(page), 0, "letters after Clear");
-  await page.reload({ waitUntil: "load" });
+  await reload(page, async (p) => (await filledSquares(p)) === 0);
   expectEqual(await filledSquares(page), 0, "letters after Clear and a reload");
 }
 
@@ -158,15 +168,16 @@ async function wordSearch(browser) {
     expect(found, `word ${w.w} was not found by ${k === 0 ? "touch" : k === 1 ? "keyboard" : "mouse"}`);
   }
   result.completed = await status(page);
+  const struck = (p) => p.$$eval(".wordlist li.found", (l) => l.length);
   expectEqual(await page.$$eval("#marks line.found", (l) => l.length), total, "answer lines");
-  await page.reload({ waitUntil: "load" });
+  await reload(page, async (p) => (await struck(p)) === total);
   expectEqual(await status(page), result.completed, "status after a reload");
   expectEqual(await page.$$eval(".wordlist li.found", (l) => l.length), total, "words struck through after a reload");
   await page.click('[data-act="clear"]');
   expectEqual(await status(page), `0 of ${total} words found.`, "status after Clear");
   await page.click('[data-act="reveal-grid"]');
   expectEqual(await page.$$eval("#marks line.revealed", (l) => l.length), total, "lines shown by Reveal");
-  await page.reload({ waitUntil: "load" });
+  await reload(page, async (p) => (await struck(p)) === 0);
   expectEqual(await page.$$eval(".wordlist li.found", (l) => l.length), 0, "words found after Clear and a reload");
 }
 

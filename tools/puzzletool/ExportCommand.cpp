@@ -2,13 +2,14 @@
 // becomes an editor crossword (.xwd): its grid's used area with the words as answer boxes where the
 // builder placed them, the descriptions as clues and the words as answers, numbered by the editor.
 // An editor crossword (or that crossword of a .qg3) becomes an ipuz or Across Lite .puz file, a word
-// search an ipuz file, through the editor's exchange files.
+// search an ipuz file, through the editor's exchange files. Any of them becomes a web page.
 #include "Commands.h"
 
 #include "ArgParser.h"
 #include "Console.h"
 #include "DocumentFiles.h"
 #include "GeneratorInfo.h"
+#include "GeneratorWeb.h"
 #include "Help.h"
 #include "Options.h"
 #include "OutputFile.h"
@@ -19,8 +20,16 @@
 #include "core/GeneratorState.h"
 #include "crossword/CXWordDoc.h"
 #include "exchange/ExchangeFiles.h"
+#include "web/WebPage.h"
 
 namespace {
+
+void NoteUnplaced(const GeneratorState& s, const QString& path) {
+    if (s.UnplacedCount > 0)
+        Console::Error(QStringLiteral("export: %1: %2 word(s) that did not fit are left out")
+                           .arg(path)
+                           .arg(s.UnplacedCount));
+}
 
 // The editor crossword of a built generator puzzle.
 std::unique_ptr<CXWordDoc> CrosswordOf(const GeneratorState& s, const QString& path) {
@@ -55,11 +64,20 @@ std::unique_ptr<CXWordDoc> CrosswordOf(const GeneratorState& s, const QString& p
     doc.NotifyChanged(true);
     for (const QString& m : prompter.Take())
         Console::Error(QStringLiteral("export: %1: %2").arg(path, m));
-    if (s.UnplacedCount > 0)
-        Console::Error(QStringLiteral("export: %1: %2 word(s) that did not fit are left out")
-                           .arg(path)
-                           .arg(s.UnplacedCount));
+    NoteUnplaced(s, path);
     return made;
+}
+
+// The web page of any of the three kinds of file.
+QByteArray WebPageBytes(DocumentFiles::Kind from, const QString& path, bool answers) {
+    if (from == DocumentFiles::Kind::Generator) {
+        GeneratorState state;
+        ToolHost host;
+        GeneratorInfo::Open(QStringLiteral("export"), path, state, host);
+        NoteUnplaced(state, path);
+        return WebPage::Html(GeneratorWeb::Puzzle(state), answers);
+    }
+    return WebPage::Html(*DocumentFiles::OpenPageDocument(QStringLiteral("export"), path), answers);
 }
 
 // doc in an exchange format, or the refusal naming the file.
@@ -78,6 +96,7 @@ int Export(const QStringList& argv) {
     ArgParser args;
     args.AddOption(QStringLiteral("output"), true, false, QLatin1Char('o'));
     args.AddOption(QStringLiteral("help"), false, false, QLatin1Char('h'));
+    args.AddOption(QStringLiteral("no-answers"), false);
     args.Parse(argv);
     if (args.IsSet(QStringLiteral("help"))) {
         Console::Out(Help::Export());
@@ -93,6 +112,13 @@ int Export(const QStringList& argv) {
     const std::optional<ExchangeFiles::Format> exchange = ExchangeFiles::FormatOfSuffix(to);
     if (from == DocumentFiles::Kind::Unknown)
         throw BadInput(QStringLiteral("%1: not a .pzl, .xwd or .qg3 file").arg(path));
+    const bool noAnswers = args.IsSet(QStringLiteral("no-answers"));
+    if (to == QLatin1String("html") || to == QLatin1String("htm")) {
+        OutputFile::Write(out, WebPageBytes(from, path, !noAnswers));
+        return ExitOk;
+    }
+    if (noAnswers)
+        throw UsageError(QStringLiteral("--no-answers is for a web page (.html)"));
     if (from == DocumentFiles::Kind::Generator && (to == QLatin1String("xwd") || exchange)) {
         GeneratorState state;
         ToolHost host;
@@ -111,7 +137,7 @@ int Export(const QStringList& argv) {
         return ExitOk;
     }
     throw UsageError(QStringLiteral("%1 to %2: a .qg3 is exported as .xwd, .ipuz or .puz, a .xwd as .ipuz or "
-                                    ".puz, a .pzl as .ipuz")
+                                    ".puz, a .pzl as .ipuz; any of them as .html")
                          .arg(path, out));
 }
 

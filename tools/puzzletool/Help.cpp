@@ -199,7 +199,7 @@ Options:
 }
 
 QString Export() {
-    return QStringLiteral(R"(Usage: puzzletool export FILE -o OUT
+    return QStringLiteral(R"(Usage: puzzletool export FILE -o OUT [--no-answers]
 
 Writes a puzzle in another format:
   FILE.qg3 -o OUT.xwd   the built generator puzzle as an editor crossword: the used area of its
@@ -215,6 +215,9 @@ Writes a puzzle in another format:
                         filled in.
   FILE.pzl -o OUT.ipuz  a word search as an ipuz word search: the letter grid and each word with
                         the squares it runs through, [column, row] from 0 at the top left.
+  FILE -o OUT.html      any of them as a web page to solve in a browser, one file that needs
+                        nothing else: type a crossword in, drag the words of a word search; with
+                        the answers the page checks and reveals them. It prints as a clean sheet.
 
 A crossword is refused when a reader of the file would see other answers than the document's:
 boxes that clash (red squares), boxes end to end with no block between them, white squares side
@@ -222,6 +225,7 @@ by side that no box covers, a box beyond the edge of the grid.
 
 Options:
   -o, --output OUT   the file to write (required)
+  --no-answers       a web page without the answers: it can be filled in but not checked
   -h, --help         show this text
 )");
 }
