@@ -58,8 +58,9 @@ void CXWordDrawer::CutBetweenClueLines() {
         }
         // A section's heading ("Across", "Down") stays with the line after it.
         const bool afterHeading = i > 0 && !empty(i - 1) && (i == 1 || empty(i - 2));
-        if (!afterHeading)
-            PageCuts.push_back({lineTops_[size_t(i)], lineTops_[size_t(i)]});
+        const int32_t top = lineTops_[size_t(i)];
+        if (!afterHeading && (PageCuts.empty() || PageCuts.back().resume != top))
+            PageCuts.push_back({top, top});
     }
 }
 

@@ -3,6 +3,7 @@
 // thumbnails; and puzzletool export of a built generator puzzle as an editor crossword. The PDFs
 // are read back with poppler's tools.
 #include "RequiredTool.h"
+#include "puzzle/PdfLines.h"
 #include "ToolProcess.h"
 
 #include <QJsonArray>
@@ -161,6 +162,40 @@ TEST_F(PaperTest, KeySheetsShowTheAnswersAndBookletsKeepTheAskedOrder) {
     EXPECT_TRUE(
         PdfPageText(Path("zoo.pdf"), 2).contains(QRegularExpression(R"(K\s+A\s+N\s+G\s+A\s+R\s+O\s+O)")));
     EXPECT_TRUE(PdfPageText(Path("zoo.pdf"), 1).contains("Australian animal that hops, with a pouch"));
+}
+
+// The full 30 by 30 crossword with its 90 clues is taller than A4 and Letter: it goes on over
+// further sheets with every clue line whole on one of them, its key sheets too, alone and in a
+// booklet with the keys at the end.
+TEST_F(PaperTest, LongPageGoesOnOverSheetsWithEveryClueWhole) {
+    const QString full = QStringLiteral(TEST_FIXTURES_DIR "/page/full30.xwd");
+    const QStringList clues = PdfLines::ClueLines(full);
+    ASSERT_EQ(clues.size(), 90);
+    for (const char* paper : {"a4", "letter"}) {
+        SCOPED_TRACE(paper);
+        Render({full, "-o", "full.pdf", "--paper", paper});
+        const QStringList sheets = PdfLines::SheetTexts(Path("full.pdf"));
+        ASSERT_EQ(sheets.size(), Facts(Path("full.pdf")).pages);
+        ASSERT_GE(sheets.size(), 2);
+        EXPECT_TRUE(PdfLines::EachOnceWhole(sheets, clues));
+        EXPECT_TRUE(sheets[0].contains(" Thirty by thirty "));
+
+        // Puzzle sheets, then as many key sheets placed the same way.
+        Render({full, "-o", "key.pdf", "--paper", paper, "--key"});
+        const QStringList withKey = PdfLines::SheetTexts(Path("key.pdf"));
+        ASSERT_EQ(withKey.size(), 2 * sheets.size());
+        EXPECT_TRUE(PdfLines::EachOnceWhole(withKey.mid(0, sheets.size()), clues));
+        EXPECT_TRUE(PdfLines::EachOnceWhole(withKey.mid(sheets.size()), clues));
+
+        // A booklet: the crossword's sheets, the word search's, then the two keys.
+        Render({full, "ws.pzl", "-o", "book.pdf", "--paper", paper, "--key", "--keys-last"});
+        const QStringList book = PdfLines::SheetTexts(Path("book.pdf"));
+        const qsizetype n = sheets.size();
+        ASSERT_EQ(book.size(), 2 * n + 2);
+        EXPECT_TRUE(PdfLines::EachOnceWhole(book.mid(0, n), clues));
+        EXPECT_TRUE(book[n].contains(" Fruit ") && book[2 * n + 1].contains(" Fruit "));
+        EXPECT_TRUE(PdfLines::EachOnceWhole(book.mid(n + 1, n), clues));
+    }
 }
 
 TEST_F(PaperTest, GeneratorPuzzleIsPaintedAsItsPrintLayout) {
