@@ -3,9 +3,12 @@
 // thumbnails; and puzzletool export of a built generator puzzle as an editor crossword. The PDFs
 // are read back with poppler's tools.
 #include "RequiredTool.h"
-#include "puzzle/PdfLines.h"
 #include "ToolProcess.h"
+#include "puzzle/PdfLines.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -211,6 +214,51 @@ TEST_F(PaperTest, GeneratorPuzzleIsPaintedAsItsPrintLayout) {
     const ToolRun metafile = Run({"render", "zoo.qg3", "-o", "zoo.wmf"});
     EXPECT_EQ(metafile.exitCode, 2);
     EXPECT_FALSE(Exists("zoo.wmf"));
+}
+
+// The generator's two-page layout (boxes on page 1, clues on page 2) by --layout, or by default
+// as the user's generator settings keep it.
+TEST_F(PaperTest, GeneratorLayoutIsChosenOrTakenFromTheGeneratorSettings) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", Path("config"));
+    ASSERT_TRUE(QDir().mkpath(Path("config/quillgrove")));
+    const QString settings = Path("config/quillgrove/Quillgrove ini.ini");
+    struct Case {
+        const char* saved; // the settings file's layout line; none when null
+        QStringList args;
+        int pages;
+    };
+    const Case cases[] = {
+        {nullptr, {}, 1},
+        {nullptr, {"--layout", "two"}, 2},
+        {" 2 ", {}, 2},
+        {" 2 ", {"--layout", "one"}, 1},
+        {" 1 ", {"--layout", "Two"}, 2},
+        {" 1 ", {}, 1},
+        {"oops", {}, 1}, // a settings file the generator would refuse
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.saved ? c.saved : "no settings") << " " << c.args.join(' ').toStdString());
+        QFile::remove(settings);
+        if (c.saved)
+            WriteFile("config/quillgrove/Quillgrove ini.ini",
+                      QByteArray("Quillgrove 3_0 ini file\r\n") + c.saved +
+                          "\r\nTimes New Roman\r\n 1 \r\n 6960 \r\n 9225 \r\n 210 \r\n 0 \r\n");
+        const QByteArray before = ReadFile("config/quillgrove/Quillgrove ini.ini");
+        const ToolRun run = Run(QStringList{"render", "zoo.qg3", "-o", "zoo.pdf"} + c.args, env);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_EQ(Facts(Path("zoo.pdf")).pages, c.pages);
+        // The clues are on the last page, and on page 1 only with the one-page layout.
+        EXPECT_TRUE(PdfPageText(Path("zoo.pdf"), c.pages).contains("Australian animal that hops"));
+        EXPECT_EQ(PdfPageText(Path("zoo.pdf"), 1).contains("Australian animal that hops"), c.pages == 1);
+        EXPECT_EQ(ReadFile("config/quillgrove/Quillgrove ini.ini"), before) << "the settings are only read";
+    }
+    // A picture of the second page of the two.
+    const ToolRun second =
+        Run({"render", "zoo.qg3", "-o", "clues.png", "--layout", "two", "--page", "2"}, env);
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_FALSE(QImage(Path("clues.png")).isNull());
 }
 
 TEST_F(PaperTest, ThumbnailsFitTheSizeForEveryKindOfFile) {
