@@ -26,6 +26,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -494,4 +495,24 @@ TEST_F(PrintTest, PreviewShowsTheSheetsThePrintMakes) {
     CPrintJob job(crossword);
     EXPECT_GE(previewPages, 2);
     EXPECT_EQ(previewPages, job.Sheets(printer).SheetCount());
+}
+
+TEST_F(PrintTest, PrintDialogOffersTheSheetsAndPrintsTheRangeChosen) {
+    ASSERT_TRUE(HavePoppler());
+    CXWordDoc crossword;
+    ASSERT_TRUE(crossword.OnOpenDocument(QStringLiteral(TEST_FIXTURES_DIR "/page/full30.xwd")));
+    OutputView view(&crossword, false);
+    const int sheets = CPrintJob(crossword).Sheets(printer).SheetCount();
+    ASSERT_GE(sheets, 2);
+    CPrintJob::SetDialogStep([&](QPrintDialog& dialog) {
+        EXPECT_EQ(dialog.maxPage(), sheets);
+        dialog.printer()->setPrintRange(QPrinter::PageRange);
+        dialog.printer()->setFromTo(2, 2);
+        return true;
+    });
+    ASSERT_TRUE(view.OnCommand(Cmd::FilePrint));
+    const QStringList printed = PdfLines::SheetTexts(Path("page.pdf"));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_FALSE(printed[0].contains("Thirty by thirty")) << "the second sheet alone";
+    EXPECT_TRUE(printed[0].contains(QRegularExpression(" \\d+\\. ")));
 }
