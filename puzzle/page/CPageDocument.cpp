@@ -61,25 +61,19 @@ void CPageDocument::AddPageCommands() {
     auto checked = [this](int32_t PageSettings::*flag) {
         return [this, flag](CommandState& s) { s.checked = page_.*flag != 0; };
     };
-    AddCommand(
-        Cmd::ShowAnswers, [this] { ToggleShowFlag(&PageSettings::ShowAnswers); },
-        checked(&PageSettings::ShowAnswers));
-    AddCommand(
-        Cmd::ShowClues, [this] { ToggleShowFlag(&PageSettings::ShowClues); },
-        checked(&PageSettings::ShowClues));
-    AddCommand(
-        Cmd::ShowGrid, [this] { ToggleShowFlag(&PageSettings::ShowGrid); }, checked(&PageSettings::ShowGrid));
+    AddCommand(Cmd::ShowAnswers, [this] { ToggleShowFlag(&PageSettings::ShowAnswers); },
+               checked(&PageSettings::ShowAnswers));
+    AddCommand(Cmd::ShowClues, [this] { ToggleShowFlag(&PageSettings::ShowClues); },
+               checked(&PageSettings::ShowClues));
+    AddCommand(Cmd::ShowGrid, [this] { ToggleShowFlag(&PageSettings::ShowGrid); },
+               checked(&PageSettings::ShowGrid));
     // Lock Layout repaints nothing and leaves the modified flag alone.
-    AddCommand(
-        Cmd::LockLayout, [this] { page_.Locked = Toggled(page_.Locked); }, checked(&PageSettings::Locked));
+    AddCommand(Cmd::LockLayout, [this] { page_.Locked = Toggled(page_.Locked); },
+               checked(&PageSettings::Locked));
     // Without a properties sheet (headless use) the properties commands are disabled.
     auto sheetAvailable = [](CommandState& s) { s.enabled = HasPropertiesRunner(); };
-    AddCommand(
-        Cmd::Properties, [this] { OpenProperties(PropertiesPage); }, sheetAvailable);
-    AddCommand(
-        Cmd::PageLayoutProps, [this] { OpenProperties(0); }, sheetAvailable);
-    AddCommand(
-        Cmd::SizeProps, [this] { OpenProperties(1); }, sheetAvailable);
-    AddCommand(
-        Cmd::FontProps, [this] { OpenProperties(2); }, sheetAvailable);
+    AddCommand(Cmd::Properties, [this] { OpenProperties(PropertiesPage); }, sheetAvailable);
+    AddCommand(Cmd::PageLayoutProps, [this] { OpenProperties(0); }, sheetAvailable);
+    AddCommand(Cmd::SizeProps, [this] { OpenProperties(1); }, sheetAvailable);
+    AddCommand(Cmd::FontProps, [this] { OpenProperties(2); }, sheetAvailable);
 }
