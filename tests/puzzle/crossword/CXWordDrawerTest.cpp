@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
 
 #include "crossword/CXWordDoc.h"
-#include "page/CXWordDrawer.h"
+#include "crossword/CXWordDrawer.h"
 #include "page/PainterSurface.h"
 #include "puzzle/RecordingSurface.h"
 

@@ -1,4 +1,4 @@
-#include "page/CPuzzleDrawer.h"
+#include "wordsearch/CPuzzleDrawer.h"
 
 #include "wordsearch/CPuzzleDoc.h"
 

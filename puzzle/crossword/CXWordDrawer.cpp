@@ -1,4 +1,4 @@
-#include "page/CXWordDrawer.h"
+#include "crossword/CXWordDrawer.h"
 
 #include "crossword/CXWordGrid.h"
 
