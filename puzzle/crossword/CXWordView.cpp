@@ -4,6 +4,7 @@
 #include "crossword/CXWordDoc.h"
 #include "embed/PageTransfer.h"
 #include "exchange/ExchangeOutput.h"
+#include "web/WebOutput.h"
 #include "framework/CommandIds.h"
 #include "framework/Prompter.h"
 #include "page/CPageOutput.h"
@@ -52,6 +53,8 @@ CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     for (const auto& c : CPageOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     for (const auto& c : ExchangeOutput::Commands(*this))
+        AddCommand(c.id, c.handler, c.update);
+    for (const auto& c : WebOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     // Copy, and dragging the page out with the middle button.
     for (const auto& c : PageTransfer::Commands(*this))

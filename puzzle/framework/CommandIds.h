@@ -64,6 +64,9 @@ constexpr int ExportPng = 32823;
 // File > Export of the files of other puzzle programs
 constexpr int ExportIpuz = 32830;
 constexpr int ExportPuz = 32831; // Across Lite, crosswords only
+// File > Export of the page to solve in a browser
+constexpr int ExportWebPage = 32832;
+constexpr int ExportWebPageNoAnswers = 32833;
 // Editing and viewing beyond the commands above
 constexpr int EditReapply = 32840; // applies again what Undo took back (Redo shuffles a word search)
 constexpr int ZoomIn = 32841;

@@ -48,6 +48,9 @@ MenuItem DocumentFilePopup(bool embedded, bool crossword) {
                   M::Command("&ipuz File...", Cmd::ExportIpuz)};
     if (crossword)
         exports.push_back(M::Command("Across &Lite File (.puz)...", Cmd::ExportPuz));
+    exports.push_back(M::Separator());
+    exports.push_back(M::Command("&Web Page (.html)...", Cmd::ExportWebPage));
+    exports.push_back(M::Command("Web Page without &Answers (.html)...", Cmd::ExportWebPageNoAnswers));
     items.push_back(M::Popup("&Export", std::move(exports)));
     items.push_back(M::Separator());
     items.push_back(M::Command("&Print...\tCtrl+P", Cmd::FilePrint));

@@ -2,6 +2,7 @@
 
 #include "embed/PageTransfer.h"
 #include "exchange/ExchangeOutput.h"
+#include "web/WebOutput.h"
 #include "framework/CommandIds.h"
 #include "page/CPageOutput.h"
 #include "res/Pictures.h"
@@ -28,6 +29,8 @@ CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
         AddCommand(c.id, c.handler, c.update);
     PageTransfer::InstallDragSource(*this);
     for (const auto& c : ExchangeOutput::Commands(*this))
+        AddCommand(c.id, c.handler, c.update);
+    for (const auto& c : WebOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     viewport()->setCursor(arrowCursor_);
 }

@@ -195,8 +195,9 @@ TEST_F(WebPageTest, WithoutAnswersNoAnswerIsAnywhereInTheFile) {
         for (const QJsonValue a : answers) {
             SCOPED_TRACE(a["answer"].toString().toStdString());
             // The solution is kept row by row: an Across answer is one piece of it.
-            if (a["across"].toBool())
+            if (a["across"].toBool()) {
                 EXPECT_TRUE(WithoutFonts(with).contains(a["answer"].toString()));
+            }
             EXPECT_FALSE(WithoutFonts(without).contains(a["answer"].toString()));
         }
     }

@@ -74,10 +74,12 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
                               "P&NG Picture...",
                               "-",
                               "&ipuz File..."};
-    EXPECT_EQ(Texts(Popup(129, 0).items[6].items), exports);
+    const QStringList web{"-", "&Web Page (.html)...", "Web Page without &Answers (.html)..."};
+    EXPECT_EQ(Texts(Popup(129, 0).items[6].items), exports + web);
     // Only a crossword can be an Across Lite file.
-    EXPECT_EQ(Texts(Popup(130, 0).items[6].items), exports + QStringList{"Across &Lite File (.puz)..."});
-    EXPECT_EQ(Popup(130, 0).items[6].items.back().id, Cmd::ExportPuz);
+    EXPECT_EQ(Texts(Popup(130, 0).items[6].items), exports + QStringList{"Across &Lite File (.puz)..."} + web);
+    EXPECT_EQ(Popup(130, 0).items[6].items[10].id, Cmd::ExportPuz);
+    EXPECT_EQ(Popup(130, 0).items[6].items.back().id, Cmd::ExportWebPageNoAnswers);
     EXPECT_EQ(Texts(Popup(5, 0).items).mid(3, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
     EXPECT_EQ(Popup(5, 0).items[3].id, Cmd::FileUpdate);
     EXPECT_EQ(Texts(Popup(130, 1).items),
