@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's pictures: the editor with a word search and a crossword open, the generator
-# with a built puzzle, and a rendered page of each kind. The window pictures are taken under a
+# with a built puzzle, a rendered page of each kind, and the web page of each kind in chromium. The window pictures are taken under a
 # virtual display of their own, so a desktop is neither needed nor disturbed.
 #   take.sh BUILD_DIR OUT_DIR
 set -euo pipefail
@@ -36,6 +36,16 @@ printf '%s\t%s\n' \
 "$tool" render "$work/animals.pzl" -o "$out/wordsearch-page.png" --dpi 144 --no-answers
 "$tool" render "$work/mixed.xwd" -o "$out/crossword-page.png" --dpi 144 --no-answers
 
+# The web pages, partly solved, in the browser; puppeteer-core comes from the npm registry into the
+# build tree, where the tests put it.
+"$tool" export "$work/animals.pzl" -o "$work/animals.html"
+"$tool" export "$work/mixed.xwd" -o "$work/mixed.html"
+modules="$build/npm/web-pages"
+if [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
+  npm install --no-save --no-package-lock --no-audit --no-fund --prefix "$modules" puppeteer-core@23.11.1 >/dev/null
+fi
+node "$(dirname "$0")/webpages.mjs" "$modules" "$work/mixed.html" "$work/animals.html" "$out"
+
 shoot() {
   # -a takes a free display number; the screen is as large as the windows need, 96 dots per inch.
   # A window that waits for an answer after all fails the run rather than hanging it.
@@ -44,7 +54,7 @@ shoot() {
 shoot "$build/tools/screenshots/screenshot_editor" "$out/editor.png" "$work/animals.pzl" "$work/mixed.xwd"
 shoot "$build/tools/screenshots/screenshot_generator" "$out/generator.png" "$work/garden.qg3"
 
-for picture in editor generator wordsearch-page crossword-page; do
+for picture in editor generator wordsearch-page crossword-page wordsearch-web crossword-web; do
   size=$(stat -c %s "$out/$picture.png")
   if [ "$size" -gt "$limit" ]; then
     echo "$out/$picture.png is $size bytes, more than $limit" >&2

@@ -6,7 +6,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 const [modules, crossword, wordsearch, out] = process.argv.slice(2);
-const require = createRequire(path.join(modules, "node_modules", "index.js"));
+const require = createRequire(path.join(path.resolve(modules), "node_modules", "index.js"));
 const puppeteer = require("puppeteer-core");
 
 const browser = await puppeteer.launch({
