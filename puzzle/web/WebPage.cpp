@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 // Resources of a static library are registered by hand, outside every namespace.
 static void InitWebResources() {
@@ -89,41 +90,41 @@ QString ClueLabel(const WebPuzzle::Word& w) {
     return label;
 }
 
+// The grid as a table of width by height cells, each cell's markup from cell(column, row).
+QString GridTable(const WebPuzzle& p, const QString& classes, const QString& label,
+                  const std::function<QString(int, int)>& cell) {
+    QString out = QStringLiteral("<table class=\"grid%1\" id=\"grid\"%2>\n<tbody>\n")
+                      .arg(classes, Attr("aria-label", label.arg(p.width).arg(p.height)));
+    for (int r = 0; r < p.height; ++r) {
+        out += QStringLiteral("<tr>");
+        for (int c = 0; c < p.width; ++c)
+            out += cell(c, r);
+        out += QStringLiteral("</tr>\n");
+    }
+    return out + QStringLiteral("</tbody>\n</table>\n");
+}
+
 QString CrosswordGrid(const WebPuzzle& p) {
-    QString classes = QStringLiteral("grid");
+    QString classes;
     if (p.look.showGrid)
         classes += QStringLiteral(" lines");
     if (p.look.fillBackground)
         classes += QStringLiteral(" fill");
-    QString out = QStringLiteral("<table class=\"%1\" id=\"grid\"%2>\n")
-                      .arg(classes, Attr("aria-label", QStringLiteral("Crossword grid, %1 by %2 squares")
-                                                            .arg(p.width)
-                                                            .arg(p.height)));
-    out += QStringLiteral("<tbody>\n");
-    for (int r = 0; r < p.height; ++r) {
-        out += QStringLiteral("<tr>");
-        for (int c = 0; c < p.width; ++c) {
-            const WebPuzzle::Square s = p.At(c, r);
-            const int n = p.numbers[size_t(p.Index(c, r))];
-            const QString number = n > 0 ? QStringLiteral("<span class=\"n\">%1</span>").arg(n) : QString();
-            switch (s) {
-            case WebPuzzle::Square::Letter:
-                out += QStringLiteral("<td class=\"s\">") + number + QStringLiteral("</td>");
-                break;
-            case WebPuzzle::Square::Clash:
-                out += QStringLiteral("<td class=\"s x\">") + number + QStringLiteral("</td>");
-                break;
-            case WebPuzzle::Square::Block:
-                out += QStringLiteral("<td class=\"b\"></td>");
-                break;
-            case WebPuzzle::Square::None:
-                out += QStringLiteral("<td></td>");
-                break;
-            }
+    return GridTable(p, classes, QStringLiteral("Crossword grid, %1 by %2 squares"), [&p](int c, int r) {
+        const int n = p.numbers[size_t(p.Index(c, r))];
+        const QString number = n > 0 ? QStringLiteral("<span class=\"n\">%1</span>").arg(n) : QString();
+        switch (p.At(c, r)) {
+        case WebPuzzle::Square::Letter:
+            return QStringLiteral("<td class=\"s\">") + number + QStringLiteral("</td>");
+        case WebPuzzle::Square::Clash:
+            return QStringLiteral("<td class=\"s x\">") + number + QStringLiteral("</td>");
+        case WebPuzzle::Square::Block:
+            return QStringLiteral("<td class=\"b\"></td>");
+        case WebPuzzle::Square::None:
+            break;
         }
-        out += QStringLiteral("</tr>\n");
-    }
-    return out + QStringLiteral("</tbody>\n</table>\n");
+        return QStringLiteral("<td></td>");
+    });
 }
 
 QString ClueLists(const WebPuzzle& p) {
@@ -159,31 +160,22 @@ QString ClueLists(const WebPuzzle& p) {
 }
 
 QString WordSearchGrid(const WebPuzzle& p) {
-    QString classes = QStringLiteral("grid");
+    QString classes;
     if (p.look.showGrid)
         classes += QStringLiteral(" lines");
     if (p.look.showBorder)
         classes += QStringLiteral(" border");
-    QString out = QStringLiteral("<div class=\"lettergrid\">\n<table class=\"%1\" id=\"grid\"%2>\n")
-                      .arg(classes, Attr("aria-label", QStringLiteral("Letter grid, %1 by %2 letters")
-                                                            .arg(p.width)
-                                                            .arg(p.height)));
-    out += QStringLiteral("<tbody>\n");
-    for (int r = 0; r < p.height; ++r) {
-        out += QStringLiteral("<tr>");
-        for (int c = 0; c < p.width; ++c) {
-            if (p.At(c, r) == WebPuzzle::Square::Letter)
-                out += QStringLiteral("<td>%1</td>").arg(WebPage::Escaped(QString(p.letters[p.Index(c, r)])));
-            else
-                out += QStringLiteral("<td class=\"o\"></td>");
-        }
-        out += QStringLiteral("</tr>\n");
-    }
-    out += QStringLiteral("</tbody>\n</table>\n<svg class=\"marks\" id=\"marks\" viewBox=\"0 0 %1 %2\" "
-                          "preserveAspectRatio=\"none\" aria-hidden=\"true\"></svg>\n</div>\n")
+    const QString table =
+        GridTable(p, classes, QStringLiteral("Letter grid, %1 by %2 letters"), [&p](int c, int r) {
+            if (p.At(c, r) != WebPuzzle::Square::Letter)
+                return QStringLiteral("<td class=\"o\"></td>");
+            return QStringLiteral("<td>%1</td>").arg(WebPage::Escaped(QString(p.letters[p.Index(c, r)])));
+        });
+    return QStringLiteral("<div class=\"lettergrid\">\n") + table +
+           QStringLiteral("<svg class=\"marks\" id=\"marks\" viewBox=\"0 0 %1 %2\" preserveAspectRatio=\"none\" "
+                          "aria-hidden=\"true\"></svg>\n</div>\n")
                .arg(p.width)
                .arg(p.height);
-    return out;
 }
 
 QString WordList(const WebPuzzle& p) {

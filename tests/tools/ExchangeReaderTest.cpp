@@ -4,6 +4,7 @@
 // size, solution letters, numbers and clue texts; the .puz checksums are worked out again from the bytes
 // after the format's published layout. The packages are installed from the npm registry into the
 // build tree the first time a case needs them; a test fails when they cannot be installed.
+#include "NpmModules.h"
 #include "ToolProcess.h"
 
 #include "../puzzle/exchange/ExchangeTestSupport.h"
@@ -14,9 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace {
@@ -29,54 +28,8 @@ const QString kModules = QStringLiteral(TEST_BINARY_ROOT "/npm/exchange-readers"
 // ipuz 0.0.0 carries its test puzzles in the package (test/ipuz_files).
 const QStringList kPackages{"@xwordly/xword-parser@1.0.5", "puzjs@1.0.2", "ipuz@0.0.0"};
 
-QString Version(const QString& package) {
-    QFile f(kModules + "/node_modules/" + package + "/package.json");
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(f.readAll()).object()["version"].toString();
-}
-
-bool Installed() {
-    return Version("@xwordly/xword-parser") == "1.0.5" && Version("puzjs") == "1.0.2" &&
-           Version("ipuz") == "0.0.0";
-}
-
-// The folder the packages are in; a test failure when they cannot be had.
 bool InstallReaders() {
-    for (const char* tool : {"node", "npm"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            ADD_FAILURE() << tool << " is missing: install Debian nodejs and npm (./run does)";
-            return false;
-        }
-    }
-    QDir().mkpath(kModules);
-    // The cases run side by side: one installs, the others wait for it.
-    QLockFile lock(kModules + ".lock");
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(280 * 1000)) {
-        ADD_FAILURE() << "another test held " << kModules.toStdString() << ".lock too long";
-        return false;
-    }
-    if (Installed())
-        return true;
-    QProcess npm;
-    // The download cache in the build tree too, so that nothing outside it is written.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("npm_config_cache", kModules + "/cache");
-    env.insert("npm_config_update_notifier", "false");
-    npm.setProcessEnvironment(env);
-    npm.setProcessChannelMode(QProcess::MergedChannels);
-    npm.start("npm", QStringList{"install", "--no-save", "--no-package-lock", "--no-audit", "--no-fund",
-                                 "--prefix", kModules} +
-                         kPackages);
-    const bool finished = npm.waitForFinished(270 * 1000);
-    const QString out = QString::fromUtf8(npm.readAll());
-    if (!finished || npm.exitCode() != 0 || !Installed()) {
-        ADD_FAILURE() << "npm could not install " << kPackages.join(' ').toStdString()
-                      << " from the npm registry: " << out.toStdString();
-        return false;
-    }
-    return true;
+    return InstallNpmPackages(kModules, kPackages);
 }
 
 // What a reader script printed.

@@ -23,6 +23,14 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#ifndef WEB_BROWSER_CASES
+#define WEB_BROWSER_CASES 1
+#endif
+// The cases that run node (the validator, the browser) are left to the normal build.
+#define SKIP_UNLESS_BROWSING()                                                                           \
+    if (!WEB_BROWSER_CASES)                                                                              \
+    GTEST_SKIP() << "the browser runs in the normal build only"
+
 namespace {
 const QString kFixtures = QStringLiteral(TEST_FIXTURES_DIR);
 const QString kScripts = QStringLiteral(TEST_SOURCE_ROOT "/tests/web");
@@ -279,6 +287,7 @@ TEST_F(WebPageTest, ColoursReadOnTheirBackgrounds) {
 }
 
 TEST_F(WebPageTest, PagesAreValidHtml5) {
+    SKIP_UNLESS_BROWSING();
     const auto crossword = Open<CXWordDoc>(QStringLiteral("page/full30.xwd"));
     const auto search = Open<CPuzzleDoc>(QStringLiteral("page/full30.pzl"));
     const QJsonArray pages{Save("crossword.html", WebPage::Html(*crossword, true)),
@@ -292,6 +301,7 @@ TEST_F(WebPageTest, PagesAreValidHtml5) {
 }
 
 TEST_F(WebPageTest, BrowserSolvesTheFullCrosswordAndKeepsTheLetters) {
+    SKIP_UNLESS_BROWSING();
     const auto doc = Open<CXWordDoc>(QStringLiteral("page/full30.xwd"));
     const QJsonObject result = Node(QStringLiteral("browser.mjs"),
                                     QJsonObject{{"scenario", "crossword"},
@@ -302,6 +312,7 @@ TEST_F(WebPageTest, BrowserSolvesTheFullCrosswordAndKeepsTheLetters) {
 }
 
 TEST_F(WebPageTest, BrowserFindsEveryWordOfTheFullWordSearch) {
+    SKIP_UNLESS_BROWSING();
     const auto doc = Open<CPuzzleDoc>(QStringLiteral("page/full30.pzl"));
     const QJsonObject result = Node(QStringLiteral("browser.mjs"),
                                     QJsonObject{{"scenario", "wordsearch"},
@@ -312,6 +323,7 @@ TEST_F(WebPageTest, BrowserFindsEveryWordOfTheFullWordSearch) {
 }
 
 TEST_F(WebPageTest, BrowserShowsHostileTextAndRunsNothing) {
+    SKIP_UNLESS_BROWSING();
     const QJsonArray pages{Save("hostile-crossword.html", WebPage::Html(*HostileCrossword(), true)),
                            Save("hostile-search.html", WebPage::Html(*HostileWordSearch(), true))};
     ExpectNoFailures(Node(QStringLiteral("browser.mjs"),
@@ -319,6 +331,7 @@ TEST_F(WebPageTest, BrowserShowsHostileTextAndRunsNothing) {
 }
 
 TEST_F(WebPageTest, PrintedPageHoldsEveryClueWithAndWithoutScripting) {
+    SKIP_UNLESS_BROWSING();
     const auto doc = Open<CXWordDoc>(QStringLiteral("page/full30.xwd"));
     QJsonArray clues;
     for (const QJsonValue w : Answers(*doc))
