@@ -455,7 +455,8 @@
 
     function count() {
       var n = words.filter(function (w) { return w.found; }).length;
-      if (total > 0 && n >= total) say("All " + total + " words found. Well done!");
+      if (total === 0) say("");
+      else if (n >= total) say("All " + total + " words found. Well done!");
       else say(n + " of " + total + " words found.");
     }
 

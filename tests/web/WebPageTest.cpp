@@ -55,6 +55,7 @@ std::unique_ptr<CXWordDoc> HostileCrossword() {
                    {0, 0, 3, false, "</script><script>alert(2)</script>", "AEF"},
                    {3, 0, 3, false, "\"quoted\" & 'single' <b>bold</b>", "DGH"}},
                   "<img src=x onerror=alert(1)>");
+    doc->Page().cluefont.SetFaceName("\"}</style><b>x</b>");
     return doc;
 }
 
@@ -259,6 +260,7 @@ TEST_F(WebPageTest, DocumentTextIsEscapedEverywhere) {
         EXPECT_FALSE(text.contains(QStringLiteral("<img"))) << "markup from the document";
         EXPECT_FALSE(text.contains(QStringLiteral("<b>")));
         EXPECT_EQ(text.count(QStringLiteral("</script>")), 2) << "only the page's own two script elements end";
+        EXPECT_EQ(text.count(QStringLiteral("</style>")), 1) << "a font name ends the style element";
         EXPECT_TRUE(text.contains(QStringLiteral("<h1 class=\"title\">&lt;img src=x onerror=alert(1)&gt;</h1>")));
         EXPECT_TRUE(text.contains(QStringLiteral("<title>&lt;img src=x onerror=alert(1)&gt;</title>")));
     }
