@@ -201,6 +201,21 @@ TEST_F(PuzzleAppTest, OpenStartsOnEveryPuzzleFile) {
     EXPECT_EQ(open.request.filters.mid(0, 3),
               (QStringList{"Puzzles (*.pzl *.xwd)", "Word Search Puzzles (*.pzl)", "Crosswords (*.xwd)"}));
     EXPECT_EQ(open.request.filters.last(), QStringLiteral("All Files (*.*)"));
+
+    // The files of other programs that a type reads are among them.
+    CWinApp importing(dir.filePath("importing.INI"));
+    importing.allDocumentsFilterName = QStringLiteral("Puzzles");
+    importing.AddDocTemplate(FakeTemplate(CPageDocument::Kind::WordSearch));
+    CDocTemplate crossword = FakeTemplate(CPageDocument::Kind::Crossword);
+    crossword.importFilter = QStringLiteral("Other Crosswords (*.ipuz *.puz)");
+    crossword.importExtensions = QStringList{QStringLiteral(".ipuz"), QStringLiteral(".puz")};
+    crossword.importDocument = [](PrintableDocument&, const QString&) { return false; };
+    importing.AddDocTemplate(crossword);
+    prompter.Clear();
+    importing.FileOpen();
+    ASSERT_EQ(prompter.AskedList().size(), 1);
+    EXPECT_EQ(prompter.AskedList()[0].request.filters.value(0),
+              QStringLiteral("Puzzles (*.pzl *.xwd *.ipuz *.puz)"));
 }
 
 TEST_F(PuzzleAppTest, AboutBoxShowsTheVersion) {
@@ -349,6 +364,24 @@ TEST_F(PuzzleAppTest, HelpOpensOurOwnPages) {
     EXPECT_TRUE(app->Help()->Browser()->toPlainText().contains(QStringLiteral("Across")));
     frame->RouteCommand(Cmd::DefaultHelp);
     EXPECT_EQ(app->Help()->Browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
+}
+
+TEST_F(PuzzleAppTest, F1OpensTheContentsAndEscapeOrCtrlWClosesThem) {
+    Start({});
+    CMDIFrameWnd* frame = app->MainFrame();
+    for (const QKeySequence& close : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(close.toString().toStdString());
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([frame] { return QApplication::activeWindow() == frame; }));
+        QTest::keyClick(frame, Qt::Key_F1);
+        ASSERT_NE(app->Help(), nullptr);
+        ASSERT_TRUE(app->Help()->isVisible());
+        EXPECT_EQ(app->Help()->Browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == app->Help(); }));
+        QWidget* focus = app->Help()->focusWidget() ? app->Help()->focusWidget() : app->Help();
+        QTest::keySequence(focus, close);
+        EXPECT_FALSE(app->Help()->isVisible());
+    }
 }
 
 TEST(WindowPlacementTest, AStoredPlaceIsKeptInsideTheScreen) {

@@ -81,12 +81,16 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(Texts(Popup(5, 0).items).mid(3, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
     EXPECT_EQ(Popup(5, 0).items[3].id, Cmd::FileUpdate);
     EXPECT_EQ(Texts(Popup(130, 1).items),
-              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Properties...", "&Clue List...",
-                           "&Layout...", "-", "&Design Mode", "-", "Loc&k Layout"}));
+              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
+                           "&Properties...", "&Clue List...", "&Layout...", "-", "&Design Mode", "-",
+                           "Loc&k Layout"}));
     EXPECT_EQ(Popup(130, 1).items[0].id, Cmd::EditUndo);
     EXPECT_EQ(Popup(130, 1).items[1].id, Cmd::EditReapply);
-    EXPECT_EQ(Texts(Popup(129, 1).items).mid(0, 4),
-              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Properties..."}));
+    EXPECT_EQ(Popup(130, 1).items[3].id, Cmd::EditCopy);
+    EXPECT_EQ(Popup(130, 1).items[4].id, Cmd::EditPaste);
+    EXPECT_EQ(Texts(Popup(129, 1).items).mid(0, 7),
+              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
+                           "&Properties..."}));
     EXPECT_EQ(
         Texts(Popup(129, 2).items),
         (QStringList{"&Toolbar", "&Status Bar", "-", "Show &Answers", "Show &Clues", "Show &Grid",
@@ -111,8 +115,8 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
 
 TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
     const auto main = AcceleratorTable(128);
-    // The fourteen keys of the table, then Reapply, Close and the zoom.
-    EXPECT_EQ(main.size(), 22u);
+    // The fourteen keys of the table, then Reapply, Close, the zoom, Exit, Help and Save As.
+    EXPECT_EQ(main.size(), 25u);
     auto find = [](const std::vector<Accelerator>& table, const QKeySequence& key) {
         for (const auto& a : table) {
             if (a.key == key)
@@ -132,6 +136,10 @@ TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
     EXPECT_EQ(find(main, QKeySequence("Ctrl+=")), Cmd::ZoomIn);
     EXPECT_EQ(find(main, QKeySequence("Ctrl+-")), Cmd::ZoomOut);
     EXPECT_EQ(find(main, QKeySequence("Ctrl+0")), Cmd::ZoomActual);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+Q")), Cmd::AppExit);
+    EXPECT_EQ(find(main, QKeySequence("F1")), Cmd::HelpFinder);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+Shift+S")), Cmd::FileSaveAs);
+    EXPECT_EQ(find(AcceleratorTable(5), QKeySequence("Ctrl+Shift+S")), Cmd::FileSaveCopyAs);
     // No key of a table leads to two commands.
     for (int id : {128, 4, 5}) {
         const auto table = AcceleratorTable(id);
