@@ -405,6 +405,18 @@ TEST(WindowPlacementTest, AStoredPlaceIsKeptInsideTheScreen) {
     }
     // A screen smaller than the least size gives the whole screen.
     EXPECT_EQ(WindowPlacement::KeepOnScreen({0, 0, 10, 10}, {0, 0, 320, 200}), QRect(0, 0, 320, 200));
+    // With a frame around the window, the frame is what must lie on the screen.
+    const QMargins frame(3, 24, 3, 3);
+    const Case framed[] = {
+        {"far off the screen, larger than it", {3000, 2500, 2500, 1900}, {3, 24, 1274, 773}},
+        {"a title bar above the screen", {200, 10, 700, 500}, {200, 24, 700, 500}},
+        {"inside with its frame", {100, 80, 700, 500}, {100, 80, 700, 500}},
+    };
+    for (const Case& c : framed) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowPlacement::KeepOnScreen(c.stored, screen, WindowPlacement::kMinimumSize, frame), c.placed);
+        EXPECT_TRUE(screen.contains(c.placed.marginsAdded(frame)));
+    }
     // A second screen to the right keeps a window that is on it.
     EXPECT_EQ(WindowPlacement::KeepOnScreen({1400, 100, 600, 400}, {1280, 0, 1920, 1080}),
               QRect(1400, 100, 600, 400));
