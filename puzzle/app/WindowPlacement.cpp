@@ -31,7 +31,8 @@ QRect AvailableAround(QPoint point) {
 // free area, the window is placed again for it, once.
 class FrameFitter : public QObject {
 public:
-    FrameFitter(QMainWindow& window, QRect available) : QObject(&window), window_(window), available_(available) {
+    FrameFitter(QMainWindow& window, QRect available)
+        : QObject(&window), window_(window), available_(available) {
         window.installEventFilter(this);
         QTimer::singleShot(kPatienceMs, this, [this] { deleteLater(); });
     }
@@ -67,7 +68,8 @@ private:
         window_.removeEventFilter(this);
         deleteLater();
         if (!available_.contains(outside))
-            window_.setGeometry(WindowPlacement::KeepOnScreen(inside, available_, WindowPlacement::kMinimumSize, frame));
+            window_.setGeometry(
+                WindowPlacement::KeepOnScreen(inside, available_, WindowPlacement::kMinimumSize, frame));
     }
 
     QMainWindow& window_;
@@ -80,7 +82,8 @@ QRect WindowPlacement::KeepOnScreen(const QRect& stored, const QRect& available,
     // The room the inside has once the frame is around it.
     const QRect inside = available.marginsRemoved(frame);
     const int width = std::clamp(stored.width(), std::min(minimum.width(), inside.width()), inside.width());
-    const int height = std::clamp(stored.height(), std::min(minimum.height(), inside.height()), inside.height());
+    const int height =
+        std::clamp(stored.height(), std::min(minimum.height(), inside.height()), inside.height());
     const int left = std::clamp(stored.left(), inside.left(), inside.left() + inside.width() - width);
     const int top = std::clamp(stored.top(), inside.top(), inside.top() + inside.height() - height);
     return QRect(left, top, width, height);

@@ -414,7 +414,8 @@ TEST(WindowPlacementTest, AStoredPlaceIsKeptInsideTheScreen) {
     };
     for (const Case& c : framed) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(WindowPlacement::KeepOnScreen(c.stored, screen, WindowPlacement::kMinimumSize, frame), c.placed);
+        EXPECT_EQ(WindowPlacement::KeepOnScreen(c.stored, screen, WindowPlacement::kMinimumSize, frame),
+                  c.placed);
         EXPECT_TRUE(screen.contains(c.placed.marginsAdded(frame)));
     }
     // A second screen to the right keeps a window that is on it.
