@@ -64,8 +64,8 @@ MenuItem DocumentFilePopup(bool embedded, bool crossword) {
 void AddUndoItems(Items& items) {
     items.insert(items.begin(), {M::Command("&Undo\tCtrl+Z", Cmd::EditUndo),
                                  M::Command("Re&apply\tCtrl+Y", Cmd::EditReapply), M::Separator(),
-                                 M::Command("&Copy\tCtrl+C", Cmd::EditCopy),
-                                 M::Command("&Paste\tCtrl+V", Cmd::EditPaste), M::Separator()});
+                                 M::Command("C&opy\tCtrl+C", Cmd::EditCopy),
+                                 M::Command("Pas&te\tCtrl+V", Cmd::EditPaste), M::Separator()});
 }
 
 Items WordSearchEditItems() {

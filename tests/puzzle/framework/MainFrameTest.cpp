@@ -276,8 +276,10 @@ TEST_F(KeysFixture, UndoAndReapplyFromTheKeysAndTheEditMenu) {
     EXPECT_EQ(edit->actions()[1]->text(), QStringLiteral("Re&apply\tCtrl+Y"));
     EXPECT_TRUE(edit->actions()[2]->isSeparator());
     // Copy and Paste follow, as their keys do.
-    EXPECT_EQ(MenuAction(edit, Cmd::EditCopy)->text(), QStringLiteral("&Copy\tCtrl+C"));
-    EXPECT_EQ(MenuAction(edit, Cmd::EditPaste)->text(), QStringLiteral("&Paste\tCtrl+V"));
+    ASSERT_NE(MenuAction(edit, Cmd::EditCopy), nullptr);
+    ASSERT_NE(MenuAction(edit, Cmd::EditPaste), nullptr);
+    EXPECT_EQ(MenuAction(edit, Cmd::EditCopy)->text(), QStringLiteral("C&opy\tCtrl+C"));
+    EXPECT_EQ(MenuAction(edit, Cmd::EditPaste)->text(), QStringLiteral("Pas&te\tCtrl+V"));
     frame->UpdateMenu(edit);
     EXPECT_FALSE(MenuAction(edit, Cmd::EditUndo)->isEnabled());
     EXPECT_FALSE(MenuAction(edit, Cmd::EditReapply)->isEnabled());

@@ -7,6 +7,7 @@
 #include "res/Pictures.h"
 #include "res/ToolbarResource.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(Texts(Popup(5, 0).items).mid(3, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
     EXPECT_EQ(Popup(5, 0).items[3].id, Cmd::FileUpdate);
     EXPECT_EQ(Texts(Popup(130, 1).items),
-              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
+              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "C&opy\tCtrl+C", "Pas&te\tCtrl+V", "-",
                            "&Properties...", "&Clue List...", "&Layout...", "-", "&Design Mode", "-",
                            "Loc&k Layout"}));
     EXPECT_EQ(Popup(130, 1).items[0].id, Cmd::EditUndo);
@@ -89,7 +90,7 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(Popup(130, 1).items[3].id, Cmd::EditCopy);
     EXPECT_EQ(Popup(130, 1).items[4].id, Cmd::EditPaste);
     EXPECT_EQ(Texts(Popup(129, 1).items).mid(0, 7),
-              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
+              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "C&opy\tCtrl+C", "Pas&te\tCtrl+V", "-",
                            "&Properties..."}));
     EXPECT_EQ(
         Texts(Popup(129, 2).items),
@@ -111,6 +112,45 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
     MenuItem save = Popup(129, 0).items[3];
     EXPECT_EQ(save.Label(), QStringLiteral("&Save"));
     EXPECT_EQ(save.ShortcutText(), QStringLiteral("Ctrl+S"));
+}
+
+// The access key of a menu text: the letter after a single "&", or 0.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// Within one menu, two items with the same access key would both wait for a second press.
+void ExpectDistinctAccessKeys(const std::vector<MenuItem>& items, const QString& where) {
+    QMap<QChar, QString> seen;
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Popup)
+            ExpectDistinctAccessKeys(item.items, where + QLatin1Char('/') + item.text);
+        if (item.kind != MenuItem::Kind::Command && item.kind != MenuItem::Kind::Popup)
+            continue;
+        const QChar key = AccessKey(item.text);
+        if (key.isNull())
+            continue;
+        EXPECT_FALSE(seen.contains(key)) << where.toStdString() << ": " << item.text.toStdString() << " and "
+                                         << seen.value(key).toStdString();
+        seen.insert(key, item.text);
+    }
+}
+
+TEST(ResourceTablesTest, NoTwoItemsOfAMenuBarShareAnAccessKey) {
+    // The menu bars. (The word search's Puzzle context menu has "&Design Mode" and "&Difficulty.."
+    // as its given texts.)
+    for (int id : {128, 129, 130, 5, 156, 4, 157}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(MenuResource(id), nullptr);
+        ExpectDistinctAccessKeys(*MenuResource(id), QString::number(id));
+    }
 }
 
 TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
