@@ -57,7 +57,7 @@ bool CFontPage::ChangeFont(int index) {
         return false;
     const int dpi = ScreenDpiY();
     QFont font = ChooserFontFromRecord(fonts_[index], dpi);
-    if (!prompter().ChooseFont(font))
+    if (!prompter().ChooseFont(font, tr("Font")))
         return false;
     fonts_[index] = RecordFromChosenFont(font, dpi, fonts_[index]);
     RefreshLabels();
