@@ -141,7 +141,7 @@ void CWordListDlg::OnAdd() {
     edit_->setFocus();
 }
 
-int CWordListDlg::RowHeight() const {
+int CWordListDlg::RowHeight() {
     if (list_->count() > 0)
         return list_->sizeHintForRow(0);
     list_->addItem(QStringLiteral("W"));

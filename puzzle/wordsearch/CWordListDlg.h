@@ -42,8 +42,8 @@ public Q_SLOTS:
 private:
     void OnEditChanged();
     void OnSelectionChanged();
-    // The height of one word in the list.
-    int RowHeight() const;
+    // The height of one word in the list; an empty list measures a word it holds for a moment.
+    int RowHeight();
     // Inserts text at its place in the case-blind order, after any equal entries.
     void InsertSorted(const QString& text);
 
