@@ -2,6 +2,7 @@
 
 #include "res/Pictures.h"
 
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
@@ -32,6 +33,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setSpacing(0);
     layout->addWidget(bar);
     layout->addWidget(browser_);
+    // Closed from the keyboard like the program's other windows.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     resize(640, 720);
 }
 

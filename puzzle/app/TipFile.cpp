@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 TipFile::TipFile(const QString& path) {
     RegularFile::Open(file_, path, MaxFileBytes);
@@ -20,9 +22,15 @@ QString TipFile::AscTime(const QDateTime& time) {
 }
 
 QString TipFile::CreationTime() const {
-    const QFileInfo info(file_.fileName());
-    const QDateTime born = info.birthTime();
-    return AscTime(born.isValid() ? born : info.lastModified());
+    // The open file itself, asked directly: some file systems give no birth time, others a zero one
+    // that would read as 1970 and never change.
+    struct statx times {};
+    const int fd = IsOpen() ? file_.handle() : -1;
+    if (fd >= 0 && ::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME | STATX_MTIME, &times) == 0) {
+        const bool born = (times.stx_mask & STATX_BTIME) && times.stx_btime.tv_sec > 0;
+        return AscTime(QDateTime::fromSecsSinceEpoch(born ? times.stx_btime.tv_sec : times.stx_mtime.tv_sec));
+    }
+    return AscTime(QFileInfo(file_.fileName()).lastModified());
 }
 
 bool TipFile::Seek(qint64 position) {

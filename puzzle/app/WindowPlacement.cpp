@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -25,16 +26,66 @@ QRect AvailableAround(QPoint point) {
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
+// The window manager puts its frame around the window only once it is shown, so the first place
+// can only allow for a frame it does not know yet. When the frame arrives and sticks out of the
+// free area, the window is placed again for it, once.
+class FrameFitter : public QObject {
+public:
+    FrameFitter(QMainWindow& window, QRect available)
+        : QObject(&window), window_(window), available_(available) {
+        window.installEventFilter(this);
+        QTimer::singleShot(kPatienceMs, this, [this] { deleteLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (watched == &window_)
+                Fit();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kPatienceMs = 3000;
+
+    void Fit() {
+        if (window_.isMaximized() || window_.isFullScreen())
+            return;
+        const QRect inside = window_.geometry();
+        const QRect outside = window_.frameGeometry();
+        if (outside == inside)
+            return; // no frame yet
+        const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                             outside.right() - inside.right(), outside.bottom() - inside.bottom());
+        window_.removeEventFilter(this);
+        deleteLater();
+        if (!available_.contains(outside))
+            window_.setGeometry(
+                WindowPlacement::KeepOnScreen(inside, available_, WindowPlacement::kMinimumSize, frame));
+    }
+
+    QMainWindow& window_;
+    QRect available_;
+};
 } // namespace
 
-QRect WindowPlacement::KeepOnScreen(const QRect& stored, const QRect& available, QSize minimum) {
-    const int width =
-        std::clamp(stored.width(), std::min(minimum.width(), available.width()), available.width());
+QRect WindowPlacement::KeepOnScreen(const QRect& stored, const QRect& available, QSize minimum,
+                                    const QMargins& frame) {
+    // The room the inside has once the frame is around it.
+    const QRect inside = available.marginsRemoved(frame);
+    const int width = std::clamp(stored.width(), std::min(minimum.width(), inside.width()), inside.width());
     const int height =
-        std::clamp(stored.height(), std::min(minimum.height(), available.height()), available.height());
-    const int left =
-        std::clamp(stored.left(), available.left(), available.left() + available.width() - width);
-    const int top = std::clamp(stored.top(), available.top(), available.top() + available.height() - height);
+        std::clamp(stored.height(), std::min(minimum.height(), inside.height()), inside.height());
+    const int left = std::clamp(stored.left(), inside.left(), inside.left() + inside.width() - width);
+    const int top = std::clamp(stored.top(), inside.top(), inside.top() + inside.height() - height);
     return QRect(left, top, width, height);
 }
 
@@ -64,6 +115,7 @@ void WindowPlacement::Restore(QMainWindow& window, const IniFile& profile) {
         window.setGeometry(placed);
     else
         window.resize(placed.size());
+    new FrameFitter(window, available);
     const QByteArray state = QByteArray::fromBase64(profile.GetString(kWindowSection, kToolbars).toLatin1());
     if (!state.isEmpty())
         window.restoreState(state);

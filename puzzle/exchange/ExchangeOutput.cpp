@@ -16,12 +16,13 @@ struct ExportKind {
     int command;
     const char* title;
     const char* filter;
+    const char* written; // what the messages call the file
 };
 
 // In the order of ExchangeFiles::Format.
 constexpr ExportKind kKinds[] = {
-    {Cmd::ExportIpuz, "Export ipuz File", "ipuz Files (*.ipuz)"},
-    {Cmd::ExportPuz, "Export Across Lite File", "Across Lite Files (*.puz)"},
+    {Cmd::ExportIpuz, "Export ipuz File", "ipuz Files (*.ipuz)", "ipuz file"},
+    {Cmd::ExportPuz, "Export Across Lite File", "Across Lite Files (*.puz)", "Across Lite file"},
 };
 
 std::array<QString, 2>& Names() {
@@ -72,8 +73,9 @@ void ExchangeOutput::ExportAs(CView& view, Format format) {
     if (!error)
         return;
     const QString text = error.code == ExchangeError::Code::NotWritten
-                             ? QStringLiteral("The file could not be written to %1: %2.")
-                                   .arg(QDir::toNativeSeparators(path), error.text)
+                             ? QStringLiteral("The %1 could not be written to %2: %3.")
+                                   .arg(QString::fromLatin1(kKinds[int(format)].written),
+                                        QDir::toNativeSeparators(path), error.text)
                              : error.text;
     prompter().Message(text, MsgButtons::Ok, MsgIcon::Exclamation);
 }

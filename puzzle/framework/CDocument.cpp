@@ -68,13 +68,17 @@ void CDocument::RecordChange() {
         return;
     }
     QByteArray now = SaveSnapshot();
-    if (now == current_)
-        return;
-    undo_.push_back(std::move(current_));
-    if (int(undo_.size()) > kUndoLimit)
-        undo_.erase(undo_.begin());
-    reapply_.clear();
-    current_ = std::move(now);
+    if (now != current_) {
+        undo_.push_back(std::move(current_));
+        if (int(undo_.size()) > kUndoLimit)
+            undo_.erase(undo_.begin());
+        reapply_.clear();
+        current_ = std::move(now);
+    }
+    // An edit that changed nothing (a click on a box, a dialog closed without a change) still marks
+    // the document modified on its way: it is not, as long as it is what its file holds.
+    if (IsModified() && !saved_.isEmpty() && current_ == saved_)
+        SetModifiedFlag(false);
 }
 
 void CDocument::Undo() {

@@ -64,7 +64,8 @@ public:
     // Undo and Reapply: the document's states before and after its changes, kept as snapshots.
     // A change is noted when the document's views are told to repaint (every edit ends so) and
     // after each command; a snapshot that differs from the last one noted puts that one on the
-    // undo list and empties the reapply list.
+    // undo list and empties the reapply list. A document whose state is the one its file holds is
+    // not modified, whatever its last edit said.
     static constexpr int kUndoLimit = 100;
     bool CanUndo() const { return !undo_.empty(); }
     bool CanReapply() const { return !reapply_.empty(); }

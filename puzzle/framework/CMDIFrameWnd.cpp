@@ -3,6 +3,7 @@
 #include "framework/AcceleratorKeys.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CView.h"
+#include "framework/ChildPlacement.h"
 #include "framework/CommandIds.h"
 #include "framework/FrameHost.h"
 #include "framework/PrintableDocument.h"
@@ -21,6 +22,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
@@ -133,7 +135,14 @@ CMDIChildWnd* CMDIFrameWnd::CreateChildFrame(PrintableDocument* doc) {
 
 void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* frame) {
     mdi_->addSubWindow(frame);
-    frame->resize(frame->sizeHint());
+    // Placed before it shows, so that the area does not put it where it likes at its full size.
+    std::optional<QRect> last;
+    if (lastPlaced_ && lastPlaced_->isVisible() &&
+        !(lastPlaced_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        last = lastPlaced_->geometry();
+    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    frame->setGeometry(ChildPlacement::Next(mdi_->viewport()->rect(), last, frame->sizeHint(), step));
+    lastPlaced_ = frame;
     frame->show();
     ActivateFrame(frame);
 }

@@ -9,6 +9,7 @@
 #include "framework/FrameResources.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 
@@ -99,6 +100,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* ready_ = nullptr;
     QTimer* idleTimer_ = nullptr;
+    QPointer<CMDIChildWnd> lastPlaced_; // the cascade of new child windows goes on from it
     int menuId_ = 0;
     bool destroying_ = false;
 };

@@ -46,7 +46,7 @@ CView::CView(PrintableDocument* document, QWidget* parent)
     AddCommand(
         Cmd::ZoomOut, [this] { ZoomOut(); }, [this](CommandState& s) { s.enabled = zoom_ > kZoomSteps[0]; });
     AddCommand(
-        Cmd::ZoomActual, [this] { SetZoom(100); }, [this](CommandState& s) { s.enabled = zoom_ != 100; });
+        Cmd::ZoomActual, [this] { ActualSize(); }, [this](CommandState& s) { s.enabled = zoom_ != 100; });
 }
 
 CView::~CView() = default;
@@ -106,6 +106,13 @@ void CView::SetZoom(int percent, QPoint anchor) {
     viewport()->update();
     QStatusTipEvent tip(QStringLiteral("Zoom %1%").arg(zoom_));
     QCoreApplication::sendEvent(this, &tip);
+}
+
+void CView::ActualSize() {
+    // Back to the page as it first came up, whatever a zoom about the mouse scrolled to.
+    SetZoom(100);
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 void CView::ZoomIn() {

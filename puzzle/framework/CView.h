@@ -54,6 +54,8 @@ public:
     // Sets the zoom, keeping the page point under anchor (a viewport point) where it is.
     void SetZoom(int percent, QPoint anchor);
     void SetZoom(int percent);
+    // Zoom 100 with the page's top left corner in view.
+    void ActualSize();
     void ZoomIn();
     void ZoomOut();
     // The vertical resolution the page is laid out and painted for: the screen's, zoomed.

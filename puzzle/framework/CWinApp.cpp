@@ -290,10 +290,17 @@ void CWinApp::FileOpen() {
     FileRequest request;
     request.title = QStringLiteral("Open");
     if (!allDocumentsFilterName.isEmpty() && templates_.size() > 1) {
-        // First, so that the dialog starts by showing every kind of document.
+        // First, so that the dialog starts by showing every kind of document, those read from
+        // other programs' files included.
         QStringList patterns;
         for (const auto& t : templates_)
             patterns << QLatin1Char('*') + t.Extension();
+        for (const auto& t : templates_) {
+            if (t.importDocument) {
+                for (const QString& extension : t.importExtensions)
+                    patterns << QLatin1Char('*') + extension;
+            }
+        }
         request.filters << allDocumentsFilterName + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                                QLatin1Char(')');
     }

@@ -2,6 +2,7 @@
 list(APPEND PUZZLE_CORE_SOURCES
   framework/Archive.cpp framework/Archive.h
   framework/Canvas.cpp framework/Canvas.h
+  framework/ChildPlacement.cpp framework/ChildPlacement.h
   framework/CDocument.cpp framework/CDocument.h
   framework/CommandIds.h
   framework/CommandTarget.cpp framework/CommandTarget.h

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 CFontPage::CFontPage(int dialogId, const CPageDocument::SheetValues& values, const QList<Entry>& entries,
                      QWidget* parent)
@@ -55,16 +57,33 @@ bool CFontPage::ChangeFont(int index) {
         return false;
     const int dpi = ScreenDpiY();
     QFont font = ChooserFontFromRecord(fonts_[index], dpi);
-    if (!prompter().ChooseFont(font))
+    if (!prompter().ChooseFont(font, tr("Font")))
         return false;
     fonts_[index] = RecordFromChosenFont(font, dpi, fonts_[index]);
     RefreshLabels();
     return true;
 }
 
+QString CFontPage::Describe(const FontRecord& font) {
+    // The weights by the names font choosers give them, to the nearest hundred.
+    static const char* const kWeights[] = {"Thin",      "Extra Light", "Light",      "Regular", "Medium",
+                                           "Semi Bold", "Bold",        "Extra Bold", "Black"};
+    const int weight = font.weight <= 0 ? 400 : std::clamp(int(font.weight), 100, 900);
+    QString style = QString::fromLatin1(kWeights[(weight + 50) / 100 - 1]);
+    if (font.italic)
+        style =
+            style == QLatin1String("Regular") ? QStringLiteral("Italic") : style + QStringLiteral(" Italic");
+    QStringList parts{QString::fromLatin1(font.FaceName()), style};
+    // Negative heights are the letters' size, positive ones the whole line's; either reads as the
+    // size a chooser shows, and 0 lets the font engine choose.
+    if (font.height != 0)
+        parts << tr("%1 pt").arg(std::abs(qint64(font.height)));
+    return parts.join(QStringLiteral(", "));
+}
+
 void CFontPage::RefreshLabels() {
     for (int i = 0; i < labels_.size(); ++i)
-        labels_[i]->setText(QString::fromLatin1(fonts_[i].FaceName()));
+        labels_[i]->setText(Describe(fonts_[i]));
 }
 
 void CFontPage::StoreValues(CPageDocument::SheetValues& values) const {

@@ -1,7 +1,7 @@
 #pragma once
-// "Fonts": one frame per font of the document with the face name, a Change... button that opens the
-// font chooser, and a line of help. The page keeps its own copies of the records until the sheet
-// accepts. The word search and crossword pages differ only in their fonts and texts.
+// "Fonts": one frame per font of the document with its face, style and size, a Change... button that opens
+// the font chooser, and a line of help. The page keeps its own copies of the records until the sheet accepts.
+// The word search and crossword pages differ only in their fonts and texts.
 #include "page/CPropertyPage.h"
 
 #include <QList>
@@ -33,6 +33,8 @@ public:
     QLabel* FaceLabel(int index) const { return labels_[index]; }
     QPushButton* ChangeButton(int index) const { return buttons_[index]; }
     int FontCount() const { return int(entries_.size()); }
+    // What a label shows of a font: "Arial, Bold Italic, 18 pt".
+    static QString Describe(const FontRecord& font);
 
 private:
     void RefreshLabels();

@@ -22,17 +22,19 @@ struct ExportKind {
     const char* title;
     const char* filter;
     const char* suffix;
+    const char* written; // what the messages call the file
 };
 
 // In the order of CPageOutput::Export.
 constexpr ExportKind kKinds[kExports] = {
-    {Cmd::ExportMetafile, "Export Windows Metafile", "Windows Metafiles (*.wmf)", "wmf"},
-    {Cmd::ExportEnhMetafile, "Export Windows Enhanced Metafile", "Windows Enhanced Metafiles (*.emf)", "emf"},
-    {Cmd::ExportBitmap, "Export Windows Bitmap", "Windows Bitmaps (*.bmp)", "bmp"},
-    {Cmd::ExportPdf, "Export PDF", "PDF Documents (*.pdf)", "pdf"},
-    {Cmd::ExportAnswerKey, "Export PDF with Answer Key", "PDF Documents (*.pdf)", "pdf"},
-    {Cmd::ExportSvg, "Export SVG Picture", "SVG Pictures (*.svg)", "svg"},
-    {Cmd::ExportPng, "Export PNG Picture", "PNG Pictures (*.png)", "png"},
+    {Cmd::ExportMetafile, "Export Windows Metafile", "Windows Metafiles (*.wmf)", "wmf", "Windows metafile"},
+    {Cmd::ExportEnhMetafile, "Export Windows Enhanced Metafile", "Windows Enhanced Metafiles (*.emf)", "emf",
+     "Windows enhanced metafile"},
+    {Cmd::ExportBitmap, "Export Windows Bitmap", "Windows Bitmaps (*.bmp)", "bmp", "Windows bitmap"},
+    {Cmd::ExportPdf, "Export PDF", "PDF Documents (*.pdf)", "pdf", "PDF document"},
+    {Cmd::ExportAnswerKey, "Export PDF with Answer Key", "PDF Documents (*.pdf)", "pdf", "PDF document"},
+    {Cmd::ExportSvg, "Export SVG Picture", "SVG Pictures (*.svg)", "svg", "SVG picture"},
+    {Cmd::ExportPng, "Export PNG Picture", "PNG Pictures (*.png)", "png", "PNG picture"},
 };
 
 const ExportKind& KindOf(CPageOutput::Export kind) {
@@ -144,9 +146,10 @@ void CPageOutput::ExportAs(Export kind) {
     RestoreScreenLayout();
     if (!error)
         return;
-    const QString text = error.code == PageExport::Error::Code::NotWritten
-                             ? QStringLiteral("The picture could not be written to %1: %2.")
-                                   .arg(QDir::toNativeSeparators(path), error.text)
-                             : error.text;
+    const QString text =
+        error.code == PageExport::Error::Code::NotWritten
+            ? QStringLiteral("The %1 could not be written to %2: %3.")
+                  .arg(QString::fromLatin1(KindOf(kind).written), QDir::toNativeSeparators(path), error.text)
+            : error.text;
     prompter().Message(text, MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -27,6 +27,14 @@ std::vector<Accelerator> CloseAndZoomKeys() {
             {QKeySequence(Qt::CTRL | Qt::Key_0), Cmd::ZoomActual}};
 }
 
+// The keys Linux desktop programs have for Exit, Help and Save As; saveAs is the command that
+// saves under another name in this table's window.
+std::vector<Accelerator> DesktopKeys(int saveAs) {
+    return {{QKeySequence(Qt::CTRL | Qt::Key_Q), Cmd::AppExit},
+            {QKeySequence(Qt::Key_F1), Cmd::HelpFinder},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), saveAs}};
+}
+
 std::vector<Accelerator> PaneKeys() {
     return {{QKeySequence(Qt::Key_F6), Cmd::NextPane}, {QKeySequence(Qt::SHIFT | Qt::Key_F6), Cmd::PrevPane}};
 }
@@ -46,6 +54,7 @@ std::vector<Accelerator> AcceleratorTable(int id) {
         append(EditKeys());
         append(PaneKeys());
         append(CloseAndZoomKeys());
+        append(DesktopKeys(Cmd::FileSaveAs));
         break;
     case 4:
         table = {{QKeySequence(Qt::Key_Escape), Cmd::CancelEditSrvr}};
@@ -59,6 +68,7 @@ std::vector<Accelerator> AcceleratorTable(int id) {
         append(EditKeys());
         append(PaneKeys());
         append(CloseAndZoomKeys());
+        append(DesktopKeys(Cmd::FileSaveCopyAs));
         break;
     default:
         break;

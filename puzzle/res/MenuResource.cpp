@@ -63,10 +63,12 @@ MenuItem DocumentFilePopup(bool embedded, bool crossword) {
     return M::Popup("&File", std::move(items));
 }
 
-// Undo and Reapply head every Edit menu of a document.
+// Undo and Reapply, then Copy and Paste, head every Edit menu of a document.
 void AddUndoItems(Items& items) {
     items.insert(items.begin(), {M::Command("&Undo\tCtrl+Z", Cmd::EditUndo),
-                                 M::Command("Re&apply\tCtrl+Y", Cmd::EditReapply), M::Separator()});
+                                 M::Command("Re&apply\tCtrl+Y", Cmd::EditReapply), M::Separator(),
+                                 M::Command("C&opy\tCtrl+C", Cmd::EditCopy),
+                                 M::Command("Pas&te\tCtrl+V", Cmd::EditPaste), M::Separator()});
 }
 
 Items WordSearchEditItems() {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -66,14 +67,23 @@ CWordListDlg::CWordListDlg(std::array<CPuzzleDoc::WordBuffer, CPuzzleDoc::kMaxWo
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
     layout->addWidget(help);
-    // 282 by 134 dialog units at the dialog font.
-    resize(fontMetrics().averageCharWidth() * 282 / 4, fontMetrics().height() * 134 / 8);
 
     const int n = std::min<int>(count, CPuzzleDoc::kMaxWords);
     for (int i = 0; i < n; ++i) {
         const auto& w = words_[size_t(i)];
         InsertSorted(QString::fromLatin1(w.data(), qsizetype(strnlen(w.data(), CPuzzleDoc::kWordCapacity))));
     }
+    // 282 by 134 dialog units at the dialog font, and tall enough to show kShownWords words at once;
+    // the list may be made smaller afterwards.
+    list_->setMinimumHeight(RowHeight() * kShownWords + 2 * list_->frameWidth());
+    layout->activate();
+    resize(std::max(fontMetrics().averageCharWidth() * 282 / 4, minimumSizeHint().width()),
+           std::max(fontMetrics().height() * 134 / 8, minimumSizeHint().height()));
+    list_->setMinimumHeight(0);
+
+    // Delete in the list removes the selected word; in the field it still deletes a character.
+    auto* remove = new QShortcut(QKeySequence::Delete, list_, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, &CWordListDlg::OnRemove);
     wordCount_ = uint16_t(list_->count());
     add_->setEnabled(false);
     remove_->setEnabled(false);
@@ -131,15 +141,31 @@ void CWordListDlg::OnAdd() {
     edit_->setFocus();
 }
 
+int CWordListDlg::RowHeight() {
+    if (list_->count() > 0)
+        return list_->sizeHintForRow(0);
+    list_->addItem(QStringLiteral("W"));
+    const int height = list_->sizeHintForRow(0);
+    delete list_->takeItem(0);
+    return height;
+}
+
 void CWordListDlg::OnRemove() {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty())
         return;
+    // The word after it is selected next (the one before at the end), so that words can be
+    // removed one after another.
+    const int row = list_->row(selected.first());
     delete selected.first();
-    list_->clearSelection();
-    list_->setCurrentRow(-1);
     --wordCount_;
-    remove_->setEnabled(false);
+    if (list_->count() == 0) {
+        list_->setCurrentRow(-1);
+        remove_->setEnabled(false);
+        return;
+    }
+    list_->setCurrentRow(std::min(row, list_->count() - 1));
+    remove_->setEnabled(true);
 }
 
 void CWordListDlg::OnOK() {

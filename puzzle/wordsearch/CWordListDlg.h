@@ -1,7 +1,8 @@
 #pragma once
 // "Edit Word List": the words of a word search in a list kept in alphabetical order (ignoring
-// case), a field to type a new word, Add and Remove. OK writes the list, in its order, into the
-// document's word buffers; the caller then takes WordCount() as the number of words.
+// case), a field to type a new word, Add and Remove (Delete in the list), which selects the next
+// word. OK writes the list, in its order, into the document's word buffers; the caller then takes
+// WordCount() as the number of words.
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <QDialog>
@@ -16,6 +17,8 @@ public:
     static constexpr int kResourceId = 131;
     // Add stays disabled once the list holds this many words.
     static constexpr int kAddLimit = 39;
+    // The words the list shows at once when the dialog opens.
+    static constexpr int kShownWords = 15;
 
     CWordListDlg(std::array<CPuzzleDoc::WordBuffer, CPuzzleDoc::kMaxWords>& words, uint16_t count,
                  QWidget* parent = nullptr);
@@ -39,6 +42,8 @@ public Q_SLOTS:
 private:
     void OnEditChanged();
     void OnSelectionChanged();
+    // The height of one word in the list; an empty list measures a word it holds for a moment.
+    int RowHeight();
     // Inserts text at its place in the case-blind order, after any equal entries.
     void InsertSorted(const QString& text);
 

@@ -201,6 +201,21 @@ TEST_F(PuzzleAppTest, OpenStartsOnEveryPuzzleFile) {
     EXPECT_EQ(open.request.filters.mid(0, 3),
               (QStringList{"Puzzles (*.pzl *.xwd)", "Word Search Puzzles (*.pzl)", "Crosswords (*.xwd)"}));
     EXPECT_EQ(open.request.filters.last(), QStringLiteral("All Files (*.*)"));
+
+    // The files of other programs that a type reads are among them.
+    CWinApp importing(dir.filePath("importing.INI"));
+    importing.allDocumentsFilterName = QStringLiteral("Puzzles");
+    importing.AddDocTemplate(FakeTemplate(CPageDocument::Kind::WordSearch));
+    CDocTemplate crossword = FakeTemplate(CPageDocument::Kind::Crossword);
+    crossword.importFilter = QStringLiteral("Other Crosswords (*.ipuz *.puz)");
+    crossword.importExtensions = QStringList{QStringLiteral(".ipuz"), QStringLiteral(".puz")};
+    crossword.importDocument = [](PrintableDocument&, const QString&) { return false; };
+    importing.AddDocTemplate(crossword);
+    prompter.Clear();
+    importing.FileOpen();
+    ASSERT_EQ(prompter.AskedList().size(), 1);
+    EXPECT_EQ(prompter.AskedList()[0].request.filters.value(0),
+              QStringLiteral("Puzzles (*.pzl *.xwd *.ipuz *.puz)"));
 }
 
 TEST_F(PuzzleAppTest, AboutBoxShowsTheVersion) {
@@ -351,6 +366,24 @@ TEST_F(PuzzleAppTest, HelpOpensOurOwnPages) {
     EXPECT_EQ(app->Help()->Browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
 }
 
+TEST_F(PuzzleAppTest, F1OpensTheContentsAndEscapeOrCtrlWClosesThem) {
+    Start({});
+    CMDIFrameWnd* frame = app->MainFrame();
+    for (const QKeySequence& close : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(close.toString().toStdString());
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([frame] { return QApplication::activeWindow() == frame; }));
+        QTest::keyClick(frame, Qt::Key_F1);
+        ASSERT_NE(app->Help(), nullptr);
+        ASSERT_TRUE(app->Help()->isVisible());
+        EXPECT_EQ(app->Help()->Browser()->source().toString(), QStringLiteral("qrc:/help/index.html"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == app->Help(); }));
+        QWidget* focus = app->Help()->focusWidget() ? app->Help()->focusWidget() : app->Help();
+        QTest::keySequence(focus, close);
+        EXPECT_FALSE(app->Help()->isVisible());
+    }
+}
+
 TEST(WindowPlacementTest, AStoredPlaceIsKeptInsideTheScreen) {
     const QRect screen(0, 0, 1280, 800);
     struct Case {
@@ -372,6 +405,19 @@ TEST(WindowPlacementTest, AStoredPlaceIsKeptInsideTheScreen) {
     }
     // A screen smaller than the least size gives the whole screen.
     EXPECT_EQ(WindowPlacement::KeepOnScreen({0, 0, 10, 10}, {0, 0, 320, 200}), QRect(0, 0, 320, 200));
+    // With a frame around the window, the frame is what must lie on the screen.
+    const QMargins frame(3, 24, 3, 3);
+    const Case framed[] = {
+        {"far off the screen, larger than it", {3000, 2500, 2500, 1900}, {3, 24, 1274, 773}},
+        {"a title bar above the screen", {200, 10, 700, 500}, {200, 24, 700, 500}},
+        {"inside with its frame", {100, 80, 700, 500}, {100, 80, 700, 500}},
+    };
+    for (const Case& c : framed) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WindowPlacement::KeepOnScreen(c.stored, screen, WindowPlacement::kMinimumSize, frame),
+                  c.placed);
+        EXPECT_TRUE(screen.contains(c.placed.marginsAdded(frame)));
+    }
     // A second screen to the right keeps a window that is on it.
     EXPECT_EQ(WindowPlacement::KeepOnScreen({1400, 100, 600, 400}, {1280, 0, 1920, 1080}),
               QRect(1400, 100, 600, 400));

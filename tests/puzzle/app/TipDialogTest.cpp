@@ -90,6 +90,25 @@ TEST_F(TipDialogTest, PositionCarriesOverAndANewFileStartsAgain) {
     EXPECT_EQ(profile.GetString("Tip", "TimeStamp"), stamp);
 }
 
+TEST_F(TipDialogTest, TheTimeStampIsTheBirthTimeOrElseTheModificationTime) {
+    WriteTips("Alpha\n");
+    const QDateTime modified(QDate(2020, 5, 6), QTime(12, 0, 0));
+    {
+        QFile file(TipsPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-300);
+    const QString stamp = TipFile(TipsPath()).CreationTime();
+    EXPECT_NE(stamp, TipFile::AscTime(QDateTime::fromSecsSinceEpoch(0)));
+    // A file system that keeps birth times gives this file's, made moments ago; any other gives the
+    // time it was last written.
+    bool born = false;
+    for (qint64 s = started.toSecsSinceEpoch(); s <= started.toSecsSinceEpoch() + 600 && !born; ++s)
+        born = stamp == TipFile::AscTime(QDateTime::fromSecsSinceEpoch(s));
+    EXPECT_TRUE(born || stamp == TipFile::AscTime(modified)) << stamp.toStdString();
+}
+
 TEST_F(TipDialogTest, TimeTextIsInAsctimeForm) {
     const QDateTime t(QDate(2026, 3, 5), QTime(7, 8, 9));
     EXPECT_EQ(TipFile::AscTime(t), QStringLiteral("Thu Mar  5 07:08:09 2026"));

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -104,7 +105,7 @@ TEST_F(ViewTest, DragMakesBoxesByShape) {
         doc.SetModifiedFlag(false);
         Drag(At(c.from.x(), c.from.y()), At(c.to.x(), c.to.y()));
         EXPECT_FALSE(view->Dragging());
-        EXPECT_TRUE(doc.IsModified()); // also when nothing was made
+        EXPECT_EQ(doc.IsModified(), c.length > 0); // the grid as the new document had it
         if (c.length == 0) {
             EXPECT_EQ(doc.Grid().NoClues, 0);
             continue;
@@ -211,6 +212,36 @@ TEST_F(ViewTest, EditNotificationOrder) {
     EXPECT_EQ(events, (QStringList{"modified", "views from this view", "items"}));
     EXPECT_EQ(doc.Grid().ClueLineCount, 3);
     EXPECT_EQ(doc.Grid().CellState[4][0], 1);
+}
+
+TEST_F(ViewTest, AnEditThatChangesNothingLeavesTheDocumentAsSaved) {
+    AddBox(1, 1, 4, true);
+    QTemporaryDir dir;
+    ASSERT_TRUE(doc.OnSaveDocument(dir.filePath(QStringLiteral("saved.xwd"))));
+    ASSERT_FALSE(doc.IsModified());
+    int notified = 0;
+    QObject::connect(&doc, &CDocument::ItemsNeedUpdate, [&] { ++notified; });
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+        bool modified;
+    };
+    const Step steps[] = {
+        {"a click on a box", [&] { Click(At(2, 1)); }, false},
+        {"a click on an empty square", [&] { Click(At(6, 6)); }, false},
+        {"Clue List closed without a change", [&] { doc.OnCommand(Cmd::WordList); }, false},
+        {"Layout closed without a change", [&] { doc.OnCommand(Cmd::Layout); }, false},
+        {"the box moved", [&] { Drag(At(1, 1), At(1, 3)); }, true},
+        {"and moved back", [&] { Drag(At(1, 3), At(1, 1)); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int before = notified;
+        step.edit();
+        EXPECT_GT(notified, before); // the edit notification goes out all the same
+        EXPECT_EQ(doc.IsModified(), step.modified);
+    }
+    EXPECT_EQ(commands, (QStringList{"clues dialog", "layout dialog"}));
 }
 
 TEST_F(ViewTest, LockedIgnoresTheLeftButtonButNotMenusOrDoubleClicks) {

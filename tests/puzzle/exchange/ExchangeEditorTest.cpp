@@ -155,6 +155,25 @@ TEST_F(ExchangeEditorTest, ARefusedExportWritesNothingAndSaysWhy) {
     EXPECT_EQ(old.readAll(), "old contents");
 }
 
+TEST_F(ExchangeEditorTest, AFailedWriteNamesTheFileItWrites) {
+    prompter.AnswerChoice(1);
+    auto* doc = dynamic_cast<CXWordDoc*>(app->FileNew());
+    ASSERT_NE(doc, nullptr);
+    MakePets(*doc);
+    for (const auto& [command, written] :
+         {std::pair{Cmd::ExportIpuz, "ipuz file"}, std::pair{Cmd::ExportPuz, "Across Lite file"}}) {
+        SCOPED_TRACE(written);
+        const QString missing = Path("no-such-folder/pets");
+        prompter.Clear();
+        prompter.AnswerFile(missing);
+        ASSERT_TRUE(ViewOf(doc)->OnCommand(command));
+        ASSERT_EQ(prompter.Messages().size(), 1);
+        EXPECT_TRUE(
+            prompter.Messages()[0].startsWith(QStringLiteral("The %1 could not be written to ").arg(written)))
+            << prompter.Messages()[0].toStdString();
+    }
+}
+
 TEST_F(ExchangeEditorTest, AWordSearchExportsIpuzButNoPuz) {
     prompter.AnswerChoice(0);
     PrintableDocument* doc = app->FileNew();

@@ -58,6 +58,36 @@ TEST_F(ShellFixture, CaptionShowsTheModifiedFlag) {
     EXPECT_TRUE(frame->isWindowModified());
 }
 
+TEST_F(ShellFixture, APastedOrImportedPuzzleStaysUnsavedThroughCommandsThatChangeNothing) {
+    FakePageDocument source(CPageDocument::Kind::WordSearch);
+    source.value = 3;
+    PrintableDocument* pasted = app->NewDocumentFrom(0, source.WriteContents());
+    ASSERT_NE(pasted, nullptr);
+
+    CDocTemplate importing = FakeTemplate(CPageDocument::Kind::Crossword);
+    importing.importExtensions = QStringList{QStringLiteral(".ipuz")};
+    importing.importDocument = [](PrintableDocument& doc, const QString&) {
+        static_cast<FakePageDocument&>(doc).value = 7;
+        return true;
+    };
+    app->AddDocTemplate(importing);
+    QFile other(Path("other.ipuz"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    PrintableDocument* imported = app->OpenDocumentFile(Path("other.ipuz"));
+    ASSERT_NE(imported, nullptr);
+
+    // No file holds either yet: commands that change nothing leave them to be saved.
+    for (PrintableDocument* doc : {pasted, imported}) {
+        frame->ActivateFrame(app->FramesOf(doc).front());
+        EXPECT_TRUE(doc->IsModified());
+        frame->RouteCommand(Cmd::ViewToolbar);
+        frame->RouteCommand(Cmd::ViewToolbar);
+        doc->UpdateAllViews();
+        EXPECT_TRUE(doc->IsModified());
+    }
+}
+
 TEST_F(ShellFixture, ClosingTheLastViewOfAChangedDocumentAsks) {
     struct Case {
         const char* name;

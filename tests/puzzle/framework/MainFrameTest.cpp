@@ -1,6 +1,7 @@
 // The main window: its keys in every state of its menus, its captions as the active child changes,
 // closing documents, Undo and Reapply, and zoom.
 #include "ShellFixture.h"
+#include "framework/ChildPlacement.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -234,6 +236,36 @@ TEST_F(KeysFixture, CloseKeysAndTheFileMenuCloseTheDocumentAskingToSaveFirst) {
     EXPECT_FALSE(frame->RouteUpdate(Cmd::FileClose).enabled);
 }
 
+TEST_F(KeysFixture, DesktopKeysSaveAsAndExitBesideTheTableOnes) {
+    FakePageDocument* doc = New(0);
+    ASSERT_NE(doc, nullptr);
+    frame->RouteCommand(Cmd::Redo);
+    ASSERT_TRUE(doc->IsModified());
+    WarningLog warnings;
+
+    // Ctrl+Shift+S asks for the new name; Ctrl+S still saves (the untitled document asks as well).
+    for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier),
+                                            Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        prompter.Clear();
+        Press(Qt::Key_S, modifiers);
+        ASSERT_EQ(prompter.AskedList().size(), 1);
+        EXPECT_EQ(prompter.AskedList()[0].kind, ScriptedPrompter::Asked::Kind::SaveFile);
+    }
+
+    // Ctrl+Q is Exit: it asks about the unsaved puzzle, and Cancel keeps the window.
+    prompter.Clear();
+    prompter.Answer(MsgResult::Cancel);
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(prompter.Messages(), QStringList{QStringLiteral("Save changes to %1?").arg(doc->Title())});
+    EXPECT_TRUE(frame->isVisible());
+    prompter.Clear();
+    prompter.Answer(MsgResult::No);
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(frame->isVisible());
+    for (const QString& w : warnings.messages)
+        EXPECT_FALSE(w.contains(QStringLiteral("Ambiguous"))) << w.toStdString();
+}
+
 TEST_F(KeysFixture, UndoAndReapplyFromTheKeysAndTheEditMenu) {
     FakePageDocument* doc = New(0);
     ASSERT_NE(doc, nullptr);
@@ -243,6 +275,11 @@ TEST_F(KeysFixture, UndoAndReapplyFromTheKeysAndTheEditMenu) {
     EXPECT_EQ(edit->actions()[0]->text(), QStringLiteral("&Undo\tCtrl+Z"));
     EXPECT_EQ(edit->actions()[1]->text(), QStringLiteral("Re&apply\tCtrl+Y"));
     EXPECT_TRUE(edit->actions()[2]->isSeparator());
+    // Copy and Paste follow, as their keys do.
+    ASSERT_NE(MenuAction(edit, Cmd::EditCopy), nullptr);
+    ASSERT_NE(MenuAction(edit, Cmd::EditPaste), nullptr);
+    EXPECT_EQ(MenuAction(edit, Cmd::EditCopy)->text(), QStringLiteral("C&opy\tCtrl+C"));
+    EXPECT_EQ(MenuAction(edit, Cmd::EditPaste)->text(), QStringLiteral("Pas&te\tCtrl+V"));
     frame->UpdateMenu(edit);
     EXPECT_FALSE(MenuAction(edit, Cmd::EditUndo)->isEnabled());
     EXPECT_FALSE(MenuAction(edit, Cmd::EditReapply)->isEnabled());
@@ -356,6 +393,74 @@ TEST_F(KeysFixture, ZoomFromTheKeysTheViewMenuAndTheWheel) {
     EXPECT_EQ(view->Zoom(), 110);
     for (const QString& w : warnings.messages)
         EXPECT_FALSE(w.contains(QStringLiteral("Ambiguous"))) << w.toStdString();
+}
+
+TEST_F(KeysFixture, ActualSizeAfterAZoomAboutTheMouseShowsThePageFromItsTopLeft) {
+    New(0);
+    CView* view = frame->ActiveView();
+    ASSERT_NE(view, nullptr);
+    const QPoint mouse(view->viewport()->width() - 20, view->viewport()->height() - 20);
+    QWheelEvent in(QPointF(mouse), view->viewport()->mapToGlobal(QPointF(mouse)), QPoint(),
+                   QPoint(0, 6 * 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &in);
+    ASSERT_EQ(view->Zoom(), 250);
+    ASSERT_GT(view->horizontalScrollBar()->value(), 0);
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
+    Press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(view->Zoom(), 100);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->ClientToPage(QPoint(0, 0)), QPoint(0, 0));
+}
+
+TEST(ChildPlacementTest, CascadesInsideTheAreaAndStartsAgainAtTheCorner) {
+    const QRect area(0, 0, 800, 600);
+    struct Case {
+        const char* name;
+        std::optional<QRect> last;
+        QSize wanted;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"first, small", std::nullopt, {300, 200}, {0, 0, 300, 200}},
+        {"first, larger than the area", std::nullopt, {1200, 1500}, {0, 0, 800, 600}},
+        {"after the last one", QRect(0, 0, 300, 200), {300, 200}, {24, 24, 300, 200}},
+        {"cut to what is left", QRect(100, 50, 700, 550), {900, 1100}, {124, 74, 676, 526}},
+        {"too little room left", QRect(540, 400, 260, 200), {300, 200}, {0, 0, 300, 200}},
+        {"the last one dragged above the area", QRect(10, -30, 300, 200), {300, 200}, {0, 0, 300, 200}},
+        {"no size asked for", std::nullopt, {0, 0}, {0, 0, 240, 180}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ChildPlacement::Next(area, c.last, c.wanted, 24), c.placed);
+    }
+    // An area smaller than the least size is filled.
+    EXPECT_EQ(ChildPlacement::Next(QRect(0, 0, 200, 100), std::nullopt, {500, 500}, 24),
+              QRect(0, 0, 200, 100));
+}
+
+TEST_F(ShellFixture, NewChildWindowsOpenInsideTheWorkspaceCascading) {
+    frame->resize(900, 700);
+    Settle();
+    const QRect area = frame->MdiArea()->viewport()->rect();
+    QRect previous;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(New(i % 2), nullptr);
+        Settle();
+        QMdiSubWindow* child = frame->MdiArea()->activeSubWindow();
+        ASSERT_NE(child, nullptr);
+        // The page asks for more than the area has; the window is cut to it, buttons and all.
+        EXPECT_TRUE(area.contains(child->geometry())) << child->geometry().x() << "," << child->geometry().y()
+                                                      << " " << child->width() << "x" << child->height();
+        if (i > 0) {
+            const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+            EXPECT_EQ(child->pos(), previous.topLeft() + QPoint(step, step));
+        } else {
+            EXPECT_EQ(child->pos(), QPoint(0, 0));
+        }
+        previous = child->geometry();
+    }
 }
 
 TEST_F(KeysFixture, CtrlTabGoesToTheNextWindow) {

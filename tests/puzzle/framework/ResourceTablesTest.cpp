@@ -7,6 +7,7 @@
 #include "res/Pictures.h"
 #include "res/ToolbarResource.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -83,12 +84,16 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(Texts(Popup(5, 0).items).mid(3, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
     EXPECT_EQ(Popup(5, 0).items[3].id, Cmd::FileUpdate);
     EXPECT_EQ(Texts(Popup(130, 1).items),
-              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Properties...", "&Clue List...",
-                           "&Layout...", "-", "&Design Mode", "-", "Loc&k Layout"}));
+              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "C&opy\tCtrl+C", "Pas&te\tCtrl+V", "-",
+                           "&Properties...", "&Clue List...", "&Layout...", "-", "&Design Mode", "-",
+                           "Loc&k Layout"}));
     EXPECT_EQ(Popup(130, 1).items[0].id, Cmd::EditUndo);
     EXPECT_EQ(Popup(130, 1).items[1].id, Cmd::EditReapply);
-    EXPECT_EQ(Texts(Popup(129, 1).items).mid(0, 4),
-              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "&Properties..."}));
+    EXPECT_EQ(Popup(130, 1).items[3].id, Cmd::EditCopy);
+    EXPECT_EQ(Popup(130, 1).items[4].id, Cmd::EditPaste);
+    EXPECT_EQ(Texts(Popup(129, 1).items).mid(0, 7),
+              (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "C&opy\tCtrl+C", "Pas&te\tCtrl+V", "-",
+                           "&Properties..."}));
     EXPECT_EQ(
         Texts(Popup(129, 2).items),
         (QStringList{"&Toolbar", "&Status Bar", "-", "Show &Answers", "Show &Clues", "Show &Grid",
@@ -111,10 +116,49 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
     EXPECT_EQ(save.ShortcutText(), QStringLiteral("Ctrl+S"));
 }
 
+// The access key of a menu text: the letter after a single "&", or 0.
+QChar AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// Within one menu, two items with the same access key would both wait for a second press.
+void ExpectDistinctAccessKeys(const std::vector<MenuItem>& items, const QString& where) {
+    QMap<QChar, QString> seen;
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Popup)
+            ExpectDistinctAccessKeys(item.items, where + QLatin1Char('/') + item.text);
+        if (item.kind != MenuItem::Kind::Command && item.kind != MenuItem::Kind::Popup)
+            continue;
+        const QChar key = AccessKey(item.text);
+        if (key.isNull())
+            continue;
+        EXPECT_FALSE(seen.contains(key)) << where.toStdString() << ": " << item.text.toStdString() << " and "
+                                         << seen.value(key).toStdString();
+        seen.insert(key, item.text);
+    }
+}
+
+TEST(ResourceTablesTest, NoTwoItemsOfAMenuBarShareAnAccessKey) {
+    // The menu bars. (The word search's Puzzle context menu has "&Design Mode" and "&Difficulty.."
+    // as its given texts.)
+    for (int id : {128, 129, 130, 5, 156, 4, 157}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(MenuResource(id), nullptr);
+        ExpectDistinctAccessKeys(*MenuResource(id), QString::number(id));
+    }
+}
+
 TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
     const auto main = AcceleratorTable(128);
-    // The fourteen keys of the table, then Reapply, Close and the zoom.
-    EXPECT_EQ(main.size(), 22u);
+    // The fourteen keys of the table, then Reapply, Close, the zoom, Exit, Help and Save As.
+    EXPECT_EQ(main.size(), 25u);
     auto find = [](const std::vector<Accelerator>& table, const QKeySequence& key) {
         for (const auto& a : table) {
             if (a.key == key)
@@ -134,6 +178,10 @@ TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
     EXPECT_EQ(find(main, QKeySequence("Ctrl+=")), Cmd::ZoomIn);
     EXPECT_EQ(find(main, QKeySequence("Ctrl+-")), Cmd::ZoomOut);
     EXPECT_EQ(find(main, QKeySequence("Ctrl+0")), Cmd::ZoomActual);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+Q")), Cmd::AppExit);
+    EXPECT_EQ(find(main, QKeySequence("F1")), Cmd::HelpFinder);
+    EXPECT_EQ(find(main, QKeySequence("Ctrl+Shift+S")), Cmd::FileSaveAs);
+    EXPECT_EQ(find(AcceleratorTable(5), QKeySequence("Ctrl+Shift+S")), Cmd::FileSaveCopyAs);
     // No key of a table leads to two commands.
     for (int id : {128, 4, 5}) {
         const auto table = AcceleratorTable(id);

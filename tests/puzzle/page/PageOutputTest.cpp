@@ -177,7 +177,8 @@ TEST_F(PageOutputTest, FailedWritesAreReportedAndLeaveNoFile) {
     prompt.AnswerFile(missing);
     view.OnCommand(Cmd::ExportEnhMetafile);
     ASSERT_EQ(prompt.Messages().size(), 1);
-    EXPECT_TRUE(prompt.Messages()[0].startsWith("The picture could not be written to"));
+    EXPECT_TRUE(prompt.Messages()[0].startsWith("The Windows enhanced metafile could not be written to"))
+        << prompt.Messages()[0].toStdString();
     EXPECT_FALSE(QFile::exists(missing));
 
     // A page beyond the metafile's 16-bit coordinates is refused, not written wrongly.
@@ -193,10 +194,20 @@ TEST_F(PageOutputTest, FailedWritesAreReportedAndLeaveNoFile) {
 // A disk that fills part way through an export: reported, and the picture that was there stays.
 TEST_F(PageOutputTest, AnExportCutShortIsReportedAndKeepsTheOldFile) {
     OutputView view(&doc, false);
-    for (const auto& [command, name] :
-         {std::pair{int(Cmd::ExportMetafile), "old.wmf"}, std::pair{int(Cmd::ExportEnhMetafile), "old.emf"},
-          std::pair{int(Cmd::ExportBitmap), "old.bmp"}, std::pair{int(Cmd::ExportPng), "old.png"},
-          std::pair{int(Cmd::ExportSvg), "old.svg"}, std::pair{int(Cmd::ExportPdf), "old.pdf"}}) {
+    struct Case {
+        int command;
+        const char* name;
+        const char* written; // what the message names
+    };
+    const Case cases[] = {
+        {Cmd::ExportMetafile, "old.wmf", "Windows metafile"},
+        {Cmd::ExportEnhMetafile, "old.emf", "Windows enhanced metafile"},
+        {Cmd::ExportBitmap, "old.bmp", "Windows bitmap"},
+        {Cmd::ExportPng, "old.png", "PNG picture"},
+        {Cmd::ExportSvg, "old.svg", "SVG picture"},
+        {Cmd::ExportPdf, "old.pdf", "PDF document"},
+    };
+    for (const auto& [command, name, written] : cases) {
         SCOPED_TRACE(name);
         QFile old(Path(name));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -210,7 +221,10 @@ TEST_F(PageOutputTest, AnExportCutShortIsReportedAndKeepsTheOldFile) {
             view.OnCommand(command);
         }
         ASSERT_EQ(prompt.Messages().size(), 1);
-        EXPECT_TRUE(prompt.Messages()[0].startsWith("The picture could not be written to"));
+        EXPECT_TRUE(prompt.Messages()[0].startsWith(
+            QStringLiteral("The %1 could not be written to %2: ")
+                .arg(QString::fromLatin1(written), QDir::toNativeSeparators(Path(name)))))
+            << prompt.Messages()[0].toStdString();
         EXPECT_EQ(ReadAll(Path(name)), QByteArray("old picture"));
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),

@@ -489,13 +489,13 @@ TEST_F(PropertiesSheetTest, TwelvePointFontIsStoredInPointsAndOfferedAgain) {
     drive = [&](CPagablePropertySheet& sheet) {
         auto* fonts = static_cast<CFontPage*>(sheet.Page(2));
         ASSERT_EQ(fonts->FontCount(), 3);
-        EXPECT_EQ(Child<QLabel>(sheet, 2, "1018")->text(), "Arial");
+        EXPECT_EQ(Child<QLabel>(sheet, 2, "1018")->text(), "Arial, Regular, 10 pt");
         Child<QPushButton>(sheet, 2, "1019")->click();
         // The chooser starts from the stored 10 points in screen pixels.
         EXPECT_EQ(prompts.lastFontOffered.pixelSize(), 13);
         EXPECT_EQ(prompts.lastFontOffered.family(), "Arial");
-        EXPECT_EQ(Child<QLabel>(sheet, 2, "1018")->text(), "Liberation Serif");
-        EXPECT_EQ(Child<QLabel>(sheet, 2, "1016")->text(), "Arial");
+        EXPECT_EQ(Child<QLabel>(sheet, 2, "1018")->text(), "Liberation Serif, Bold Italic, 12 pt");
+        EXPECT_EQ(Child<QLabel>(sheet, 2, "1016")->text(), "Arial, Regular, 10 pt");
         sheet.OkButton()->click();
     };
     int page = 2;
@@ -517,7 +517,7 @@ TEST_F(PropertiesSheetTest, TwelvePointFontIsStoredInPointsAndOfferedAgain) {
         Child<QPushButton>(sheet, 2, "1019")->click();
         EXPECT_EQ(prompts.lastFontOffered.pixelSize(), 16);
         EXPECT_TRUE(prompts.lastFontOffered.bold());
-        EXPECT_EQ(Child<QLabel>(sheet, 2, "1018")->text(), "Liberation Serif");
+        EXPECT_EQ(Child<QLabel>(sheet, 2, "1018")->text(), "Liberation Serif, Bold Italic, 12 pt");
         sheet.OkButton()->click();
     };
     const FontRecord kept = f;
@@ -534,14 +534,69 @@ TEST_F(PropertiesSheetTest, WordSearchFontButtonsChangeTheirOwnFont) {
         EXPECT_EQ(Child<QPushButton>(sheet, 2, "1017")->text(), "&Change...");
         EXPECT_EQ(Child<QPushButton>(sheet, 2, "1019")->text(), "C&hange...");
         Child<QPushButton>(sheet, 2, "1017")->click();
-        EXPECT_EQ(Child<QLabel>(sheet, 2, "1016")->text(), "Liberation Mono");
-        EXPECT_EQ(Child<QLabel>(sheet, 2, "1018")->text(), "Arial");
+        EXPECT_EQ(Child<QLabel>(sheet, 2, "1016")->text(), "Liberation Mono, Regular, 18 pt");
+        EXPECT_EQ(Child<QLabel>(sheet, 2, "1018")->text(), "Arial, Regular, 10 pt");
         sheet.OkButton()->click();
     };
     int page = 2;
     ASSERT_TRUE(RunProperties(doc, false, page));
     EXPECT_EQ(doc.Page().titlefont.height, -18);
     EXPECT_EQ(doc.Page().textfont, FontRecord::Default());
+}
+
+TEST_F(PropertiesSheetTest, FontLabelsShowFaceStyleAndSizeInTheSheetAndTheWizard) {
+    struct Case {
+        const char* name;
+        int32_t height;
+        int32_t weight;
+        uint8_t italic;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"bold 18", -18, 700, 0, "Arial, Bold, 18 pt"},
+        {"italic", -9, 400, 1, "Arial, Italic, 9 pt"},
+        {"default weight", -10, 0, 0, "Arial, Regular, 10 pt"},
+        {"semi bold italic", -11, 590, 1, "Arial, Semi Bold Italic, 11 pt"},
+        {"a cell height", 14, 900, 0, "Arial, Black, 14 pt"},
+        {"no height", 0, 300, 0, "Arial, Light"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontRecord f = FontRecord::Default();
+        f.height = c.height;
+        f.weight = c.weight;
+        f.italic = c.italic;
+        EXPECT_EQ(CFontPage::Describe(f), QString::fromLatin1(c.shown));
+    }
+
+    // Choosing Liberation Sans Bold 18 for a document font named Arial keeps the document's name
+    // (the chooser gives it back when the family drawing it is kept); both the sheet and the
+    // wizard show all that the document then holds.
+    for (const bool wizard : {false, true}) {
+        SCOPED_TRACE(wizard ? "wizard" : "sheet");
+        FakePageDocument doc(Kind::Crossword);
+        QFont chosen(QStringLiteral("Arial"));
+        chosen.setPointSize(18);
+        chosen.setBold(true);
+        prompts.AnswerFont(chosen);
+        drive = [&](CPagablePropertySheet& sheet) {
+            if (wizard) {
+                sheet.NextButton()->click();
+                sheet.NextButton()->click();
+            }
+            ASSERT_EQ(sheet.ActiveIndex(), 2);
+            Child<QPushButton>(sheet, 2, "1017")->click();
+            auto* title = Child<QLabel>(sheet, 2, "1016");
+            EXPECT_EQ(title->text(), "Arial, Bold, 18 pt");
+            // The whole text fits the label once the page is laid out again.
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width());
+            sheet.CancelButton()->click();
+        };
+        int page = wizard ? 0 : 2;
+        RunProperties(doc, wizard, page);
+    }
 }
 
 TEST_F(PropertiesSheetTest, ColoursComeFromTheChooserAndRepaintTheSwatch) {

@@ -97,11 +97,83 @@ TEST_F(WordListFixture, AddStopsAtThirtyNineWords) {
     EXPECT_TRUE(dlg.RemoveButton()->isEnabled());
     QTest::mouseClick(dlg.RemoveButton(), Qt::LeftButton);
     EXPECT_EQ(dlg.WordCount(), 38);
-    EXPECT_FALSE(dlg.RemoveButton()->isEnabled());
-    EXPECT_TRUE(dlg.ListBox()->selectedItems().isEmpty());
     EXPECT_FALSE(dlg.AddButton()->isEnabled()) << "Add follows the field, which has not changed";
     Type(dlg, "more");
     EXPECT_TRUE(dlg.AddButton()->isEnabled());
+}
+
+TEST_F(WordListFixture, RemoveAndDeleteSelectTheNextWord) {
+    CWordListDlg dlg(doc.WordStrings, doc.NoWords); // Apple, Banana, mango, zebra
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto selected = [&] {
+        const QList<QListWidgetItem*> items = dlg.ListBox()->selectedItems();
+        return items.isEmpty() ? QString() : items.first()->text();
+    };
+    // Delete in the field deletes a character, not a word.
+    Type(dlg, "kiwi");
+    dlg.ListBox()->setCurrentRow(1);
+    dlg.EditField()->setFocus();
+    dlg.EditField()->setCursorPosition(0);
+    QTest::keyClick(dlg.EditField(), Qt::Key_Delete);
+    EXPECT_EQ(dlg.EditField()->text(), "iwi");
+    EXPECT_EQ(dlg.WordCount(), 4);
+
+    struct Step {
+        const char* name;
+        bool key; // Delete in the list, else the Remove button
+        QStringList left;
+        QString next;
+    };
+    const Step steps[] = {
+        {"Delete in the middle", true, {"Apple", "mango", "zebra"}, "mango"},
+        {"Remove in the middle", false, {"Apple", "zebra"}, "zebra"},
+        {"Delete at the end", true, {"Apple"}, "Apple"},
+        {"Remove the last word", false, {}, QString()},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.key) {
+            dlg.ListBox()->setFocus();
+            QTest::keyClick(dlg.ListBox(), Qt::Key_Delete);
+        } else {
+            QTest::mouseClick(dlg.RemoveButton(), Qt::LeftButton);
+        }
+        EXPECT_EQ(dlg.Entries(), step.left);
+        EXPECT_EQ(dlg.WordCount(), step.left.size());
+        EXPECT_EQ(selected(), step.next);
+        EXPECT_EQ(dlg.RemoveButton()->isEnabled(), !step.next.isEmpty());
+    }
+}
+
+TEST_F(WordListFixture, OpensTallEnoughForFifteenWords) {
+    QList<QByteArray> words;
+    for (int i = 0; i < 20; ++i)
+        words << "WORD" + QByteArray::number(10 + i);
+    doc.SetWords(words);
+    for (uint16_t count : {uint16_t(0), uint16_t(20)}) {
+        SCOPED_TRACE(count);
+        CWordListDlg dlg(doc.WordStrings, count);
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        QListWidget* list = dlg.ListBox();
+        if (count == 0) {
+            // Fifteen rows of the list's own height fit in what it shows.
+            list->addItem(QStringLiteral("probe"));
+            EXPECT_GE(list->viewport()->height(), 15 * list->sizeHintForRow(0));
+            continue;
+        }
+        // The fifteenth word is painted whole in what the list shows.
+        const QRect row = list->visualItemRect(list->item(14));
+        EXPECT_LE(row.bottom(), list->viewport()->height() - 1);
+        const QImage shot = list->viewport()->grab().toImage();
+        const QRgb base = list->viewport()->palette().color(QPalette::Base).rgb();
+        int ink = 0;
+        for (int y = row.top(); y <= std::min(row.bottom(), shot.height() - 1); ++y)
+            for (int x = row.left(); x <= std::min(row.right(), shot.width() - 1); ++x)
+                ink += shot.pixel(x, y) != base;
+        EXPECT_GT(ink, 20);
+    }
 }
 
 TEST_F(WordListFixture, OkWritesTheSortedListAndCancelNothing) {
