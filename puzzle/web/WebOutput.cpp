@@ -50,6 +50,6 @@ void WebOutput::ExportAs(const CPageDocument& doc, bool answers) {
     if (SaveFile::WriteWhole(path, WebPage::Html(doc, answers), &error))
         return;
     prompter().Message(
-        QStringLiteral("The file could not be written to %1: %2.").arg(QDir::toNativeSeparators(path), error),
+        QStringLiteral("The web page could not be written to %1: %2.").arg(QDir::toNativeSeparators(path), error),
         MsgButtons::Ok, MsgIcon::Exclamation);
 }
