@@ -450,7 +450,13 @@
       w.found = [from, to];
       if (w.line) w.line.remove();
       w.line = lineFor(from % W, Math.floor(from / W), to % W, Math.floor(to / W), "found");
-      if (w.li) w.li.classList.add("found");
+      if (w.li && !w.li.classList.contains("found")) {
+        w.li.classList.add("found");
+        var note = document.createElement("span");
+        note.className = "sr";
+        note.textContent = " (found)";
+        w.li.appendChild(note);
+      }
     }
 
     function count() {
@@ -619,7 +625,10 @@
         w.found = null;
         if (w.line) w.line.remove();
         w.line = null;
-        if (w.li) w.li.classList.remove("found");
+        if (w.li) {
+          w.li.classList.remove("found");
+          w.li.querySelectorAll(".sr").forEach(function (n) { n.remove(); });
+        }
       });
       marks.querySelectorAll("line").forEach(function (l) { l.remove(); });
       forget();
