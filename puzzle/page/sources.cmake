@@ -28,6 +28,7 @@ list(APPEND PUZZLE_UI_SOURCES
   page/CNextPage.cpp page/CNextPage.h
   page/CPagablePropertySheet.cpp page/CPagablePropertySheet.h
   page/CPageOutput.cpp page/CPageOutput.h
+  page/ExportCommand.cpp page/ExportCommand.h
   page/CPageLayoutPage.cpp page/CPageLayoutPage.h
   page/CPropertyPage.cpp page/CPropertyPage.h
   page/CPuzzleColourDlg.cpp page/CPuzzleColourDlg.h

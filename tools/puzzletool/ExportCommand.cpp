@@ -70,6 +70,16 @@ QByteArray ExchangeBytes(const CPageDocument& doc, ExchangeFiles::Format format,
     return bytes;
 }
 
+// The suffixes, each with its dot, of the exchange formats that hold puzzles of kind.
+QStringList ExchangeSuffixes(CPageDocument::Kind kind) {
+    QStringList suffixes;
+    for (const ExchangeFiles::Format format : ExchangeFiles::kFormats) {
+        if (ExchangeFiles::Holds(format, kind))
+            suffixes << QLatin1Char('.') + ExchangeFiles::SuffixOf(format);
+    }
+    return suffixes;
+}
+
 } // namespace
 
 namespace Commands {
@@ -110,9 +120,13 @@ int Export(const QStringList& argv) {
         OutputFile::Write(out, ExchangeBytes(*doc, *exchange, path));
         return ExitOk;
     }
-    throw UsageError(QStringLiteral("%1 to %2: a .qg3 is exported as .xwd, .ipuz or .puz, a .xwd as .ipuz or "
-                                    ".puz, a .pzl as .ipuz")
-                         .arg(path, out));
+    const QStringList crossword = ExchangeSuffixes(CPageDocument::Kind::Crossword);
+    const QString orWord = QStringLiteral("or");
+    throw UsageError(
+        QStringLiteral("%1 to %2: a .qg3 is exported as %3, a .xwd as %4, a .pzl as %5")
+            .arg(path, out, ExchangeFiles::Listed(QStringList{QStringLiteral(".xwd")} + crossword, orWord),
+                 ExchangeFiles::Listed(crossword, orWord),
+                 ExchangeFiles::Listed(ExchangeSuffixes(CPageDocument::Kind::WordSearch), orWord)));
 }
 
 } // namespace Commands
