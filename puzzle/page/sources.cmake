@@ -6,6 +6,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/CPuzzleDrawer.cpp page/CPuzzleDrawer.h
   page/CXWordDrawer.cpp page/CXWordDrawer.h
   page/FontConversion.cpp page/FontConversion.h
+  page/DocumentText.cpp page/DocumentText.h
   page/EmfSurface.cpp page/EmfSurface.h
   page/FontRecord.cpp page/FontRecord.h
   page/LittleEndian.h
@@ -38,5 +39,6 @@ list(APPEND PUZZLE_UI_SOURCES
   page/CUpDownControl.cpp page/CUpDownControl.h
   page/CXWordFontDlg.cpp page/CXWordFontDlg.h
   page/CXWordNextDlg.cpp page/CXWordNextDlg.h
+  page/DocumentTextValidator.cpp page/DocumentTextValidator.h
   page/PropertiesSheet.cpp page/PropertiesSheet.h
 )
