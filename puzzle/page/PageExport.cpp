@@ -11,6 +11,7 @@
 #include "page/PngWriter.h"
 #include "page/WmfSurface.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -254,20 +255,72 @@ Error WriteBmp(const PageExport::Picture& picture, QIODevice& out, qsizetype ban
     return {};
 }
 
+// Whether the SVG generator escapes the title and description it writes into their elements (older
+// Qt versions write them as they are); found once by asking it.
+bool GeneratorEscapesTitles() {
+    static const bool escapes = [] {
+        QBuffer probe;
+        probe.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&probe);
+        svg.setSize(QSize(1, 1));
+        svg.setTitle(QStringLiteral("&"));
+        QPainter painter;
+        if (painter.begin(&svg))
+            painter.end();
+        return probe.data().contains("&amp;");
+    }();
+    return escapes;
+}
+
+// text as the generator must be given it to appear as it is in an element of the markup.
+QString SvgElementText(const QString& text) {
+    return GeneratorEscapesTitles() ? text : text.toHtmlEscaped();
+}
+
+// The generator writes a font's family into its attribute as it is: escape the families between
+// their attribute's quote and the font size the generator always writes next.
+QByteArray WithFontFamiliesEscaped(const QByteArray& svg) {
+    static const QByteArray open = "font-family=\"";
+    static const QByteArray close = "\" font-size=\"";
+    QByteArray fixed;
+    fixed.reserve(svg.size());
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype start = svg.indexOf(open, at);
+        const qsizetype end = start < 0 ? -1 : svg.indexOf(close, start + open.size());
+        if (end < 0)
+            break;
+        fixed += QByteArrayView(svg).sliced(at, start + open.size() - at);
+        const QString family = QString::fromUtf8(svg.sliced(start + open.size(), end - start - open.size()));
+        fixed += family.toHtmlEscaped().toUtf8();
+        at = end;
+    }
+    fixed += QByteArrayView(svg).sliced(at);
+    return fixed;
+}
+
 Error WriteSvg(const PageExport::Picture& picture, QIODevice& out, const QString& title) {
+    // Made whole in memory first (a page is a few hundred kilobytes at most) so that the font
+    // families can be escaped.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&out);
+    svg.setOutputDevice(&made);
     svg.setResolution(picture.dpi);
     svg.setSize(picture.size);
     svg.setViewBox(QRect(QPoint(0, 0), picture.size));
-    svg.setTitle(title);
-    svg.setDescription(QStringLiteral("A puzzle page"));
+    svg.setTitle(SvgElementText(title));
+    svg.setDescription(SvgElementText(QStringLiteral("A puzzle page")));
     QPainter painter;
     if (!painter.begin(&svg))
         return Error::Of(Code::NotMade, QStringLiteral("The SVG picture could not be made."));
     painter.fillRect(QRect(QPoint(0, 0), picture.size), Qt::white);
     picture.paint(painter);
     if (!painter.end())
+        return Error::Of(Code::NotMade, QStringLiteral("The SVG picture could not be made."));
+    const QByteArray bytes = WithFontFamiliesEscaped(made.data());
+    if (out.write(bytes) != bytes.size())
         return NotWrittenError(out);
     return {};
 }
