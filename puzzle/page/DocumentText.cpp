@@ -1,9 +1,8 @@
 #include "page/DocumentText.h"
 
 namespace {
-// The plain form of a character beyond Latin-1, or nullptr when it has none. The non-breaking space
-// is Latin-1 but is a typographic form too: the documents' texts break lines only at spaces the
-// user sees as plain ones.
+// The plain form of a character beyond Latin-1, or nullptr when it has none. The Latin-1
+// no-break space is kept: the documents store it as it is.
 const char* PlainForm(char32_t c) {
     switch (c) {
     case 0x2018: // single quotation marks, prime
@@ -28,7 +27,7 @@ const char* PlainForm(char32_t c) {
         return "-";
     case 0x2026:
         return "...";
-    case 0x00A0: // no-break spaces and spaces of other widths
+    // spaces of other widths, the narrow no-break space
     case 0x2000:
     case 0x2001:
     case 0x2002:

@@ -2,9 +2,9 @@
 // The documents keep their texts (titles, words, clues, answers) as 8-bit Latin-1 characters.
 // Text from elsewhere (typed or pasted into a dialog, another program's file, the command line)
 // comes in through here, by one table: the typographic forms that word processors and other
-// programs put in (curly quotes, dashes and the minus sign, the ellipsis, the non-breaking and
-// other spaces) become their plain forms, and any other character beyond Latin-1 is refused and
-// named, never stored as something else.
+// programs put in (curly quotes, dashes and the minus sign, the ellipsis, the narrow no-break
+// space and spaces of other widths) become their plain forms, and any other character beyond Latin-1 is
+// refused and named, never stored as something else.
 #include <QByteArray>
 #include <QString>
 

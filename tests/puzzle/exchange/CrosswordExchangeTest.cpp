@@ -51,7 +51,9 @@ TEST(CrosswordExchangeTest, IpuzHoldsTheGridNumbersSolutionAndCluesRowByRow) {
     EXPECT_EQ(solution[1].toArray(), Row({"U", "#", "O", "#", "#"}));
     EXPECT_EQ(solution[2].toArray(), Row({"P", "A", "P", "#", "#"}));
     const QJsonObject clues = j["clues"].toObject();
-    EXPECT_EQ(clues["Across"].toArray(), QJsonArray({Row({1, "Feline pet"}), Row({3, "Baby food & such"})}));
+    // The texts are in the format's HTML.
+    EXPECT_EQ(clues["Across"].toArray(),
+              QJsonArray({Row({1, "Feline pet"}), Row({3, "Baby food &amp; such"})}));
     EXPECT_EQ(clues["Down"].toArray(),
               QJsonArray({Row({1, "Drinking vessel"}), Row({2, "Spinning \"toy\""})}));
 }

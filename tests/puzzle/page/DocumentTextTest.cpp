@@ -27,7 +27,8 @@ TEST(DocumentTextTest, TypographicFormsBecomePlainAndOthersAreNamed) {
         {u"Year 5\u2019s \u2013 Animals", "Year 5's - Animals"},
         {u"\u201Cbird\u201D \u2014 caf\u00E9\u2026", "\"bird\" - caf\xE9..."},
         {u"\u201Equote\u201C \u201Aone\u2018 \u2032\u2033 \u2212 \u2011", "\"quote\" 'one' '\" - -"},
-        {u"a\u00A0b\u202Fc\u2009d\u2003e", "a b c d e"},
+        {u"a\u00A0b\u202Fc\u2009d\u2003e\u2007f", "a\xA0"
+                                                  "b c d e f"},
         {u"\u00BFQu\u00E9? \u00AB\u00BB \u00D7", "\xBFQu\xE9? \xAB\xBB \xD7"},
         {u"Ch\u00E8re \u0427\u0451", "Ch\xE8re ", U'\u0427'},
         {u"fish \U0001F41F", "fish ", U'\U0001F41F'},
