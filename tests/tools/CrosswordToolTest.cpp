@@ -112,7 +112,7 @@ TEST_F(ToolTest, TextOptionsTakeThePlainFormsOfTypographicText) {
     ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--title", QString::fromUtf16(u"Year 5\u2019s \u2013 Animals"),
                    "--box",
                    QString::fromUtf16(
-                       u"1,1,7,across,\u201Cbird\u201D\u00A0\u2014 caf\u00E9\u2026,\u2018ROBIN\u2019")})
+                       u"1,1,7,across,\u201Cbird\u201D\u2009\u2014 caf\u00E9\u2026,\u2018ROBIN\u2019")})
                   .exitCode,
               0);
     CXWordDoc doc;
