@@ -497,18 +497,19 @@ PageExport::Error PageExport::RecordMetafile(Format format, CPageDocument& docum
                                              const PaintFunction& paint, QByteArray& bytes,
                                              const MetafileSurface::Reference& reference) {
     const PaintFunction draw = OrDocumentPaint(document, paint);
+    if (format != Format::Wmf && format != Format::Emf)
+        return Error::Of(Code::Refused, QStringLiteral("This format is not a metafile."));
+    // The whole page's size first: the header that players size the picture from is the page's,
+    // and a Windows metafile's mapping is recorded before any drawing.
+    const PageSize extent = PictureExtent(document, draw, reference);
     if (format == Format::Emf) {
         EmfSurface surface(reference);
         surface.SetAnisotropicMapping(100, 100);
+        surface.SetPictureBounds(PageRect{0, 0, extent.cx, extent.cy});
         draw(surface);
         bytes = surface.Finish();
         return {};
     }
-    if (format != Format::Wmf)
-        return Error::Of(Code::Refused, QStringLiteral("This format is not a metafile."));
-    // The whole page's size first: the mapping and the header that players size the picture
-    // from are recorded before any drawing.
-    const PageSize extent = PictureExtent(document, draw, reference);
     WmfSurface surface(reference);
     surface.SetPageMapping(extent);
     surface.SetPlaceableHeader(PageRect{0, 0, extent.cx, extent.cy}, reference.dpiY);
