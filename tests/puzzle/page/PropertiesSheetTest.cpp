@@ -408,7 +408,8 @@ TEST_F(PropertiesSheetTest, TitleTypingStopsAtTheLimit) {
     EXPECT_EQ(doc.Page().Title, QByteArray(32, 'w'));
     // The character it cannot store was refused by name; the length limit cuts silently.
     ASSERT_EQ(prompts.Messages().size(), 1);
-    EXPECT_TRUE(prompts.Messages()[0].startsWith(QString::fromUtf16(u"The character \u20AC (U+20AC) cannot be stored")));
+    EXPECT_TRUE(prompts.Messages()[0].startsWith(
+        QString::fromUtf16(u"The character \u20AC (U+20AC) cannot be stored")));
 }
 
 TEST_F(PropertiesSheetTest, ALongTitleFromAFileMustBeShortenedBeforeAccepting) {

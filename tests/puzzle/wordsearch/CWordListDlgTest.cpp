@@ -68,8 +68,10 @@ TEST_F(WordListFixture, AddInsertsInOrderAndClearsTheField) {
     }
     EXPECT_EQ(dlg.EditField()->text(), QStringLiteral("Caf\u00e9 ow"));
     ASSERT_EQ(prompts.Messages().size(), 2);
-    EXPECT_TRUE(prompts.Messages()[0].startsWith(QString::fromUtf16(u"The character \u0175 (U+0175) cannot be stored")));
-    EXPECT_TRUE(prompts.Messages()[1].startsWith(QString::fromUtf16(u"The character \u20AC (U+20AC) cannot be stored")));
+    EXPECT_TRUE(prompts.Messages()[0].startsWith(
+        QString::fromUtf16(u"The character \u0175 (U+0175) cannot be stored")));
+    EXPECT_TRUE(prompts.Messages()[1].startsWith(
+        QString::fromUtf16(u"The character \u20AC (U+20AC) cannot be stored")));
 }
 
 TEST_F(WordListFixture, DuplicateIgnoringCaseIsRefused) {
