@@ -34,7 +34,7 @@ std::unique_ptr<CXWordDoc> CrosswordOf(const GeneratorState& s, const QString& p
     v.height = s.LastRow - s.FirstRow + 1;
     // The title as the page layout page takes it; the generator's font for it, at the size it
     // prints it in.
-    v.page.Title = s.PuzzleTitle.toLatin1().left(PageSettings::kTitleTypedLimit);
+    v.page.Title = Options::ToLatin1(QStringLiteral("title"), s.PuzzleTitle).left(PageSettings::kTitleTypedLimit);
     v.page.titlefont.SetFaceName(s.TitleFontName.toLatin1());
     v.page.titlefont.height = -24;
     doc.ApplySheetValues(v);
@@ -44,8 +44,10 @@ std::unique_ptr<CXWordDoc> CrosswordOf(const GeneratorState& s, const QString& p
         const QString& word = s.Words[p.WordIndex];
         grid.AppendItem(p.StartColumn - s.FirstColumn, p.StartRow - s.FirstRow, int(word.size()), across);
         ClueItem& item = grid.Items[size_t(grid.NoClues - 1)];
-        item.Clue = s.Descriptions[p.WordIndex].toLatin1();
-        item.Answer = word.toLatin1();
+        // The generator's texts may hold what the editor's 8-bit texts cannot: their plain forms, or
+        // a refusal that names the character.
+        item.Clue = Options::ToLatin1(QStringLiteral("clue"), s.Descriptions[p.WordIndex]);
+        item.Answer = Options::ToLatin1(QStringLiteral("answer"), word);
     };
     for (int i = 1; i <= s.AcrossCount; ++i)
         add(s.AcrossPlacements[i], true);
