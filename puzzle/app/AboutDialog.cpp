@@ -1,6 +1,7 @@
 #include "app/AboutDialog.h"
 
 #include "res/Pictures.h"
+#include "res/ResourceIds.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -10,7 +11,7 @@
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Brambly Ravelwick"));
     auto* icon = new QLabel(this);
-    icon->setPixmap(Pictures::Icon(128).pixmap(48, 48));
+    icon->setPixmap(Pictures::Icon(Id(ResourceId::MainFrame)).pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
 
     version_ = new QLabel(QStringLiteral("Brambly Ravelwick V2.0"), this);

@@ -17,6 +17,7 @@
 #include "framework/Prompter.h"
 #include "page/CPageDocument.h"
 #include "res/Pictures.h"
+#include "res/ResourceIds.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -64,7 +65,7 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
 void CPuzzleApp::SetUpApplication() {
     QGuiApplication::setApplicationName(QStringLiteral("puzzle"));
     QGuiApplication::setDesktopFileName(QStringLiteral("puzzle"));
-    QGuiApplication::setWindowIcon(Pictures::Icon(128));
+    QGuiApplication::setWindowIcon(Pictures::Icon(Id(ResourceId::MainFrame)));
 }
 
 CPuzzleApp::~CPuzzleApp() {

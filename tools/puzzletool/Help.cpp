@@ -1,5 +1,7 @@
 #include "Help.h"
 
+#include "exchange/ExchangeFiles.h"
+
 namespace Help {
 
 QString Main() {
@@ -233,7 +235,10 @@ Options:
 }
 
 QString Import() {
-    return QStringLiteral(R"(Usage: puzzletool import FILE.ipuz|FILE.puz -o OUT.xwd
+    QStringList files;
+    for (const QString& suffix : ExchangeFiles::ReadSuffixes())
+        files << QStringLiteral("FILE") + suffix;
+    return QStringLiteral(R"(Usage: puzzletool import %1 -o OUT.xwd
 
 Reads a crossword of another program the way the editor's File > Open does and writes it as an
 editor crossword: every run of two or more white squares an answer box, with its clue and, where
@@ -247,7 +252,8 @@ a damaged .puz checksum, a title cut to 35 characters) is noted on standard erro
 Options:
   -o, --output OUT   the crossword to write (required)
   -h, --help         show this text
-)");
+)")
+        .arg(files.join(QLatin1Char('|')));
 }
 
 } // namespace Help
