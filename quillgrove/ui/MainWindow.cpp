@@ -3,7 +3,6 @@
 #include "core/EventPacer.h"
 #include "core/GeneratorState.h"
 #include "core/LastFolder.h"
-#include "core/SettingsFile.h"
 #include "print/FontDialog.h"
 #include "print/PrintSettingsWindow.h"
 #include "ui/AboutBox.h"
@@ -476,10 +475,15 @@ void MainWindow::MessageBox(const QString& text, const QString& title, HostIcon 
     dialogs_.MessageBox(DialogParent(), text, title, icon);
 }
 
+// The forms the core shows ("Build" after opening a file without words) have their Ok only.
 void MainWindow::ShowMessageForm(MessageForm form) {
+    AskMessageForm(form);
+}
+
+int MainWindow::AskMessageForm(MessageForm form) {
     const int button = dialogs_.RunMessageForm(DialogParent(), MessageFormContent::For(form));
     state_.PlayClick();
-    commands_->AfterMessageForm(form, button);
+    return button;
 }
 
 // File requests start in the folder used last, and a file chosen makes its folder the one used.
@@ -582,10 +586,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!ending_) {
-        // Closing by the frame ends the program without any warning.
-        ending_ = true;
-        SettingsFile(state_).ExitProgram();
+    if (!ending_ && !commands_->CloseByFrame()) {
+        event->ignore(); // Cancel in the unsaved-work question keeps the window
+        return;
     }
+    ending_ = true;
     event->accept();
 }

@@ -121,6 +121,7 @@ public:
 
     // CommandHost.
     void OpenWindow(Window window) override;
+    int AskMessageForm(MessageForm form) override;
     void ShowButtonPressed(Command command, bool pressed) override;
     void MarkEnding() override { ending_ = true; }
 

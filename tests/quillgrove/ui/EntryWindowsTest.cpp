@@ -4,9 +4,11 @@
 #include "core/CrosswordBuilder.h"
 #include "ui/DescriptionsWindow.h"
 #include "ui/LetterFilter.h"
+#include "ui/LetterValidator.h"
 #include "ui/PuzzlePicture.h"
 #include "ui/WordChangesWindow.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -20,7 +22,7 @@
 
 namespace {
 
-TEST(LetterFilter, PassesLettersAsCapitalsAndBackspaceOnly) {
+TEST(LetterValidator, PassesLettersAsCapitalsAndBackspaceOnly) {
     for (int code = 0; code < 256; ++code) {
         SCOPED_TRACE(code);
         int expected = 0;
@@ -30,7 +32,7 @@ TEST(LetterFilter, PassesLettersAsCapitalsAndBackspaceOnly) {
             expected = code - 32;
         else if (code == 8)
             expected = 8;
-        EXPECT_EQ(LetterFilter::Apply(code), expected);
+        EXPECT_EQ(LetterValidator::Apply(code), expected);
     }
 }
 
@@ -151,29 +153,35 @@ TEST_F(WordsWindowTest, StoredWordsAreShownAsTheyAre) {
     EXPECT_EQ(dialogs.beeps, 1);
 }
 
-TEST_F(WordsWindowTest, DoneTakesTheWordsUpToTheFirstEmptyBox) {
+// An empty box 5 among twenty words used to end the list at four words.
+TEST_F(WordsWindowTest, DoneTakesEveryBoxThatHoldsTextInBoxOrder) {
     WordsWindow* form = OpenWordsWindow();
-    form->Box(0)->setText(QStringLiteral("CAT"));
-    form->Box(1)->setText(QStringLiteral("TEA"));
-    form->Box(3)->setText(QStringLiteral("DOG"));
-    state.Descriptions[1] = QStringLiteral("kept");
+    QStringList typed;
+    for (int k = 0; k < 20; ++k) {
+        if (k == 4 || k == 12)
+            continue;
+        typed << QString(QChar('A' + k)).repeated(3);
+        form->Box(k)->setText(typed.back());
+    }
+    state.Descriptions[5] = QStringLiteral("stays with index 5");
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
-    EXPECT_EQ(state.WordCount, 2);
-    EXPECT_EQ(state.Words[1], QStringLiteral("CAT"));
-    EXPECT_EQ(state.Words[2], QStringLiteral("TEA"));
+    ASSERT_EQ(state.WordCount, 18);
+    for (int i = 1; i <= 18; ++i)
+        EXPECT_EQ(state.Words[i], typed[i - 1]) << i;
     EXPECT_EQ(state.WordsEntered, 1);
-    EXPECT_EQ(state.Descriptions[1], QStringLiteral("kept"));
+    EXPECT_EQ(state.Descriptions[5], QStringLiteral("stays with index 5"));
     EXPECT_EQ(dialogs.Clicks(), 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->WordsEntry(), nullptr) << "closed and gone";
 
-    // The next opening shows the list; Done with every box emptied leaves no list, and Build refuses.
+    // The next opening shows the list without the gaps; Done with every box emptied leaves no list,
+    // and Build refuses.
     form = OpenWordsWindow();
-    EXPECT_EQ(form->Box(0)->text(), QStringLiteral("CAT"));
-    EXPECT_EQ(form->Box(1)->text(), QStringLiteral("TEA"));
-    EXPECT_TRUE(form->Box(2)->text().isEmpty());
-    form->Box(0)->clear();
-    form->Box(1)->clear();
+    EXPECT_EQ(form->Box(4)->text(), typed[4]);
+    EXPECT_EQ(form->Box(17)->text(), typed[17]);
+    EXPECT_TRUE(form->Box(18)->text().isEmpty());
+    for (int k = 0; k < WordsWindow::BoxCount; ++k)
+        form->Box(k)->clear();
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
     EXPECT_EQ(state.WordCount, 0);
     EXPECT_EQ(state.WordsEntered, 0);
@@ -289,6 +297,24 @@ TEST_F(DescriptionsWindowTest, ListsTheWordsSortedAndStoresTheTextOfThePreviousP
     EXPECT_EQ(state.Descriptions[1], QStringLiteral("Drink"));
 }
 
+// The list showed its first word highlighted before any pick, while what was typed then went to
+// the word picked first.
+TEST_F(DescriptionsWindowTest, NoWordLooksPickedBeforeTheFirstPick) {
+    DescriptionsWindow* form = OpenDescriptionsWindow({QStringLiteral("TEA"), QStringLiteral("CAT")});
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->WordList()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->WordList()->currentItem(), nullptr);
+    EXPECT_TRUE(form->WordList()->selectedItems().isEmpty());
+    EXPECT_EQ(state.DescriptionFirstPick, 1);
+    // The keyboard still picks: Down picks the first word.
+    QTest::keyClick(form->WordList(), Qt::Key_Down);
+    EXPECT_EQ(state.DescriptionFirstPick, 0);
+    EXPECT_EQ(state.DescriptionWord, QStringLiteral("CAT"));
+    EXPECT_EQ(form->WordList()->currentRow(), 0);
+}
+
 TEST_F(DescriptionsWindowTest, TwoIdenticalWordsBothLeadToTheFirstDescription) {
     DescriptionsWindow* form =
         OpenDescriptionsWindow({QStringLiteral("CAT"), QStringLiteral("TEA"), QStringLiteral("CAT")});
@@ -345,7 +371,9 @@ TEST_F(WordChanges, AReplacementThatFitsIsStoredRetriedAndDrawn) {
     form->Pick(0);
     EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FIX"));
     EXPECT_EQ(state.Words[3], QStringLiteral("FIX")) << "the first pick changes nothing";
-    TypeChange(form, QStringLiteral("fox"));
+    // The word shown is selected in the box: typing replaces it (it used to give FIXFOX).
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("fox"));
+    EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FOX"));
     QTest::mouseClick(form->ChangeButton(), Qt::LeftButton);
     EXPECT_EQ(state.Words[3], QStringLiteral("FIX")) << "Change only clicks";
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
