@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -58,6 +59,13 @@ DescriptionsWindow::DescriptionsWindow(GeneratorState& state, QWidget* parent)
         if (!picked.isEmpty())
             Picked(picked.front()->text());
     });
+    // The list marks its first entry as current when it gets the focus; before the first pick that
+    // looked like a word picked, while the text typed then goes to the word picked first.
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && state_.DescriptionFirstPick == 1 && list_->selectedItems().isEmpty())
+                    list_->selectionModel()->clearCurrentIndex();
+            });
 }
 
 int DescriptionsWindow::DescriptionIndex() const {

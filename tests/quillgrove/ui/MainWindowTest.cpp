@@ -1,6 +1,7 @@
 // The main window as it opens: layout in twips, menus with their access keys, toolbar, labels.
 #include "MainWindowFixture.h"
 
+#include "ui/HelpBrowser.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindowBackground.h"
 #include "ui/PictureButton.h"
@@ -264,6 +265,20 @@ TEST_F(MainWindowFixture, ShowsTheSoundSettingAndOpensHelpPagesFromToolbarAndCon
     window->HelpContentsAction()->trigger();
     ASSERT_NE(window->Help(), nullptr);
     EXPECT_TRUE(window->Help()->isVisible());
+}
+
+TEST_F(MainWindowFixture, EscapeAndCtrlWCloseTheHelpWindow) {
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        HelpWindow* help = window->OpenHelp();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        // As typed: to the widget with the keyboard, the page.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == help->Browser(); }, 2000));
+        QTest::keySequence(help->Browser(), keys);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->Help() == nullptr || !window->Help()->isVisible());
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 } // namespace
