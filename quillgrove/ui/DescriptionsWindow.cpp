@@ -1,6 +1,7 @@
 #include "ui/DescriptionsWindow.h"
 
 #include "core/GeneratorState.h"
+#include "ui/DescriptionBox.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -31,7 +32,7 @@ DescriptionsWindow::DescriptionsWindow(GeneratorState& state, QWidget* parent)
 
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
     Twips::Place(descriptionLabel, 2895, 180, 4695, 255);
-    description_ = new QPlainTextEdit(this);
+    description_ = new ::DescriptionBox(StoredTextValidator::Reporter(this, state_), this);
     description_->setFont(Twips::FormFont(9.75, false));
     Twips::Place(description_, 2895, 450, 4695, 1815);
 

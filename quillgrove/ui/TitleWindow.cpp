@@ -1,6 +1,7 @@
 #include "ui/TitleWindow.h"
 
 #include "core/GeneratorState.h"
+#include "ui/StoredTextValidator.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
@@ -68,7 +69,8 @@ TitleWindow::TitleWindow(GeneratorState& state, std::function<void()> openFontWi
     });
 
     ShowTitleFont();
-    title_->setText(state_.PuzzleTitle);
+    title_->setText(state_.PuzzleTitle); // as stored: the check is for what comes in
+    title_->setValidator(new StoredTextValidator(StoredTextValidator::Reporter(this, state_), title_));
 }
 
 void TitleWindow::ShowTitleFont() {

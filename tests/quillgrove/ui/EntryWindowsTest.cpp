@@ -2,10 +2,12 @@
 #include "MainWindowFixture.h"
 
 #include "core/CrosswordBuilder.h"
+#include "core/StoredText.h"
 #include "ui/DescriptionsWindow.h"
 #include "ui/LetterFilter.h"
 #include "ui/LetterValidator.h"
 #include "ui/PuzzlePicture.h"
+#include "ui/TitleWindow.h"
 #include "ui/WordChangesWindow.h"
 
 #include <QApplication>
@@ -433,6 +435,93 @@ TEST_F(WordChanges, TheChangeBoxFiltersTypedKeysAndTheWindowStaysUntilDealtWith)
     EXPECT_EQ(dialogs.beeps, 3);
     form->close();
     EXPECT_TRUE(form->isVisible()) << "no way out but Done or No New Words";
+}
+
+} // namespace
+
+namespace {
+
+// Text pasted from a word processor: the title lost its apostrophe and dash, and a clue beyond the
+// file's characters came back as question marks. The typographic characters now come in as their
+// plain forms and the others are left out where they come in, with a message that names them.
+TEST_F(MainWindowFixture, TheTitleAndDescriptionBoxesTakeOnlyWhatTheFileHolds) {
+    const QString typed =
+        QString::fromUtf8("Year 5\u2019s \u2013 \u201Cbird\u201D \u2014 caf\u00E9\u2026 \u0416\u00A0ok");
+    const QString kept = QString::fromUtf8("Year 5's - \"bird\" - caf\u00E9...  ok");
+    // One key per character, as typed.
+    auto typeKeys = [](QWidget* box, const QString& text) {
+        for (const uint code : text.toUcs4()) {
+            const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
+            QCoreApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
+            QCoreApplication::sendEvent(box, &release);
+        }
+    };
+    const struct {
+        const char* way;
+        std::function<void(QWidget*)> put;
+    } ways[] = {
+        {"typed", [&](QWidget* box) { typeKeys(box, typed); }},
+        {"pasted",
+         [&](QWidget* box) {
+             QGuiApplication::clipboard()->setText(typed);
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"from an input method",
+         [&](QWidget* box) {
+             QInputMethodEvent commit;
+             commit.setCommitString(typed);
+             QCoreApplication::sendEvent(box, &commit);
+         }},
+    };
+    MakeBuilt();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        {
+            SCOPED_TRACE("title");
+            ClearRecords();
+            window->Run(Command::Title, CommandOrigin::Menu);
+            TitleWindow* form = window->TitleEntry();
+            ASSERT_NE(form, nullptr);
+            form->TitleBox()->clear();
+            form->TitleBox()->setFocus();
+            way.put(form->TitleBox());
+            EXPECT_EQ(form->TitleBox()->text(), kept);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dialogs.boxes.size(), 1);
+            EXPECT_EQ(dialogs.boxes[0].text, StoredText::RefusedMessage({QString::fromUtf8("\u0416")}));
+            EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Puzzle Title"));
+            EXPECT_EQ(dialogs.beeps, 1);
+            QTest::mouseClick(form->OkButton(), Qt::LeftButton);
+            EXPECT_EQ(state.PuzzleTitle, kept);
+        }
+        {
+            SCOPED_TRACE("description");
+            ClearRecords();
+            window->Run(Command::Descriptions, CommandOrigin::Menu);
+            DescriptionsWindow* form = window->DescriptionsEntry();
+            ASSERT_NE(form, nullptr);
+            form->Pick(0);
+            form->DescriptionBox()->clear();
+            form->DescriptionBox()->setFocus();
+            way.put(form->DescriptionBox());
+            EXPECT_EQ(form->DescriptionBox()->toPlainText(), kept);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dialogs.boxes.size(), 1);
+            EXPECT_EQ(dialogs.boxes[0].text, StoredText::RefusedMessage({QString::fromUtf8("\u0416")}));
+            EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Word Descriptions"));
+            QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
+            EXPECT_EQ(state.Descriptions[1], kept) << "CAT, the first word of the list";
+        }
+    }
+    // What the program shows (a title read from a file) is shown as it is, without a message.
+    ClearRecords();
+    state.PuzzleTitle = QString::fromUtf8("\u0416 old");
+    window->Run(Command::Title, CommandOrigin::Menu);
+    EXPECT_EQ(window->TitleEntry()->TitleBox()->text(), state.PuzzleTitle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.boxes.isEmpty());
 }
 
 } // namespace
