@@ -34,7 +34,8 @@ class MainWindow : public QMainWindow, public CommandHost {
     Q_OBJECT
 public:
     // The outer size the window is laid out for (the settings' defaults), in twips: the least it
-    // opens with, as every part of it shows then.
+    // opens with, as every part of it shows then (wider by what labels wider than their design
+    // size push Picture1 to the right).
     static constexpr int DesignWidthTwips = 9225;
     static constexpr int DesignHeightTwips = 6960;
 
@@ -162,6 +163,7 @@ private:
     std::function<void()> openPrint_;
     std::function<void()> openPreview_;
     QDate today_;
+    int pictureLeft_ = 0; // Picture1's left edge in pixels, right of the labels however wide
     bool visiblePauses_ = true;
     bool ending_ = false;
 };
