@@ -63,13 +63,20 @@ constexpr int kFrameHeightTwips = 405;
 // The texts the action and event labels show, here and in the print layout: the labels are made
 // wide enough for the longest of them in the window's font.
 const char* const kActionTexts[] = {
-    " Action:  Loading Quillgrove ",     " Action:  Idle ",
-    " Action:  Initializing...",         " Action:  Building Crossword...",
-    " Action:  Retrieving saved puzzle", " Action:  Print Puzzle",
-    " Action:  Preparing Print Preview", "Saving to disk...",
-    "Retrieving from disk...",           "One Moment Please...",
+    " Action:  Idle",
+    " Action:  Loading Quillgrove ",
+    " Action:  Idle ",
+    " Action:  Initializing...",
+    " Action:  Building Crossword...",
+    " Action:  Retrieving saved puzzle",
+    " Action:  Print Puzzle",
+    " Action:  Preparing Print Preview",
+    "Saving to disk...",
+    "Retrieving from disk...",
+    "One Moment Please...",
 };
 const char* const kEventTexts[] = {
+    " Event:  Idle",
     " Event:  Initializing...",
     " Event:  Arranging Words into Crossword",
     " Event:  Analyzing puzzle/Summarizing",
@@ -227,6 +234,14 @@ void MainWindow::BuildMenus() {
     connect(contents_, &QAction::triggered, this, [this] { OpenHelp(); });
     help->addSeparator();
     add(help, QStringLiteral("&About..."), Command::About);
+}
+
+QStringList MainWindow::ActionTexts() {
+    return Texts(kActionTexts);
+}
+
+QStringList MainWindow::EventTexts() {
+    return Texts(kEventTexts);
 }
 
 QString MainWindow::DateText(const QDate& day) {

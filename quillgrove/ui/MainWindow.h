@@ -57,6 +57,9 @@ public:
     // The day shown in Label19 (today unless set).
     void SetToday(const QDate& day);
     static QString DateText(const QDate& day);
+    // The texts Label1 and Label17 show (here and in the print layout), for which they are sized.
+    static QStringList ActionTexts();
+    static QStringList EventTexts();
 
     // The print options and preview options windows come from the print layer; until one is set
     // the command stops after its checks and status text.

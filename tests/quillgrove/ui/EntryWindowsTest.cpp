@@ -475,44 +475,54 @@ TEST_F(MainWindowFixture, TheTitleAndDescriptionBoxesTakeOnlyWhatTheFileHolds) {
              QCoreApplication::sendEvent(box, &commit);
          }},
     };
+    // Each box: open its window, the box, the text it holds, then close the window as stored and
+    // give what was stored.
+    const struct {
+        const char* name;
+        const char* caption;
+        std::function<QWidget*()> open;
+        std::function<QString(QWidget*)> text;
+        std::function<QString()> store;
+    } boxes[] = {
+        {"title", "Puzzle Title",
+         [&]() -> QWidget* {
+             window->Run(Command::Title, CommandOrigin::Menu);
+             return window->TitleEntry()->TitleBox();
+         },
+         [](QWidget* box) { return static_cast<QLineEdit*>(box)->text(); },
+         [&] {
+             QTest::mouseClick(window->TitleEntry()->OkButton(), Qt::LeftButton);
+             return state.PuzzleTitle;
+         }},
+        {"description", "Word Descriptions",
+         [&]() -> QWidget* {
+             window->Run(Command::Descriptions, CommandOrigin::Menu);
+             window->DescriptionsEntry()->Pick(0); // CAT, the first word of the list
+             return window->DescriptionsEntry()->DescriptionBox();
+         },
+         [](QWidget* box) { return static_cast<QPlainTextEdit*>(box)->toPlainText(); },
+         [&] {
+             QTest::mouseClick(window->DescriptionsEntry()->DoneButton(), Qt::LeftButton);
+             return state.Descriptions[1];
+         }},
+    };
     MakeBuilt();
     for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
-        {
-            SCOPED_TRACE("title");
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(std::string(b.name) + ", " + way.way);
             ClearRecords();
-            window->Run(Command::Title, CommandOrigin::Menu);
-            TitleWindow* form = window->TitleEntry();
-            ASSERT_NE(form, nullptr);
-            form->TitleBox()->clear();
-            form->TitleBox()->setFocus();
-            way.put(form->TitleBox());
-            EXPECT_EQ(form->TitleBox()->text(), kept);
+            QWidget* box = b.open();
+            ASSERT_NE(box, nullptr);
+            QMetaObject::invokeMethod(box, "clear");
+            box->setFocus();
+            way.put(box);
+            EXPECT_EQ(b.text(box), kept);
             QCoreApplication::processEvents();
             ASSERT_EQ(dialogs.boxes.size(), 1);
             EXPECT_EQ(dialogs.boxes[0].text, StoredText::RefusedMessage({QString::fromUtf8("\u0416")}));
-            EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Puzzle Title"));
+            EXPECT_EQ(dialogs.boxes[0].title, QString::fromLatin1(b.caption));
             EXPECT_EQ(dialogs.beeps, 1);
-            QTest::mouseClick(form->OkButton(), Qt::LeftButton);
-            EXPECT_EQ(state.PuzzleTitle, kept);
-        }
-        {
-            SCOPED_TRACE("description");
-            ClearRecords();
-            window->Run(Command::Descriptions, CommandOrigin::Menu);
-            DescriptionsWindow* form = window->DescriptionsEntry();
-            ASSERT_NE(form, nullptr);
-            form->Pick(0);
-            form->DescriptionBox()->clear();
-            form->DescriptionBox()->setFocus();
-            way.put(form->DescriptionBox());
-            EXPECT_EQ(form->DescriptionBox()->toPlainText(), kept);
-            QCoreApplication::processEvents();
-            ASSERT_EQ(dialogs.boxes.size(), 1);
-            EXPECT_EQ(dialogs.boxes[0].text, StoredText::RefusedMessage({QString::fromUtf8("\u0416")}));
-            EXPECT_EQ(dialogs.boxes[0].title, QStringLiteral("Word Descriptions"));
-            QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
-            EXPECT_EQ(state.Descriptions[1], kept) << "CAT, the first word of the list";
+            EXPECT_EQ(b.store(), kept);
         }
     }
     // What the program shows (a title read from a file) is shown as it is, without a message.

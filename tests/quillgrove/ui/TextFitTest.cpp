@@ -77,43 +77,49 @@ std::string Clipped(QWidget* window) {
     return clipped.join(QLatin1Char('\n')).toStdString();
 }
 
-// The texts the status labels show (the main window's and the print layout's).
-const char* const kActionTexts[] = {
-    " Action:  Loading Quillgrove ",     " Action:  Idle ",
-    " Action:  Initializing...",         " Action:  Building Crossword...",
-    " Action:  Retrieving saved puzzle", " Action:  Print Puzzle",
-    " Action:  Preparing Print Preview", "Saving to disk...",
-    "Retrieving from disk...",           "One Moment Please...",
-};
-const char* const kEventTexts[] = {
-    " Event:  Initializing...",
-    " Event:  Arranging Words into Crossword",
-    " Event:  Analyzing puzzle/Summarizing",
-    " Event:  Preparing to display letters",
-    " Event:  Preparing to Print Puzzle",
-    " Event:  Drawing 'Boxes' to Printer",
-    " Event:  Drawing 'Boxes' to Preview",
-    " Event:  Sending Title to Printer",
-    " Event:  Sending Title to Preview",
-    " Event:  Sending Puzzle Letters to Preview",
-    " Event:  Sending Solution to Printer",
-    " Event:  Sending Clues to Printer",
-    " Event:  Sending Clues to Preview",
+// Remembers every status text a command shows.
+class RecordingMainWindow : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+    QStringList actions, events;
+    void SetActionLabel(const QString& text) override {
+        actions << text;
+        MainWindow::SetActionLabel(text);
+    }
+    void SetEventLabel(const QString& text) override {
+        events << text;
+        MainWindow::SetEventLabel(text);
+    }
 };
 
+// The event texts were cut ("Arranging Words into Crosswo").
 TEST_F(MainWindowFixture, TheMainWindowShowsEveryStatusTextWhole) {
-    EXPECT_EQ(Clipped(window.get()), "");
-    for (const char* text : kActionTexts) {
-        window->SetActionLabel(QString::fromLatin1(text));
-        EXPECT_EQ(Clipped(window.get()), "");
+    auto recording = std::make_unique<RecordingMainWindow>(state, dialogs);
+    RecordingMainWindow* w = recording.get();
+    state.SetHost(w);
+    window = std::move(recording);
+    w->SetVisiblePauses(false);
+    w->Open();
+    EXPECT_EQ(Clipped(w), "");
+    // The texts the window is sized for include those a build shows.
+    MakeBuilt();
+    window->Run(Command::New, CommandOrigin::Menu);
+    for (const QString& text : w->actions)
+        EXPECT_TRUE(text.trimmed().isEmpty() || MainWindow::ActionTexts().contains(text))
+            << text.toStdString();
+    for (const QString& text : w->events)
+        EXPECT_TRUE(MainWindow::EventTexts().contains(text)) << text.toStdString();
+    for (const QString& text : MainWindow::ActionTexts()) {
+        w->SetActionLabel(text);
+        EXPECT_EQ(Clipped(w), "");
     }
-    for (const char* text : kEventTexts) {
-        window->SetEventLabel(QString::fromLatin1(text));
-        EXPECT_EQ(Clipped(window.get()), "");
+    for (const QString& text : MainWindow::EventTexts()) {
+        w->SetEventLabel(text);
+        EXPECT_EQ(Clipped(w), "");
     }
     // The picture keeps its distance from the labels beside it.
-    EXPECT_GT(window->Picture1()->geometry().left(), window->Label17()->geometry().right());
-    EXPECT_GT(window->Picture1()->geometry().left(), window->Label1()->geometry().right());
+    EXPECT_GT(w->Picture1()->geometry().left(), w->Label17()->geometry().right());
+    EXPECT_GT(w->Picture1()->geometry().left(), w->Label1()->geometry().right());
 }
 
 TEST_F(MainWindowFixture, TheEntryWindowsShowTheirTextsWhole) {
