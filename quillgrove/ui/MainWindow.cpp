@@ -175,8 +175,8 @@ void MainWindow::BuildLabels(QWidget* central) {
     label18_ = framed(240, 5760, 1455, QString());
     label19_ = framed(1920, 5760, 1455, QString());
     // Each as wide as the longest text it shows in the window's font: the event texts were cut.
-    const int status = std::max(Twips::FitWidth(label1_, Texts(kActionTexts), 3135),
-                                Twips::FitWidth(label17_, Texts(kEventTexts), 3135));
+    const int status = std::max(Twips::FitWidth(label1_, ActionTexts(), 3135),
+                                Twips::FitWidth(label17_, EventTexts(), 3135));
     label1_->resize(status, label1_->height());
     label17_->resize(status, label17_->height());
     label18_->resize(
