@@ -6,11 +6,11 @@
 #include "ui/MainWindow.h"
 #include "ui/QtHostDialogs.h"
 #include "ui/StartupWindow.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QFont>
 
 #include <cstdio>
 
@@ -18,10 +18,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillgrove"));
     QApplication::setApplicationVersion(QStringLiteral("3.0"));
-    // The windows name the fonts of their original platform; these are metric-compatible stand-ins.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    Twips::InstallFontStandIns();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quillgrove, the crossword generator."));
