@@ -219,8 +219,9 @@ package)
   done
   args=()
   for name in pond.pzl small.xwd pets.qg3; do args+=("$work/files/$name" "$work/${name%.*}-thumbnail.png"); done
-  # The factory warns on standard error when a thumbnailer leaves files in its sandbox.
-  if ! HOME="$work" /usr/bin/python3 "$(dirname "$0")/thumbnail.py" "${args[@]}" >"$work/thumbnail.log" 2>&1; then
+  # The factory warns on standard error when a thumbnailer leaves files in its sandbox: as where
+  # no session gives a runtime folder, which Qt would otherwise make in the sandbox's /tmp.
+  if ! env -u XDG_RUNTIME_DIR HOME="$work" /usr/bin/python3 "$(dirname "$0")/thumbnail.py" "${args[@]}" >"$work/thumbnail.log" 2>&1; then
     cat "$work/thumbnail.log"
     fail "GNOME's thumbnailer factory"
   fi

@@ -21,10 +21,12 @@ void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
 // configuration in /etc/fonts, and fontconfig would then find none of the fonts a page names. The
 // suite installs a configuration of its own for that case, in share/puzzle beside the tool's bin.
 void FindFontsWithoutTheSystemConfiguration() {
-    if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") || QFileInfo::exists(QStringLiteral("/etc/fonts/fonts.conf")))
+    if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") ||
+        QFileInfo::exists(QStringLiteral("/etc/fonts/fonts.conf")))
         return;
     const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
-    const QString conf = QDir::cleanPath(program.dir().filePath(QStringLiteral("../share/puzzle/fonts.conf")));
+    const QString conf =
+        QDir::cleanPath(program.dir().filePath(QStringLiteral("../share/puzzle/fonts.conf")));
     if (QFileInfo::exists(conf))
         qputenv("FONTCONFIG_FILE", QFile::encodeName(conf));
 }
