@@ -125,6 +125,14 @@ puzzletool import old.puz --output |b.xwd folder
 puzzletool export b.xwd -o |b.xwd folder old.ipuz old.puz
 puzzletool info |a.pzl b.xwd c.qg3 folder
 CASES
+  # What the completion offers comes from the help texts: every option they list must be one the
+  # command takes.
+  for command in $("$tool" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\) .*/\1/p'); do
+    for option in $("$tool" "$command" --help | sed -n '/^Options:/,/^$/s/^  \(-.*\)   .*/\1/p' | grep -o -- '-[-a-z]\+'); do
+      "$tool" "$command" "$option" 2>&1 </dev/null | grep -q "unknown option" &&
+        fail "puzzletool $command --help lists $option, which the command does not take"
+    done
+  done
   finish
   ;;
 
