@@ -17,24 +17,8 @@ set -uo pipefail
 
 mode=${1:?mode} build=${2:?build folder} prefix=${3:?prefix}
 fixtures=${4:-}
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-need() {
-  command -v "$1" >/dev/null 2>&1 && return 0
-  echo "FAIL: $1 is not installed: install the Debian package $2 (./run test installs it)"
-  exit 1
-}
-finish() {
-  if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-  fi
-  echo "all checks passed"
-  exit 0
-}
+# shellcheck source=tests/install/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/suite-install-check.XXXXXX")
 xvfb_pid=
