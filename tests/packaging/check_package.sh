@@ -25,13 +25,15 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/suite-package-check.XXXXXX")
 installed_by_us=
 cleanup() {
   if [ -n "$installed_by_us" ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 puzzle-suite >>"$work/purge.log" 2>&1 ||
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=60 puzzle-suite >>"$work/purge.log" 2>&1 ||
       { cat "$work/purge.log"; echo "FAIL: could not purge puzzle-suite"; }
   fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
+# Every step is bounded (apt's lock wait, the thumbnailer) well within the test's time limit, so
+# the package is purged before CTest would have to kill the test.
 
 tool="$build/tools/puzzletool/puzzletool"
 man_dir="$build/packaging/man"
@@ -167,7 +169,7 @@ package)
   done
 
   installed_by_us=yes
-  if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" \
+  if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=60 "$deb" \
     >"$work/install.log" 2>&1; then
     cat "$work/install.log"
     fail "apt-get install $deb"
@@ -213,7 +215,7 @@ package)
   for name in pond.pzl small.xwd pets.qg3; do args+=("$work/files/$name" "$work/${name%.*}-thumbnail.png"); done
   # The factory warns on standard error when a thumbnailer leaves files in its sandbox: as where
   # no session gives a runtime folder, which Qt would otherwise make in the sandbox's /tmp.
-  if ! env -u XDG_RUNTIME_DIR HOME="$work" /usr/bin/python3 "$(dirname "$0")/thumbnail.py" "${args[@]}" >"$work/thumbnail.log" 2>&1; then
+  if ! env -u XDG_RUNTIME_DIR HOME="$work" timeout 120 /usr/bin/python3 "$(dirname "$0")/thumbnail.py" "${args[@]}" >"$work/thumbnail.log" 2>&1; then
     cat "$work/thumbnail.log"
     fail "GNOME's thumbnailer factory"
   fi
@@ -232,7 +234,7 @@ package)
   done
 
   # Purged, nothing of the suite is left, nor in the caches that the triggers rebuilt.
-  if DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=300 puzzle-suite >"$work/purge.log" 2>&1; then
+  if DEBIAN_FRONTEND=noninteractive apt-get purge -y -q -o DPkg::Lock::Timeout=60 puzzle-suite >"$work/purge.log" 2>&1; then
     installed_by_us=
   else
     cat "$work/purge.log"
