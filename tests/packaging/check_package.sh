@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The suite as Debian installs it.
-#   check_package.sh manuals BUILD_DIR
-#       the manual pages render without a warning, and puzzletool(1) has a section for every
-#       command that puzzletool --help lists, naming every option of that command's --help.
+#   check_package.sh manuals BUILD_DIR VERSION
+#       every program answers --version with the suite's version, without a display; the manual
+#       pages render without a warning, and puzzletool(1) has a section for every command that
+#       puzzletool --help lists, naming every option of that command's --help.
 #   check_package.sh completion BUILD_DIR
 #       the bash completion, in a bash with bash-completion loaded, completes commands, options,
 #       option values and file names by extension.
@@ -61,6 +62,13 @@ complete_line() {
 case "$mode" in
 manuals)
   need man man-db
+  version=${3:?version}
+  for program in puzzle/puzzle quillgrove/quillgrove tools/puzzletool/puzzletool; do
+    name=${program##*/}
+    got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$build/$program" --version 2>&1)
+    [ "$got" = "$name $version" ] || fail "$name --version: '$got', not '$name $version'"
+    zgrep -qF "\"puzzle\\-suite $version\"" "$man_dir/$name.1.gz" || fail "$name(1) does not give the version $version"
+  done
   for page in puzzle quillgrove puzzletool; do
     file="$man_dir/$page.1.gz"
     [ -f "$file" ] || { fail "$file was not made"; continue; }
@@ -115,7 +123,8 @@ CASES
   # command takes.
   for command in $("$tool" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\) .*/\1/p'); do
     for option in $("$tool" "$command" --help | sed -n '/^Options:/,/^$/s/^  \(-.*\)   .*/\1/p' | grep -o -- '-[-a-z]\+'); do
-      "$tool" "$command" "$option" 2>&1 </dev/null | grep -q "unknown option" &&
+      out=$("$tool" "$command" "$option" 2>&1 </dev/null)
+      [[ $out == *"unknown option"* ]] &&
         fail "puzzletool $command --help lists $option, which the command does not take"
     done
   done
@@ -147,7 +156,7 @@ package)
   /usr/bin/python3 -c 'import gi; gi.require_version("GnomeDesktop", "3.0")' 2>/dev/null ||
     { echo "FAIL: GNOME's thumbnailer factory is not installed: install gir1.2-gnomedesktop-3.0, gnome-desktop3-data and python3-gi (./run test installs them)"; exit 1; }
   [ "$(id -u)" -eq 0 ] || { echo "FAIL: installing the package needs root (CI runs the tests as root)"; exit 1; }
-  if dpkg-query -W -f='${Status}' puzzle-suite 2>/dev/null | grep -q "installed"; then
+  if [[ $(dpkg-query -W -f='${Status}' puzzle-suite 2>/dev/null) == *" installed" ]]; then
     echo "FAIL: puzzle-suite is already installed on this machine; this test installs and purges its own"
     exit 1
   fi
@@ -158,14 +167,18 @@ package)
     fail "cpack"
     finish
   fi
-  deb=$(ls "$work"/package/puzzle-suite_"$version"_*.deb 2>/dev/null | head -1)
+  debs=("$work"/package/puzzle-suite_"$version"_*.deb)
+  deb=${debs[0]}
+  [ -f "$deb" ] || deb=
   [ -n "$deb" ] || { cat "$work/cpack.log"; fail "cpack made no puzzle-suite_${version}_*.deb"; finish; }
   lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian finds errors"; }
   grep '^W: ' "$work/lintian.log"
-  dpkg-deb -f "$deb" Depends | grep -q 'fonts-liberation2' || fail "the package does not depend on fonts-liberation2"
-  dpkg-deb -f "$deb" Depends | grep -q 'libqt6gui6' || fail "the package's dependencies were not worked out from the programs"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  [[ $depends == *fonts-liberation2* ]] || fail "the package does not depend on fonts-liberation2: $depends"
+  [[ $depends == *libqt6gui6* ]] || fail "the package's dependencies were not worked out from the programs: $depends"
+  control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
   for script in preinst postinst prerm postrm; do
-    dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -q "^\./$script\$" && fail "the package has a $script script"
+    grep -qx "\./$script" <<<"$control" && fail "the package has a $script script"
   done
 
   installed_by_us=yes
