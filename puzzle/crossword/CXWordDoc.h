@@ -3,7 +3,7 @@
 // crossword commands, and the ".xwd" record inside the compound file's "Contents" stream.
 #include "crossword/CXWordGrid.h"
 #include "page/CPageDocument.h"
-#include "page/CXWordDrawer.h"
+#include "crossword/CXWordDrawer.h"
 
 class CXWordDoc : public CPageDocument {
     Q_OBJECT

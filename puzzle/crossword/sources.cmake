@@ -3,6 +3,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   crossword/ClueItem.h
   crossword/CrosswordDialogs.cpp crossword/CrosswordDialogs.h
   crossword/CXWordDoc.cpp crossword/CXWordDoc.h
+  crossword/CXWordDrawer.cpp crossword/CXWordDrawer.h
   crossword/CXWordGrid.cpp crossword/CXWordGrid.h
   crossword/XWordFile.cpp crossword/XWordFile.h
 )

@@ -1,8 +1,8 @@
 #include "embed/ItemPicture.h"
 
 #include "crossword/CXWordDoc.h"
-#include "page/CPuzzleDrawer.h"
-#include "page/CXWordDrawer.h"
+#include "wordsearch/CPuzzleDrawer.h"
+#include "crossword/CXWordDrawer.h"
 #include "page/PageExport.h"
 #include "page/PainterSurface.h"
 #include "wordsearch/CPuzzleDoc.h"

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -54,14 +55,14 @@ void CPrintJob::SetPreviewStep(PreviewStep step) {
 bool CPrintJob::Print(bool withDialog) {
     QPrinter& printer = Printer();
     printer.setDocName(document_.Title());
-    // The document has one page; a range or "current page" choice has nothing else to pick.
     printer.setPrintRange(QPrinter::AllPages);
     printer.setFromTo(0, 0);
     if (withDialog) {
         QPrintDialog dialog(&printer, parent_);
-        dialog.setMinMax(1, 1);
+        // The sheets on the paper as it is set up now; the dialog may change it, and the page is
+        // placed again on the paper chosen.
+        dialog.setMinMax(1, Sheets(printer).SheetCount());
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         const DialogStep& step = DialogStepSlot();
         const bool accepted = step ? step(dialog) : dialog.exec() == QDialog::Accepted;
@@ -79,12 +80,13 @@ bool CPrintJob::Print(bool withDialog) {
 void CPrintJob::Preview() {
     QPrinter& printer = Printer();
     printer.setDocName(document_.Title());
+    printer.setPrintRange(QPrinter::AllPages);
     QPrintPreviewDialog dialog(&printer, parent_);
     dialog.setWindowTitle(QStringLiteral("Print Preview - %1").arg(document_.Title()));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [this](QPrinter* p) {
         QPainter painter;
         if (painter.begin(p))
-            PaintPage(painter, *p);
+            PaintSheets(painter, *p);
     });
     const PreviewStep& step = PreviewStepSlot();
     if (step)
@@ -94,19 +96,32 @@ void CPrintJob::Preview() {
 }
 
 bool CPrintJob::PrintPage(QPrinter& printer) {
+    int first = 0;
+    int last = INT_MAX;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage() - 1;
+        last = std::max(first, printer.toPage() - 1);
+    }
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    PaintPage(painter, printer);
-    return painter.end();
+    const bool printed = PaintSheets(painter, printer, first, last);
+    return painter.end() && printed;
 }
 
-int CPrintJob::CentringShift(int area, int extent) {
-    return PrintableDocument::CentringShift(area, extent);
+SheetLayout CPrintJob::Sheets(QPrinter& printer) {
+    return document_.SheetsOn(printer, QSize(printer.width(), printer.height()), printer.logicalDpiY());
 }
 
-void CPrintJob::PaintPage(QPainter& painter, QPrinter& printer) {
+bool CPrintJob::PaintSheets(QPainter& painter, QPrinter& printer, int first, int last) {
     // The painter's origin is the top-left corner of the printable area; one unit is one dot.
-    document_.PaintOnSheet(painter, printer, QSize(printer.width(), printer.height()), printer.logicalDpiY(),
-                           paint_);
+    const SheetLayout sheets = Sheets(printer);
+    last = std::min(last, sheets.SheetCount() - 1);
+    first = std::min(first, last);
+    for (int sheet = first; sheet <= last; ++sheet) {
+        if (sheet > first && !printer.newPage())
+            return false;
+        document_.PaintSheet(painter, printer, printer.logicalDpiY(), sheets, sheet, paint_);
+    }
+    return true;
 }

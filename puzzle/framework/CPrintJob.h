@@ -1,9 +1,13 @@
 #pragma once
-// Prints the one page of a printable document, or shows it in print preview. The page is laid out and
+// Prints the page of a printable document, or shows it in print preview. The page is laid out and
 // painted on the printer itself (fonts realised at the printer's resolution, one logical unit per
 // printer dot), from the top-left corner of the printable area, or centred there when the page
-// settings ask for it. The dialogs run through replaceable steps so that tests never block.
+// settings ask for it; a page longer than the paper goes on over as many sheets as it needs
+// (SheetLayout). The dialogs run through replaceable steps so that tests never block.
+#include "framework/SheetLayout.h"
+
 #include <QString>
+#include <climits>
 #include <functional>
 
 class Canvas;
@@ -38,15 +42,18 @@ public:
     bool Print(bool withDialog);
     void Preview();
 
-    // Paints the one page on printer, centred when the document asks for it. False when the
-    // printer could not be started.
+    // Prints the page's sheets on printer (those of the page range chosen in the print dialog, if
+    // any). False when the printer could not be started.
     bool PrintPage(QPrinter& printer);
-    // The page on a painter that is active on printer (also the preview's pages).
-    void PaintPage(QPainter& painter, QPrinter& printer);
+    // The sheets the page takes on printer's paper.
+    SheetLayout Sheets(QPrinter& printer);
+    // Sheets first to last (from 0) on a painter that is active on printer, each but the first on a
+    // new page (also the preview's pages). False when the printer took no new page.
+    bool PaintSheets(QPainter& painter, QPrinter& printer, int first = 0, int last = INT_MAX);
 
     // The shift that centres an extent in an area: half the free space, truncated toward zero, so
     // a page larger than the area is cut off equally on both sides.
-    static int CentringShift(int area, int extent);
+    static int CentringShift(int area, int extent) { return SheetLayout::CentringShift(area, extent); }
 
 private:
     PrintableDocument& document_;

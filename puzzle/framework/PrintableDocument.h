@@ -4,8 +4,10 @@
 // The framework's views, print job and application deal in these; the program's documents
 // implement them.
 #include "framework/CDocument.h"
+#include "framework/SheetLayout.h"
 
 #include <QSize>
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -31,12 +33,21 @@ public:
     // Whether a printed page is centred in the printable area rather than set at its top left.
     virtual bool CentredWhenPrinted() const = 0;
 
-    // The page on a sheet as printing places it, with paint drawing it on a canvas at dpi: at the
-    // top-left corner of the printable area (painter's origin, one unit a dot of device), or
-    // centred in it when the page asks for that (a page larger than the area is cut off equally on
-    // both sides). Printing and the PDF sheets of an export both place pages through it.
-    void PaintOnSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
-                      const std::function<void(Canvas&)>& paint);
-    // The shift that centres extent in area: half the free space, truncated toward zero.
-    static int CentringShift(int area, int extent) { return (area - extent) / 2; }
+    // What the last layout tells about the page for placing it on sheets: its extent, the width
+    // that must fit across a sheet and where it may be cut.
+    virtual SheetLayout::Page PageForSheets() = 0;
+    // Texts of the page are painted only where their top lies in rows top to bottom (bottom
+    // excluded) of the page, until set back to everything: a sheet then holds only its own lines,
+    // also for a reader that ignores clipping (text search, copy, pdftotext).
+    virtual void LimitTextsTo(int top, int bottom) = 0;
+    void LimitTextsToAll() { LimitTextsTo(INT_MIN, INT_MAX); }
+
+    // The sheets the page takes as printing places it on paper whose printable area is printable
+    // dots, laid out on device at dpi (see SheetLayout).
+    SheetLayout SheetsOn(QPaintDevice& device, QSize printable, int dpi);
+    // Sheet number sheet (from 0) of sheets on painter, whose origin is the top-left corner of the
+    // printable area, with paint drawing the page on a canvas at dpi (one unit a dot of device).
+    // Printing, the print preview and the PDF sheets of an export all place pages through it.
+    void PaintSheet(QPainter& painter, QPaintDevice& device, int dpi, const SheetLayout& sheets, int sheet,
+                    const std::function<void(Canvas&)>& paint);
 };

@@ -13,6 +13,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/Paper.cpp framework/Paper.h
   framework/Prompter.cpp framework/Prompter.h
   framework/PrintableDocument.cpp framework/PrintableDocument.h
+  framework/SheetLayout.cpp framework/SheetLayout.h
   framework/RecentFileList.cpp framework/RecentFileList.h
   framework/RegularFile.cpp framework/RegularFile.h
   framework/SaveFile.cpp framework/SaveFile.h

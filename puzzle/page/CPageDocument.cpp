@@ -4,6 +4,8 @@
 #include "page/PainterSurface.h"
 #include "page/RunProperties.h"
 
+#include <algorithm>
+
 CPageDocument::CPageDocument(QObject* parent) : PrintableDocument(parent) {}
 
 std::unique_ptr<Canvas> CPageDocument::CanvasOn(QPainter& painter, QPaintDevice* reference, int dpiY) const {
@@ -23,6 +25,19 @@ void CPageDocument::DrawPageOn(Canvas& canvas) {
 QSize CPageDocument::PageExtent() {
     const PageSize extent = Drawer().PageExtent;
     return QSize(extent.cx, extent.cy);
+}
+
+SheetLayout::Page CPageDocument::PageForSheets() {
+    const CPageDrawer& drawer = Drawer();
+    SheetLayout::Page page;
+    page.extent = PageExtent();
+    page.width = std::max(drawer.PageExtent.cx, drawer.TitleRect.right);
+    page.cuts = drawer.PageCuts;
+    return page;
+}
+
+void CPageDocument::LimitTextsTo(int top, int bottom) {
+    Drawer().TextRows = {top, bottom};
 }
 
 void CPageDocument::Refresh(QObject* sender) {

@@ -41,6 +41,8 @@ public:
     void DrawPageOn(Canvas& canvas) override;
     QSize PageExtent() override;
     bool CentredWhenPrinted() const override { return page_.Centre != 0; }
+    SheetLayout::Page PageForSheets() override;
+    void LimitTextsTo(int top, int bottom) override;
 
     PageSettings& Page() { return page_; }
     const PageSettings& Page() const { return page_; }

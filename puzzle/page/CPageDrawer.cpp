@@ -42,7 +42,8 @@ const QByteArray& CPageDrawer::Letter(char letter) {
 }
 
 std::vector<PageText> CPageDrawer::TextsReaching(std::vector<PageText> texts, Surface& surface,
-                                                 const PageRect& bounds) {
+                                                 const PageRect& bounds) const {
+    std::erase_if(texts, [&](const PageText& t) { return t.y < TextRows.top || t.y >= TextRows.bottom; });
     if (bounds == Surface::Everywhere)
         return texts;
     std::erase_if(texts, [&](const PageText& t) {

@@ -2,6 +2,7 @@
 // Lays out and paints one puzzle page. The fields are the results of the last layout, in logical
 // units of the surface it ran on; the views read them back for hit testing and centring. The two
 // document types each have their own variant (CPuzzleDrawer, CXWordDrawer).
+#include "framework/SheetLayout.h"
 #include "page/PageGeometry.h"
 #include "page/Surface.h"
 
@@ -39,6 +40,16 @@ public:
     int32_t NumberOffset = 0;
     PageSize LetterOffset;
 
+    // Where the last layout lets a printed page be cut onto another sheet: between the lines of its
+    // word or clue list, never through the title or the grid. Empty when the list is not shown.
+    std::vector<SheetLayout::Cut> PageCuts;
+    // The rows of the page whose texts are painted: a text whose top lies outside them is left out
+    // (a sheet of a page cut onto several sheets holds only its own lines). Not a layout result.
+    struct Rows {
+        int32_t top = INT32_MIN;
+        int32_t bottom = INT32_MAX;
+    } TextRows;
+
     // The title box from the title's extent in the selected (title) font, then the grid of columns by
     // rows squares under it: two thirds of a square below a title, LineWidth below an empty one.
     // CellSize and LineWidth must be set first.
@@ -56,9 +67,9 @@ protected:
                      const std::function<int64_t(int32_t column, int32_t row)>& colourOf) const;
     // What a paint limited to bounds needs of these: the texts (measured in the selected font) and
     // the lines (drawn with a pen lineWidth wide, with round ends) that can reach it. Everything
-    // when bounds is everywhere.
-    static std::vector<PageText> TextsReaching(std::vector<PageText> texts, Surface& surface,
-                                               const PageRect& bounds);
+    // when bounds is everywhere. Texts outside TextRows are left out whatever the bounds.
+    std::vector<PageText> TextsReaching(std::vector<PageText> texts, Surface& surface,
+                                        const PageRect& bounds) const;
     static std::vector<PageLine> LinesReaching(std::vector<PageLine> lines, int32_t lineWidth,
                                                const PageRect& bounds);
     // The text of one letter, shared: a grid's hundreds of letters take no memory of their own.

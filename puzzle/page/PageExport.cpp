@@ -354,10 +354,17 @@ PageExport::Picture PageExport::Fitted(const Picture& picture, int side) {
     return fitted;
 }
 
-void PageExport::PaintOnSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
-                              CPageDocument& document, const PaintFunction& paint) {
+int PageExport::SheetCount(CPageDocument& document, QPaintDevice& device, QSize printable, int dpi) {
+    return document.SheetsOn(device, printable, dpi).SheetCount();
+}
+
+void PageExport::PaintSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
+                            CPageDocument& document, const PaintFunction& paint, int index) {
     const PaintFunction draw = OrDocumentPaint(document, paint);
-    document.PaintOnSheet(painter, device, printable, dpi, [&draw](Canvas& canvas) {
+    const SheetLayout sheets = document.SheetsOn(device, printable, dpi);
+    if (index < 0 || index >= sheets.SheetCount())
+        return;
+    document.PaintSheet(painter, device, dpi, sheets, index, [&draw](Canvas& canvas) {
         if (auto* surface = dynamic_cast<Surface*>(&canvas))
             draw(*surface);
     });
@@ -367,11 +374,17 @@ PageExport::SheetSet PageExport::DocumentSheets(CPageDocument& document, Key key
                                                 const PaintFunction& paint) {
     const PaintFunction draw = OrDocumentPaint(document, paint);
     auto sheetWith = [&document, draw](std::optional<bool> answers) {
-        return Sheet{
-            [&document, draw, answers](QPainter& painter, QPaintDevice& device, QSize printable, int dpi) {
-                AnswersFor shown(document, answers);
-                PaintOnSheet(painter, device, printable, dpi, document, draw);
-            }};
+        Sheet sheet;
+        sheet.paint = [&document, draw, answers](QPainter& painter, QPaintDevice& device, QSize printable,
+                                                 int dpi, int index) {
+            AnswersFor shown(document, answers);
+            PaintSheet(painter, device, printable, dpi, document, draw, index);
+        };
+        sheet.count = [&document, answers](QPaintDevice& device, QSize printable, int dpi) {
+            AnswersFor shown(document, answers);
+            return SheetCount(document, device, printable, dpi);
+        };
+        return sheet;
     };
     SheetSet set;
     // With a key the puzzle sheet is the one to solve, so its answers are hidden.
@@ -426,14 +439,18 @@ PageExport::Error PageExport::WriteSheets(const std::vector<Sheet>& sheets, cons
     if (!painter.begin(&writer))
         return Error::Of(Code::NotMade, QStringLiteral("The PDF document could not be made."));
     const int at = writer.resolution();
+    const QSize printable(writer.width(), writer.height());
     bool first = true;
     for (const Sheet& sheet : sheets) {
-        if (!first && !writer.newPage()) {
-            painter.end();
-            return NotWrittenError(out);
+        const int count = sheet.count ? sheet.count(writer, printable, at) : 1;
+        for (int index = 0; index < count; ++index) {
+            if (!first && !writer.newPage()) {
+                painter.end();
+                return NotWrittenError(out);
+            }
+            first = false;
+            sheet.paint(painter, writer, printable, at, index);
         }
-        first = false;
-        sheet.paint(painter, writer, QSize(writer.width(), writer.height()), at);
     }
     if (!painter.end())
         return NotWrittenError(out);

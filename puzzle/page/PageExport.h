@@ -6,8 +6,9 @@
 //     the other, so that memory does not grow with the resolution; at most kMaxRasterSide dots
 //     a side;
 //   - SVG pictures;
-//   - PDF documents of sheets of paper, each page placed on its sheet as printing places it, with
-//     answer key sheets and several documents in one file for booklets.
+//   - PDF documents of sheets of paper, each page placed on its sheets as printing places it (a
+//     page longer than the paper going on over further sheets), with answer key sheets and several
+//     documents in one file for booklets.
 // A document, a format and options come in; bytes or a file go out, and a refusal comes back as an
 // error value (never a message box), for the caller to show or print.
 //
@@ -97,10 +98,14 @@ public:
         std::function<void(QPainter&)> paint;
     };
 
-    // A sheet of paper: painted on a painter whose origin is the top-left corner of the printable
-    // area, printable dots wide and high, at dpi; device is where fonts are measured.
+    // A page on paper, on one sheet or on several: count tells how many it takes (one when unset)
+    // and paint paints the sheet of that index (from 0) on a painter whose origin is the top-left
+    // corner of the printable area, printable dots wide and high, at dpi; device is where fonts are
+    // measured.
     struct Sheet {
-        std::function<void(QPainter& painter, QPaintDevice& device, QSize printable, int dpi)> paint;
+        std::function<void(QPainter& painter, QPaintDevice& device, QSize printable, int dpi, int index)>
+            paint;
+        std::function<int(QPaintDevice& device, QSize printable, int dpi)> count;
     };
     // The sheets one document gives: its puzzle, and its answer key.
     struct SheetSet {
@@ -155,11 +160,11 @@ public:
     // everything was written; otherwise an existing file of that name stays as it was.
     static Error WriteFile(const QString& path, const std::function<Error(QIODevice&)>& write);
 
-    // The page on a sheet as printing places it: at the top-left corner of the printable area, or
-    // centred in it when the page asks for that (a page larger than the area is cut off equally
-    // on both sides).
-    static void PaintOnSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
-                             CPageDocument& document, const PaintFunction& paint);
+    // The page on sheets as printing places it (see SheetLayout): the sheets it takes, and sheet
+    // index of them painted.
+    static int SheetCount(CPageDocument& document, QPaintDevice& device, QSize printable, int dpi);
+    static void PaintSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
+                           CPageDocument& document, const PaintFunction& paint, int index);
     // The PDF's title for a document: its page title, or its name when the page has none.
     static QString DocumentTitle(const CPageDocument& document);
 };

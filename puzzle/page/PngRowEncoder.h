@@ -1,22 +1,21 @@
 #pragma once
 // The image data of a PNG picture (one zlib stream, as the IDAT chunks carry it) from rows of
-// 32-bit dots, compressed by an encoder made for pages rather than by a general one.
+// 32-bit dots, compressed by zlib.
 //
-// A page is flat colour with lines and letters: most dots equal the dot above them, and most of
-// the others differ from the dot above as their left neighbour does (a horizontal line across a
-// fill, the inside of a wide letter). So every row is filtered against the row above (PNG's Up
-// filter: each byte less the byte above), and a dot whose difference is the same as its left
-// neighbour's is a copy from three bytes back (a flat area is a run of zeros, copied in 258-byte
-// pieces). Only the remaining dots become literals. The literals and copies are Huffman coded
-// with codes made for each block of rows (as deflate's dynamic blocks are), and the checksum of a
-// copied run is worked out from its length instead of byte by byte. That takes a fraction of the
-// time of zlib's fastest level over the same bytes and gives smaller files for pages; a picture
-// of noise comes out somewhat larger than the raw bytes.
+// A page is flat colour with lines and letters: most dots equal the dot above them. So every row
+// is filtered against the row above (PNG's Up filter: each byte less the byte above) and deflated
+// with run-length matches only (zlib's Z_RLE), which finds the long runs of zeros a page gives at a
+// fraction of the time of a search for matches further back, and leaves noise near its raw size.
+//
+// The rows of each AddRows call are cut into pieces that are filtered and deflated on as many
+// threads as the process may run on, each piece an independent run of deflate blocks ended on a
+// byte (a sync flush), so that the pieces joined in order are one stream; their Adler-32 checksums
+// are combined. Memory follows the rows of one call, never the whole picture.
 //
 // One encoder writes one stream; its rows may come in any number of calls, and it may be used
-// from one thread at a time (any thread).
+// from one thread at a time (any thread). A failure of zlib to start (no memory) throws
+// std::bad_alloc.
 #include <QByteArray>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -33,34 +32,22 @@ public:
     // The bytes of the stream completed so far, removed from the encoder.
     QByteArray TakeBytes();
 
-    // The most a block holds before it is closed at the end of a row.
-    static constexpr size_t kBlockTokens = 1 << 15;
+    // The fewest filtered bytes a piece is given to deflate on a thread of its own.
+    static constexpr qsizetype kPieceBytes = 256 * 1024;
+    // The most pieces deflated at once: each holds a deflate state of about half a megabyte.
+    static constexpr int kMostThreads = 8;
 
 private:
-    void AddRow(const uint32_t* row, const uint32_t* above);
-    void Literal(uint32_t byte);
-    // The three bytes of a dot's difference (red first in the low byte) as literals.
-    void LiteralDot(uint32_t difference);
-    // count dots, each with the same difference (three bytes, red first in the low byte) as the
-    // dot before them.
-    void Copies(uint32_t difference, int count);
-    void EndBlock();
-    // Room for bytes more in bytes_ beyond used_.
-    void Reserve(qsizetype bytes);
-    void Put(uint32_t bits, int count);
-    void AlignToByte();
+    // One piece: its deflate blocks, the Adler-32 checksum and the length of its filtered bytes.
+    struct Piece {
+        QByteArray blocks;
+        uint32_t adler = 1;
+        qsizetype length = 0;
+    };
+    static Piece Deflate(const uchar* first, qsizetype stride, int count, const uint32_t* above, int width);
 
     int width_;
     std::vector<uint32_t> above_; // the last row added, zeros before the first
-    // Literal bytes (0-255) and copies (256 + length - 3) of the block being gathered: the first
-    // tokenCount_ of tokens_.
-    std::vector<uint16_t> tokens_;
-    size_t tokenCount_ = 0;
-    std::array<uint32_t, 286> frequencies_{};
-    uint32_t sum1_ = 1; // the Adler-32 checksum of the filtered rows so far
-    uint32_t sum2_ = 0;
-    QByteArray bytes_; // the first used_ bytes are the stream's
-    qsizetype used_ = 0;
-    uint64_t bits_ = 0; // bits not yet in bytes_, the first in the lowest place
-    int bitCount_ = 0;
+    uint32_t adler_ = 1;          // the Adler-32 checksum of the filtered rows so far
+    QByteArray bytes_;            // the stream's bytes not yet taken
 };

@@ -3,8 +3,6 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/BoundsSurface.h
   page/CPageDocument.cpp page/CPageDocument.h
   page/CPageDrawer.cpp page/CPageDrawer.h
-  page/CPuzzleDrawer.cpp page/CPuzzleDrawer.h
-  page/CXWordDrawer.cpp page/CXWordDrawer.h
   page/FontConversion.cpp page/FontConversion.h
   page/EmfSurface.cpp page/EmfSurface.h
   page/FontRecord.cpp page/FontRecord.h

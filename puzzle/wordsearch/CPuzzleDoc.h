@@ -4,7 +4,7 @@
 // size, shape and levels by PlaceWords whenever one of them changes; nothing edits single letters.
 // Stored in ".pzl" files: "Puzz", version 6, tagged fields, "end".
 #include "page/CPageDocument.h"
-#include "page/CPuzzleDrawer.h"
+#include "wordsearch/CPuzzleDrawer.h"
 
 #include <array>
 #include <cstdint>

@@ -43,9 +43,13 @@ public:
     // taken over.
     static bool TakeOverWorkingDirectoryFiles();
 
+    // Reads the settings file over the state's values and does nothing else: no message, no file
+    // written or taken over. False when it is missing or malformed; the lines read before a fault
+    // have set their fields, as they do for LoadSettings.
+    bool ReadSettings();
+
 private:
     QStringList SettingsLines(const QString& header) const;
-    bool ReadSettings();
     bool UpdateOldSettings();
 
     GeneratorState& s_;

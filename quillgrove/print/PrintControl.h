@@ -29,8 +29,11 @@ public:
     void SetPreview(bool on) { preview_ = on; }
     bool Preview() const { return preview_; }
 
-    // A fresh document with page 1; the font, emphasis and line width go back to their defaults.
+    // A fresh document with page 1 and no title; the font, emphasis and line width go back to
+    // their defaults.
     void StartDoc();
+    // The document's title, for the print job and a PDF's metadata.
+    void SetTitle(const QString& title) { document_.SetTitle(title); }
     void NewPage();
     // Ends the document; without preview a document with anything on it goes to the printer.
     // False when the printer did not take it (the host has shown why).

@@ -4,6 +4,7 @@
 #include "print/PrintOp.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class PrintDocument {
@@ -20,7 +21,15 @@ public:
     // Page n, 1 to PageCount(); an empty page for any other n.
     const Page& PageAt(int n) const;
 
-    void Clear() { pages_.clear(); }
+    // The title the pages are printed under (the print job's name, a PDF's title); empty: none.
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+
+    // No pages and no title.
+    void Clear() {
+        pages_.clear();
+        title_.clear();
+    }
     void AddPage() { pages_.append(Page()); }
     // Adds to the last page (starting page 1 when there is none).
     void Add(const PrintOp& op);
@@ -30,4 +39,5 @@ public:
 
 private:
     QList<Page> pages_;
+    QString title_;
 };

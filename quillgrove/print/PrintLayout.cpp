@@ -35,6 +35,7 @@ void PrintLayout::PrintPuzzle() {
     s_.PreviewMode = 0;
     c_.SetPreview(false);
     c_.StartDoc();
+    c_.SetTitle(s_.PuzzleTitle);
     s_.StatusPause(200);
     host.SetPointer(HostPointer::Hourglass);
     const int copies = s_.CopyCount;
@@ -69,6 +70,7 @@ void PrintLayout::PrintPuzzle() {
 void PrintLayout::PreviewPuzzle() {
     c_.SetPreview(true);
     c_.StartDoc();
+    c_.SetTitle(s_.PuzzleTitle);
     StatusText(" Event:  Sending Title to Preview");
     Pause();
     PrintTitle();

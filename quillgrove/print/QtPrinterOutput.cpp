@@ -20,7 +20,8 @@ bool QtPrinterOutput::HasSystemPrinter() const {
 
 QString QtPrinterOutput::Print(const PrintDocument& document) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Quillgrove"));
+    // The job and a PDF are named after the puzzle, as the editor names them after its page.
+    printer.setDocName(document.Title().isEmpty() ? QStringLiteral("Quillgrove") : document.Title());
     const PrinterChoice& choice = Choice();
     // Only a printer can be missing: a PDF file can always be made.
     if (!choice.ToPdf() && (!HasSystemPrinter() || !printer.isValid()))

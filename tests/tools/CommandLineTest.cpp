@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"render", "a.pzl", "b.xwd", "-o", "a.svg"},
                   "several files go into one PDF"},
         UsageCase{"RenderPaper", {"render", "a.pzl", "-o", "a.pdf", "--paper", "a5"}, "a4 or letter"},
+        UsageCase{"RenderLayout", {"render", "a.qg3", "-o", "a.pdf", "--layout", "three"}, "one or two"},
+        UsageCase{"RenderLayoutOfAPage", {"render", "a.xwd", "-o", "a.pdf", "--layout", "two"}, "(.qg3)"},
         UsageCase{
             "ExportTarget", {"export", "a.qg3", "-o", "a.pzl"}, "a .qg3 is exported as .xwd, .ipuz or .puz"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });

@@ -4,7 +4,11 @@
 // are read back with poppler's tools.
 #include "RequiredTool.h"
 #include "ToolProcess.h"
+#include "puzzle/PdfLines.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -163,6 +167,40 @@ TEST_F(PaperTest, KeySheetsShowTheAnswersAndBookletsKeepTheAskedOrder) {
     EXPECT_TRUE(PdfPageText(Path("zoo.pdf"), 1).contains("Australian animal that hops, with a pouch"));
 }
 
+// The full 30 by 30 crossword with its 90 clues is taller than A4 and Letter: it goes on over
+// further sheets with every clue line whole on one of them, its key sheets too, alone and in a
+// booklet with the keys at the end.
+TEST_F(PaperTest, LongPageGoesOnOverSheetsWithEveryClueWhole) {
+    const QString full = QStringLiteral(TEST_FIXTURES_DIR "/page/full30.xwd");
+    const QStringList clues = PdfLines::ClueLines(full);
+    ASSERT_EQ(clues.size(), 90);
+    for (const char* paper : {"a4", "letter"}) {
+        SCOPED_TRACE(paper);
+        Render({full, "-o", "full.pdf", "--paper", paper});
+        const QStringList sheets = PdfLines::SheetTexts(Path("full.pdf"));
+        ASSERT_EQ(sheets.size(), Facts(Path("full.pdf")).pages);
+        ASSERT_GE(sheets.size(), 2);
+        EXPECT_TRUE(PdfLines::EachOnceWhole(sheets, clues));
+        EXPECT_TRUE(sheets[0].contains(" Thirty by thirty "));
+
+        // Puzzle sheets, then as many key sheets placed the same way.
+        Render({full, "-o", "key.pdf", "--paper", paper, "--key"});
+        const QStringList withKey = PdfLines::SheetTexts(Path("key.pdf"));
+        ASSERT_EQ(withKey.size(), 2 * sheets.size());
+        EXPECT_TRUE(PdfLines::EachOnceWhole(withKey.mid(0, sheets.size()), clues));
+        EXPECT_TRUE(PdfLines::EachOnceWhole(withKey.mid(sheets.size()), clues));
+
+        // A booklet: the crossword's sheets, the word search's, then the two keys.
+        Render({full, "ws.pzl", "-o", "book.pdf", "--paper", paper, "--key", "--keys-last"});
+        const QStringList book = PdfLines::SheetTexts(Path("book.pdf"));
+        const qsizetype n = sheets.size();
+        ASSERT_EQ(book.size(), 2 * n + 2);
+        EXPECT_TRUE(PdfLines::EachOnceWhole(book.mid(0, n), clues));
+        EXPECT_TRUE(book[n].contains(" Fruit ") && book[2 * n + 1].contains(" Fruit "));
+        EXPECT_TRUE(PdfLines::EachOnceWhole(book.mid(n + 1, n), clues));
+    }
+}
+
 TEST_F(PaperTest, GeneratorPuzzleIsPaintedAsItsPrintLayout) {
     // The notional page of the layout, 11500 by 15000 twips, at the resolution.
     Render({"zoo.qg3", "-o", "zoo.png"});
@@ -176,6 +214,51 @@ TEST_F(PaperTest, GeneratorPuzzleIsPaintedAsItsPrintLayout) {
     const ToolRun metafile = Run({"render", "zoo.qg3", "-o", "zoo.wmf"});
     EXPECT_EQ(metafile.exitCode, 2);
     EXPECT_FALSE(Exists("zoo.wmf"));
+}
+
+// The generator's two-page layout (boxes on page 1, clues on page 2) by --layout, or by default
+// as the user's generator settings keep it.
+TEST_F(PaperTest, GeneratorLayoutIsChosenOrTakenFromTheGeneratorSettings) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", Path("config"));
+    ASSERT_TRUE(QDir().mkpath(Path("config/quillgrove")));
+    const QString settings = Path("config/quillgrove/Quillgrove ini.ini");
+    struct Case {
+        const char* saved; // the settings file's layout line; none when null
+        QStringList args;
+        int pages;
+    };
+    const Case cases[] = {
+        {nullptr, {}, 1},
+        {nullptr, {"--layout", "two"}, 2},
+        {" 2 ", {}, 2},
+        {" 2 ", {"--layout", "one"}, 1},
+        {" 1 ", {"--layout", "Two"}, 2},
+        {" 1 ", {}, 1},
+        {"oops", {}, 1}, // a settings file the generator would refuse
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.saved ? c.saved : "no settings") << " " << c.args.join(' ').toStdString());
+        QFile::remove(settings);
+        if (c.saved)
+            WriteFile("config/quillgrove/Quillgrove ini.ini",
+                      QByteArray("Quillgrove 3_0 ini file\r\n") + c.saved +
+                          "\r\nTimes New Roman\r\n 1 \r\n 6960 \r\n 9225 \r\n 210 \r\n 0 \r\n");
+        const QByteArray before = ReadFile("config/quillgrove/Quillgrove ini.ini");
+        const ToolRun run = Run(QStringList{"render", "zoo.qg3", "-o", "zoo.pdf"} + c.args, env);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        ASSERT_EQ(Facts(Path("zoo.pdf")).pages, c.pages);
+        // The clues are on the last page, and on page 1 only with the one-page layout.
+        EXPECT_TRUE(PdfPageText(Path("zoo.pdf"), c.pages).contains("Australian animal that hops"));
+        EXPECT_EQ(PdfPageText(Path("zoo.pdf"), 1).contains("Australian animal that hops"), c.pages == 1);
+        EXPECT_EQ(ReadFile("config/quillgrove/Quillgrove ini.ini"), before) << "the settings are only read";
+    }
+    // A picture of the second page of the two.
+    const ToolRun second =
+        Run({"render", "zoo.qg3", "-o", "clues.png", "--layout", "two", "--page", "2"}, env);
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_FALSE(QImage(Path("clues.png")).isNull());
 }
 
 TEST_F(PaperTest, ThumbnailsFitTheSizeForEveryKindOfFile) {

@@ -24,9 +24,10 @@ std::vector<PageExport::Sheet> Sheets(const PrintDocument& pages) {
     std::vector<PageExport::Sheet> sheets;
     for (int n = 1; n <= pages.PageCount(); ++n) {
         const PrintDocument::Page page = pages.PageAt(n);
-        sheets.push_back({[page](QPainter& painter, QPaintDevice&, QSize printable, int) {
-            PagePlayer::Play(painter, page, PagePlayer::TargetOnPaper(QSizeF(printable)));
-        }});
+        sheets.push_back({[page](QPainter& painter, QPaintDevice&, QSize printable, int, int) {
+                              PagePlayer::Play(painter, page, PagePlayer::TargetOnPaper(QSizeF(printable)));
+                          },
+                          {}});
     }
     return sheets;
 }

@@ -189,7 +189,10 @@ makes of the same page. A word search (.pzl) or crossword (.xwd) is painted by t
 drawer, a generator puzzle (.qg3) by quillgrove's print layout (built as quillgrove builds it).
 OUT's extension (or --format) chooses the format:
   .pdf   sheets of paper, each page placed as printing places it (centred when the page asks for
-         it), text with embedded fonts; several FILEs make one PDF (a booklet)
+         it), text with embedded fonts; several FILEs make one PDF (a booklet). A page longer
+         than the paper goes on over further sheets, cut only between the lines of its word or
+         clue list; the title and grid stay whole on the first sheet (made smaller only when they
+         cannot fit a sheet by themselves, or when the page is wider than the paper)
   .png   a picture of the page on white; .bmp likewise, as the editor's Windows bitmap
   .svg   a picture of the page in SVG
   .wmf   a Windows metafile, .emf an enhanced metafile, recorded as the editor records them
@@ -210,6 +213,9 @@ Options:
   --title TEXT       the PDF's title (default: the first page's title)
   --size N           a picture fitted into N by N dots, its proportions kept (thumbnails)
   --page N           a .qg3 picture: its page N (default 1)
+  --layout L         a .qg3: one (the boxes and the clues on page 1) or two (the boxes on page 1,
+                     the clues on page 2), as in the generator's Settings window (default: the
+                     layout saved in the generator's settings, else one)
   --no-answers       paint a .pzl or .xwd without the answers (the file is not changed)
   --no-clues         paint a .pzl or .xwd without the word or clue list
   -h, --help         show this text

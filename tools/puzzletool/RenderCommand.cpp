@@ -1,7 +1,8 @@
 // puzzletool render: pages as pictures and paper, through the editor's export module, so that a
 // file made here is the file the editor's File > Export makes of the same page. Word searches and
 // crosswords are painted by their page drawer; a generator puzzle (.qg3) by quillgrove's print
-// layout. Several files go into one PDF, with their answer keys, for booklets.
+// layout, on one page or two (--layout, else the user's generator settings). Several files go into
+// one PDF, with their answer keys, for booklets.
 #include "Commands.h"
 
 #include "ArgParser.h"
@@ -15,11 +16,13 @@
 #include "ToolHost.h"
 
 #include "core/GeneratorState.h"
+#include "core/SettingsFile.h"
 #include "framework/Paper.h"
 #include "page/CPageDocument.h"
 #include "page/PageExport.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,6 +81,23 @@ Format OutputFormat(const ArgParser& args, const QString& out) {
     return *format;
 }
 
+// The generator's page layout for .qg3 files: --layout, else the one the user's generator
+// settings hold, else one page.
+int16_t GeneratorLayout(const ArgParser& args) {
+    if (args.IsSet(QStringLiteral("layout"))) {
+        const QString name = args.Value(QStringLiteral("layout")).trimmed().toLower();
+        if (name == QLatin1String("one"))
+            return 1;
+        if (name == QLatin1String("two"))
+            return 2;
+        throw UsageError(QStringLiteral("--layout %1: the layout is one or two")
+                             .arg(args.Value(QStringLiteral("layout"))));
+    }
+    GeneratorState settings;
+    SettingsFile(settings).ReadSettings();
+    return settings.PageLayout == 2 ? 2 : 1;
+}
+
 void Fail(const QString& out, const PageExport::Error& error) {
     if (error.code == PageExport::Error::Code::NotWritten)
         throw BadInput(QStringLiteral("%1: cannot be written: %2").arg(out, error.text));
@@ -102,6 +122,7 @@ int Render(const QStringList& argv) {
     args.AddOption(QStringLiteral("title"), true);
     args.AddOption(QStringLiteral("size"), true);
     args.AddOption(QStringLiteral("page"), true);
+    args.AddOption(QStringLiteral("layout"), true);
     args.AddOption(QStringLiteral("help"), false, false, QLatin1Char('h'));
     args.Parse(argv);
     if (args.IsSet(QStringLiteral("help"))) {
@@ -167,10 +188,20 @@ int Render(const QStringList& argv) {
     if (QFileInfo(out).isDir())
         throw BadInput(QStringLiteral("%1: is a folder").arg(out));
 
+    const bool anyGenerator = std::any_of(files.begin(), files.end(), [](const QString& path) {
+        return DocumentFiles::KindOf(path) == DocumentFiles::Kind::Generator;
+    });
+    if (args.IsSet(QStringLiteral("layout")) && !anyGenerator)
+        throw UsageError(QStringLiteral("--layout chooses the pages of a generator puzzle (.qg3)"));
+    const int16_t layout = anyGenerator ? GeneratorLayout(args) : 1;
+
     std::vector<Source> sources;
-    for (const QString& path : files)
+    for (const QString& path : files) {
         sources.push_back(
             Open(path, args.IsSet(QStringLiteral("no-answers")), args.IsSet(QStringLiteral("no-clues"))));
+        if (sources.back().generator)
+            sources.back().generator->PageLayout = layout;
+    }
 
     PageExport::Error error;
     if (pdf) {

@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
 
 #include "crossword/CXWordDoc.h"
-#include "page/CXWordDrawer.h"
+#include "crossword/CXWordDrawer.h"
 #include "page/PainterSurface.h"
 #include "puzzle/RecordingSurface.h"
 
@@ -88,6 +88,30 @@ TEST(CXWordDrawerLayout, ClueTextWrapsToTheGridWidth) {
               }));
     EXPECT_EQ(d.TextRect.bottom, top + 160);
     EXPECT_EQ(d.ClueText(s, p.doc.Grid(), false), 160);
+}
+
+TEST(CXWordDrawerLayout, PageMayBeCutOnlyBetweenClueLines) {
+    // Every clue wraps to two lines ("1. A " is 40 wide, "(3) " 32 more, beyond 66).
+    Page p(3, 3);
+    p.Box(0, 0, 3, true, "", "A").Box(0, 2, 3, true, "", "B").Box(0, 0, 3, false, "", "C");
+    p.Box(2, 0, 3, false, "", "D");
+    RecordingSurface s;
+    CXWordDrawer& d = p.doc.XWordDrawer();
+    d.Layout(s, p.doc.Grid(), p.doc.Page());
+    // "Across" 89, "1. A (3)" 105 (kept with its heading), "3. B (3)" 137, the blank line 169 (the
+    // next sheet goes on with "Down" at 185), "1. C (3)" 201 (kept with "Down"), "2. D (3)" 233.
+    EXPECT_EQ(d.PageCuts, (std::vector<SheetLayout::Cut>{{89, 89}, {137, 137}, {169, 185}, {233, 233}}));
+
+    // A sheet's band paints only its own lines.
+    d.TextRows = {137, 185};
+    d.Draw(s, p.doc.Grid(), p.doc.Page());
+    EXPECT_EQ(s.CallsStartingWith("TextOut"),
+              (QStringList{"TextOut 1 137 3. ", "TextOut 25 137 B ", "TextOut 1 153 (3) "}));
+    d.TextRows = {};
+
+    p.doc.Page().ShowClues = 0;
+    d.Layout(s, p.doc.Grid(), p.doc.Page());
+    EXPECT_TRUE(d.PageCuts.empty());
 }
 
 TEST(CXWordDrawerPaint, OrderWithFillBackgroundOn) {

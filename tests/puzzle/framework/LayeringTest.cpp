@@ -1,22 +1,24 @@
-// The application framework knows no application: its files include only one another, and no two
-// of its classes need each other. A class is its header and its source together.
+// The layers of the editor: the application framework knows no application (its files include
+// only one another), the page layer knows only the framework, and no two framework classes need
+// each other. A class is its header and its source together.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 
 namespace {
-const QString kFramework = QStringLiteral(TEST_SOURCE_ROOT "/puzzle/framework");
-
-// Class name (file name without extension) -> the project files it includes ("page/CPageDocument.h").
-std::map<QString, std::set<QString>> FrameworkIncludes() {
+// Class name (file name without extension) -> the project files it includes ("page/CPageDocument.h"),
+// for the files of one folder of puzzle/.
+std::map<QString, std::set<QString>> FolderIncludes(const QString& folder) {
     std::map<QString, std::set<QString>> includes;
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
                                             QRegularExpression::MultilineOption);
-    const QDir dir(kFramework);
+    const QDir dir(QStringLiteral(TEST_SOURCE_ROOT "/puzzle/") + folder);
     for (const QString& name : dir.entryList({"*.h", "*.cpp"}, QDir::Files)) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -36,19 +38,31 @@ QString ClassOf(const QString& include) {
 }
 } // namespace
 
-TEST(LayeringTest, TheFrameworkIncludesNothingAboveIt) {
-    const auto includes = FrameworkIncludes();
-    ASSERT_GT(includes.size(), 10u) << "no framework files found in " << kFramework.toStdString();
-    for (const auto& [name, files] : includes) {
-        for (const QString& file : files) {
-            EXPECT_TRUE(file.startsWith(QStringLiteral("framework/")))
-                << name.toStdString() << " includes " << file.toStdString();
+TEST(LayeringTest, LowerLayersIncludeNothingAboveThem) {
+    struct Layer {
+        const char* folder;
+        QStringList below; // the folders its files may include, its own among them
+    };
+    const Layer layers[] = {
+        {"framework", {"framework/"}},
+        {"page", {"page/", "framework/"}},
+    };
+    for (const Layer& layer : layers) {
+        SCOPED_TRACE(layer.folder);
+        const auto includes = FolderIncludes(QString::fromLatin1(layer.folder));
+        ASSERT_GT(includes.size(), 10u) << "no files found";
+        for (const auto& [name, files] : includes) {
+            for (const QString& file : files) {
+                const bool below = std::any_of(layer.below.begin(), layer.below.end(),
+                                               [&](const QString& folder) { return file.startsWith(folder); });
+                EXPECT_TRUE(below) << name.toStdString() << " includes " << file.toStdString();
+            }
         }
     }
 }
 
 TEST(LayeringTest, NoTwoFrameworkClassesNeedEachOther) {
-    const auto includes = FrameworkIncludes();
+    const auto includes = FolderIncludes(QStringLiteral("framework"));
     // Depth-first search over the class graph; a class met again on the current path closes a circle.
     std::map<QString, int> state; // 1 on the path, 2 done
     QStringList path;

@@ -198,8 +198,10 @@ TEST(PageExport, KeySheetsComeInTheAskedOrder) {
     for (const char* name : {"A", "B"}) {
         PageExport::SheetSet set;
         const QString n = QString::fromLatin1(name);
-        set.puzzle.push_back({[&painted, n](QPainter&, QPaintDevice&, QSize, int) { painted << n; }});
-        set.key.push_back({[&painted, n](QPainter&, QPaintDevice&, QSize, int) { painted << n + "-key"; }});
+        set.puzzle.push_back(
+            {[&painted, n](QPainter&, QPaintDevice&, QSize, int, int) { painted << n; }, {}});
+        set.key.push_back(
+            {[&painted, n](QPainter&, QPaintDevice&, QSize, int, int) { painted << n + "-key"; }, {}});
         sets.push_back(set);
     }
     using Key = PageExport::Key;
@@ -221,7 +223,7 @@ TEST(PageExport, KeySheetsComeInTheAskedOrder) {
         SCOPED_TRACE(c.sheets.join(' ').toStdString());
         painted.clear();
         for (const PageExport::Sheet& s : PageExport::Arrange(sets, c.key, c.order))
-            s.paint(painter, device, QSize(1, 1), 96);
+            s.paint(painter, device, QSize(1, 1), 96, 0);
         EXPECT_EQ(painted, c.sheets);
     }
 }

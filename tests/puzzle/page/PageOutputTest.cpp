@@ -3,6 +3,7 @@
 // poppler's tools.
 #include "DrawingFakeDocument.h"
 #include "RequiredTool.h"
+#include "crossword/CXWordDoc.h"
 #include "files/FileSizeLimit.h"
 #include "framework/CPrintJob.h"
 #include "framework/CView.h"
@@ -10,6 +11,7 @@
 #include "page/CPageOutput.h"
 #include "page/PainterSurface.h"
 #include "puzzle/LittleEndianReader.h"
+#include "puzzle/PdfLines.h"
 #include "puzzle/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +23,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -345,24 +349,112 @@ TEST_F(PrintTest, PageSitsTopLeftOrCentredOnOnePage) {
     }
 }
 
-TEST_F(PrintTest, TallPageIsCutOffOnOnePage) {
+TEST_F(PrintTest, PageTooLargeForTheSheetIsScaledDownWholeOntoOne) {
     ASSERT_TRUE(HavePoppler());
-    doc.gridInchesY = 20;
+    // The fake page has no list to cut: too tall or too wide, it is made smaller, never cut off.
+    const double mm20 = 20 / 25.4 * 50;
+    const double pageW = 210 / 25.4 * 50, pageH = 297 / 25.4 * 50;
+    struct Case {
+        double inchesX, inchesY;
+    };
     OutputView view(&doc, true);
-    for (int centre : {0, 1}) {
-        SCOPED_TRACE(centre);
-        doc.Page().Centre = centre;
-        QFile::remove(Path("page.pdf"));
-        view.OnCommand(Cmd::FilePrintDirect);
-        ASSERT_EQ(PdfPages(), 1);
-        const QRect block = DarkBox(Render(QStringLiteral("tall%1").arg(centre)));
-        if (!centre)
-            EXPECT_GT(block.top(), 20 / 25.4 * 50 - 1) << "printed from the top of the printable area";
-        else
-            EXPECT_LT(block.top(), 20 / 25.4 * 50 - 1) << "shifted up: cut off at the top as well";
+    for (const Case c : {Case{3, 20}, Case{10, 2}}) {
+        doc.gridInchesX = c.inchesX;
+        doc.gridInchesY = c.inchesY;
+        for (int centre : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << c.inchesX << " x " << c.inchesY << " centre " << centre);
+            doc.Page().Centre = centre;
+            QFile::remove(Path("page.pdf"));
+            view.OnCommand(Cmd::FilePrintDirect);
+            ASSERT_EQ(PdfPages(), 1);
+            const QRect block = DarkBox(Render(QStringLiteral("large%1").arg(centre)));
+            EXPECT_GE(block.top(), mm20 - 2);
+            EXPECT_GE(block.left(), mm20 - 2);
+            EXPECT_LE(block.bottom(), pageH - mm20 + 2);
+            EXPECT_LE(block.right(), pageW - mm20 + 2);
+            const bool tall = c.inchesY > 10;
+            // Scaled to the printable area's height, or to its width.
+            EXPECT_NEAR(tall ? block.height() : block.width(), tall ? pageH - 2 * mm20 : pageW - 2 * mm20,
+                        0.1 * mm20 + 3);
+            if (centre) {
+                EXPECT_NEAR(block.center().x(), pageW / 2, 2);
+            }
+        }
     }
     // After printing, the drawer holds the screen's rectangles again for hit tests.
-    EXPECT_EQ(doc.Drawer().GridRect.right, 288);
+    EXPECT_EQ(doc.Drawer().GridRect.right, 960);
+}
+
+// The full 30 by 30 crossword with its 90 clues is taller than any sheet: it goes on over further
+// sheets, cut only between clue lines, with the title and grid whole on the first sheet, the same
+// in print and in the PDF with its answer key.
+TEST_F(PrintTest, LongPageGoesOnOverSheetsWithEveryClueWhole) {
+    ASSERT_TRUE(HavePoppler());
+    const QString fixture = QStringLiteral(TEST_FIXTURES_DIR "/page/full30.xwd");
+    const QStringList clues = PdfLines::ClueLines(fixture);
+    ASSERT_EQ(clues.size(), 90);
+    CXWordDoc crossword;
+    ASSERT_TRUE(crossword.OnOpenDocument(fixture));
+    OutputView view(&crossword, false);
+    // Pixels of the grid's square fill on each sheet.
+    auto gridOn = [&](int sheet) {
+        QProcess p;
+        const QString name = Path(QStringLiteral("sheet%1").arg(sheet));
+        p.start("pdftoppm", {"-r", "30", "-png", "-singlefile", "-f", QString::number(sheet), "-l",
+                             QString::number(sheet), Path("page.pdf"), name});
+        p.waitForFinished(30000);
+        const QImage img(name + ".png");
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == qRgb(0xFF, 0xFF, 0xC0))
+                    box |= QRect(x, y, 1, 1);
+        return std::pair{box, img.height()};
+    };
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        printer.setPageSize(QPageSize(paper));
+        // The grid's width at 30 dots per inch, from its layout on the printer: the page is wider
+        // than the printable area, so it is made just narrow enough, and no smaller (as it would
+        // be if the Across list had to go on the first sheet whole).
+        const double gridWidth = [&] {
+            QImage dummy(1, 1, QImage::Format_RGB32);
+            QPainter p(&dummy);
+            PainterSurface s(p, &printer, 600);
+            crossword.LayoutPage(s);
+            const CPageDrawer& d = crossword.Drawer();
+            const double width = std::max(d.PageExtent.cx, d.TitleRect.right);
+            // The fixture's last column holds no answer square, so no fill.
+            return d.GridRect.Width() * 29 / 30 * std::min(1.0, printer.width() / width) * 30.0 / 600;
+        }();
+        for (int centre : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << QPageSize::name(paper).toStdString() << " centre " << centre);
+            crossword.Page().Centre = centre;
+            QFile::remove(Path("page.pdf"));
+            ASSERT_TRUE(view.OnCommand(Cmd::FilePrintDirect));
+            const QStringList sheets = PdfLines::SheetTexts(Path("page.pdf"));
+            ASSERT_EQ(sheets.size(), PdfPages());
+            EXPECT_GE(sheets.size(), 2);
+            EXPECT_TRUE(PdfLines::EachOnceWhole(sheets, clues));
+            EXPECT_TRUE(PdfLines::EachOnceWhole(sheets, {"Thirty by thirty", "Across", "Down"}));
+            EXPECT_TRUE(sheets[0].contains(" Thirty by thirty "));
+            const auto [grid, height] = gridOn(1);
+            EXPECT_NEAR(grid.width(), gridWidth, 2) << "scaled only to fit across the sheet";
+            EXPECT_LT(grid.bottom(), height - 20 / 25.4 * 30) << "the whole grid above the bottom margin";
+            for (int n = 2; n <= sheets.size(); ++n)
+                EXPECT_TRUE(gridOn(n).first.isEmpty()) << "sheet " << n;
+        }
+    }
+    // The PDF with its answer key: the key's sheets are placed as the puzzle's.
+    crossword.Page().Centre = 0;
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    prompt.AnswerFile(Path("key.pdf"));
+    ASSERT_TRUE(view.OnCommand(Cmd::ExportAnswerKey));
+    const QStringList sheets = PdfLines::SheetTexts(Path("key.pdf"));
+    ASSERT_GE(sheets.size(), 4);
+    ASSERT_EQ(sheets.size() % 2, 0);
+    const int half = int(sheets.size()) / 2;
+    EXPECT_TRUE(PdfLines::EachOnceWhole(sheets.mid(0, half), clues));
+    EXPECT_TRUE(PdfLines::EachOnceWhole(sheets.mid(half), clues));
 }
 
 TEST_F(PrintTest, PreviewPaintsThePageOnThePrinter) {
@@ -383,4 +475,44 @@ TEST_F(PrintTest, PreviewPaintsThePageOnThePrinter) {
     EXPECT_FALSE(shot.isNull());
     if (qEnvironmentVariableIsSet("PUZZLE_SHOT_DIR"))
         shot.save(QDir(qEnvironmentVariable("PUZZLE_SHOT_DIR")).filePath("preview.png"));
+}
+
+TEST_F(PrintTest, PreviewShowsTheSheetsThePrintMakes) {
+    CXWordDoc crossword;
+    ASSERT_TRUE(crossword.OnOpenDocument(QStringLiteral(TEST_FIXTURES_DIR "/page/full30.xwd")));
+    OutputView view(&crossword, false);
+    int previewPages = 0;
+    CPrintJob::SetPreviewStep([&](QPrintPreviewDialog& dialog) {
+        dialog.show();
+        for (int i = 0; i < 20 && previewPages == 0; ++i) {
+            QApplication::processEvents();
+            if (auto* pages = dialog.findChild<QPrintPreviewWidget*>())
+                previewPages = pages->pageCount();
+        }
+        dialog.close();
+    });
+    view.OnCommand(Cmd::FilePrintPreview);
+    CPrintJob job(crossword);
+    EXPECT_GE(previewPages, 2);
+    EXPECT_EQ(previewPages, job.Sheets(printer).SheetCount());
+}
+
+TEST_F(PrintTest, PrintDialogOffersTheSheetsAndPrintsTheRangeChosen) {
+    ASSERT_TRUE(HavePoppler());
+    CXWordDoc crossword;
+    ASSERT_TRUE(crossword.OnOpenDocument(QStringLiteral(TEST_FIXTURES_DIR "/page/full30.xwd")));
+    OutputView view(&crossword, false);
+    const int sheets = CPrintJob(crossword).Sheets(printer).SheetCount();
+    ASSERT_GE(sheets, 2);
+    CPrintJob::SetDialogStep([&](QPrintDialog& dialog) {
+        EXPECT_EQ(dialog.maxPage(), sheets);
+        dialog.printer()->setPrintRange(QPrinter::PageRange);
+        dialog.printer()->setFromTo(2, 2);
+        return true;
+    });
+    ASSERT_TRUE(view.OnCommand(Cmd::FilePrint));
+    const QStringList printed = PdfLines::SheetTexts(Path("page.pdf"));
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_FALSE(printed[0].contains("Thirty by thirty")) << "the second sheet alone";
+    EXPECT_TRUE(printed[0].contains(QRegularExpression(" \\d+\\. ")));
 }

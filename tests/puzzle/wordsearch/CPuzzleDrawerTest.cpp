@@ -63,10 +63,13 @@ TEST_F(DrawerFixture, LayoutWithAndWithoutTitle) {
         EXPECT_TRUE(surface.calls.isEmpty() || surface.CallsStartingWith("TextOut").isEmpty())
             << "layout paints nothing";
     }
-    // Without the word list the page ends below the grid.
+    // A printed page may be cut above each row of the list, where its words begin.
+    EXPECT_EQ(drawer.PageCuts, (std::vector<SheetLayout::Cut>{{238, 238}, {258, 258}}));
+    // Without the word list the page ends below the grid, and is never cut.
     doc.Page().ShowClues = 0;
     drawer.Layout(surface, doc);
     EXPECT_EQ(drawer.PageExtent, (PageSize{192, 219}));
+    EXPECT_TRUE(drawer.PageCuts.empty());
 }
 
 TEST_F(DrawerFixture, WordWiderThanTheGridGetsARowOfItsOwn) {

@@ -1,6 +1,7 @@
 // The kept pages played on a real Qt printer (a PDF file here): one PDF page per kept page, and
 // the preview's picture painted from the same pages.
 #include "PrintTestSupport.h"
+#include "RequiredTool.h"
 
 #include "print/PrintControl.h"
 #include "print/PrintLayout.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -87,6 +89,39 @@ TEST_F(QtPrinterOutputTest, PrintsOnThePaperChosen) {
         op.text = QStringLiteral("x");
         doc.Add(op);
         EXPECT_EQ(system.Print(doc), QString::fromLatin1(PrinterOutput::NoPrinterText));
+    }
+}
+
+// The print job, and so the PDF's title, is named after the puzzle, whether printed at once or
+// from the preview; a puzzle without a title is printed as the program's.
+TEST_F(QtPrinterOutputTest, PdfIsTitledAfterThePuzzle) {
+    ASSERT_TRUE(HaveTool("pdfinfo", "poppler-utils"));
+    Build({QStringLiteral("HELLO"), QStringLiteral("WORLD")});
+    auto titleOf = [](const QString& path) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {path});
+        p.waitForFinished(30000);
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+            if (line.startsWith(QLatin1String("Title:")))
+                return line.mid(6).trimmed();
+        return QString();
+    };
+    for (const QString& title : {QStringLiteral("Pets & Friends"), QString()}) {
+        SCOPED_TRACE(title.toStdString());
+        state.PuzzleTitle = title;
+        const QString expected = title.isEmpty() ? QStringLiteral("Quillgrove") : title;
+        const QString printed = QDir::current().filePath(QStringLiteral("printed.pdf"));
+        QtPrinterOutput pdf(printed);
+        PrintControl control(host, nullptr, &pdf);
+        PrintLayout(state, control).PrintPuzzle();
+        EXPECT_EQ(titleOf(printed), expected);
+
+        const QString previewed = QDir::current().filePath(QStringLiteral("previewed.pdf"));
+        QtPrinterOutput fromPreview(previewed);
+        PrintControl preview(host, nullptr, &fromPreview);
+        PrintLayout(state, preview).PreviewPuzzle();
+        ASSERT_TRUE(preview.PrintDocumentNow());
+        EXPECT_EQ(titleOf(previewed), expected);
     }
 }
 

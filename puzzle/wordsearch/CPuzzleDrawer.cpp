@@ -1,4 +1,4 @@
-#include "page/CPuzzleDrawer.h"
+#include "wordsearch/CPuzzleDrawer.h"
 
 #include "wordsearch/CPuzzleDoc.h"
 
@@ -56,6 +56,15 @@ void CPuzzleDrawer::Layout(Surface& surface, const CPuzzleDoc& doc) {
 
     PageExtent.cx = GridRect.right + LineWidth;
     PageExtent.cy = (page.ShowClues && words > 0) ? TextRect.bottom : GridRect.bottom + LineWidth;
+
+    // A printed page may go on to another sheet above any row of the word list.
+    PageCuts.clear();
+    if (page.ShowClues && words > 0) {
+        for (int r = 0; r < RowCount; ++r) {
+            const int32_t top = TextRect.top + ListInset.cy + r * RowHeight;
+            PageCuts.push_back({top, top});
+        }
+    }
 }
 
 void CPuzzleDrawer::Draw(Surface& surface, const CPuzzleDoc& doc) {

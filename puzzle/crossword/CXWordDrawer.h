@@ -25,6 +25,8 @@ public:
 private:
     // Measures the clue words into clueWords_ (each word with its space, where it goes).
     int32_t PlaceClueWords(Surface& surface, const CXWordGrid& grid);
+    // PageCuts at the tops of the clue lines laid out last.
+    void CutBetweenClueLines();
     // The outlines of all outlined squares that reach bounds, as the fewest straight lines: every
     // square side once, joined into runs along each line of the grid.
     std::vector<PageLine> OutlineRuns(const CXWordGrid& grid, bool fill, const PageRect& bounds) const;
@@ -32,6 +34,7 @@ private:
     // The words of each clue line, split at spaces, each with its space; kept while the line is the same.
     std::vector<QByteArray> splitLines_;
     std::vector<std::vector<QByteArray>> lineWords_;
-    // Where the last layout put each clue word.
+    // Where the last layout put each clue word, and where each clue line began (and the list ended).
     std::vector<PageText> clueWords_;
+    std::vector<int32_t> lineTops_;
 };

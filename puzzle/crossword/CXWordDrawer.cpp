@@ -1,4 +1,4 @@
-#include "page/CXWordDrawer.h"
+#include "crossword/CXWordDrawer.h"
 
 #include "crossword/CXWordGrid.h"
 
@@ -37,6 +37,31 @@ void CXWordDrawer::Layout(Surface& surface, const CXWordGrid& grid, const PageSe
 
     PageExtent.cx = GridRect.right + LineWidth;
     PageExtent.cy = page.ShowClues != 0 ? TextRect.bottom : GridRect.bottom + LineWidth;
+
+    PageCuts.clear();
+    if (page.ShowClues != 0)
+        CutBetweenClueLines();
+}
+
+void CXWordDrawer::CutBetweenClueLines() {
+    const int lines = int(lineWords_.size());
+    auto empty = [&](int i) { return lineWords_[size_t(i)].empty(); };
+    for (int i = 0; i < lines; ++i) {
+        if (empty(i)) {
+            // A sheet that ends at a blank line goes on with the next line that has words.
+            int next = i + 1;
+            while (next < lines && empty(next))
+                ++next;
+            PageCuts.push_back({lineTops_[size_t(i)], lineTops_[size_t(next)]});
+            i = next - 1;
+            continue;
+        }
+        // A section's heading ("Across", "Down") stays with the line after it.
+        const bool afterHeading = i > 0 && !empty(i - 1) && (i == 1 || empty(i - 2));
+        const int32_t top = lineTops_[size_t(i)];
+        if (!afterHeading && (PageCuts.empty() || PageCuts.back().resume != top))
+            PageCuts.push_back({top, top});
+    }
 }
 
 int32_t CXWordDrawer::PlaceClueWords(Surface& surface, const CXWordGrid& grid) {
@@ -49,7 +74,9 @@ int32_t CXWordDrawer::PlaceClueWords(Surface& surface, const CXWordGrid& grid) {
     splitLines_.resize(size_t(lines));
     lineWords_.resize(size_t(lines));
     clueWords_.clear();
+    lineTops_.clear();
     for (int i = 0; i < lines; ++i) {
+        lineTops_.push_back(y);
         if (splitLines_[size_t(i)] != grid.ClueLines[i]) {
             splitLines_[size_t(i)] = grid.ClueLines[i];
             std::vector<QByteArray>& words = lineWords_[size_t(i)];
@@ -71,6 +98,7 @@ int32_t CXWordDrawer::PlaceClueWords(Surface& surface, const CXWordGrid& grid) {
         x = left;
         y += lineHeight;
     }
+    lineTops_.push_back(y);
     return y - TextRect.top;
 }
 
