@@ -214,8 +214,10 @@ def extensions(help_text, value):
     return found
 
 
-# "none, some or many", at the start of an option's text or after its first colon.
-CHOICES = re.compile(r"(?:^|: )([a-z0-9]+(?:, [a-z0-9]+)* or [a-z0-9]+)\b")
+# "none, some or many", at the start of an option's text or after a colon; each choice may be
+# followed by what it means in brackets: "one (...) or two (...)".
+CHOICE = r"[a-z0-9]+(?: \([^()]*\))?"
+CHOICES = re.compile(r"(?:^|: )(%s(?:, %s)* or %s)(?![\w(])" % (CHOICE, CHOICE, CHOICE))
 
 
 def completion(program):
@@ -234,7 +236,7 @@ def completion(program):
             opts += names
             m = CHOICES.search(text)
             if value and m:
-                choices = re.split(r", | or ", m.group(1))
+                choices = re.split(r", | or ", re.sub(r" \([^()]*\)", "", m.group(1)))
                 for n in names:
                     tables["values"]["%s %s" % (command, n)] = choices
                 for other in re.findall(r"\b([A-Z]+)'s extension", text):

@@ -110,6 +110,7 @@ puzzletool render |a.pzl b.xwd c.qg3 folder
 puzzletool render a.pzl -o |folder page.pdf
 puzzletool render a.pzl --format p|pdf png
 puzzletool render a.pzl --paper |a4 letter
+puzzletool render c.qg3 --layout |one two
 puzzletool render a.pzl --dpi |
 puzzletool wordsearch --reverse |many none some
 puzzletool wordsearch --s|--size
