@@ -8,7 +8,8 @@
 #       the bash completion, in a bash with bash-completion loaded, completes commands, options,
 #       option values and file names by extension.
 #   check_package.sh metainfo BUILD_DIR VERSION
-#       the AppStream metadata validates without an error or a warning, with the suite's version.
+#       the AppStream metadata validates without an error or a warning, with the suite's version
+#       and screenshots of docs/screenshots.
 #   check_package.sh package BUILD_DIR FIXTURES_DIR VERSION
 #       cpack makes the .deb of BUILD_DIR, lintian finds no error in it, apt-get installs it (as
 #       root, without recommendations), the programs run from /usr/bin, gio and GNOME's thumbnailer
@@ -141,6 +142,10 @@ metainfo)
     out=$(appstreamcli validate --no-net --no-color "$file" 2>&1) || fail "appstreamcli validate $(basename "$file"): $out"
     grep -q '^ *[EW]: ' <<<"$out" && fail "appstreamcli validate $(basename "$file"): $out"
     grep -q "<release version=\"$version\" date=\"" "$file" || fail "$(basename "$file") does not give release $version"
+    # The screenshots are the README's, published under the homepage.
+    for image in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$file"); do
+      [ -f "$(dirname "$0")/../../docs/screenshots/$image" ] || fail "$(basename "$file"): $image is not in docs/screenshots"
+    done
   done
   finish
   ;;
