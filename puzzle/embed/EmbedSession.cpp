@@ -41,11 +41,11 @@ bool EmbedSession::RectFromJson(const QJsonValue& value, QRect& rect) {
     int v[4];
     const char* keys[4] = {"x", "y", "width", "height"};
     for (int i = 0; i < 4; ++i) {
-        const QJsonValue field = o.value(QLatin1String(keys[i]));
-        const double d = field.toDouble(kMaxCoordinate + 1.0);
-        if (!field.isDouble() || d != double(int(d)) || d < -kMaxCoordinate || d > kMaxCoordinate)
+        qint64 number = 0;
+        if (!EmbedMessage::WholeNumber(o.value(QLatin1String(keys[i])), -kMaxCoordinate, kMaxCoordinate,
+                                       number))
             return false;
-        v[i] = int(d);
+        v[i] = int(number);
     }
     if (v[2] < 1 || v[3] < 1)
         return false;
