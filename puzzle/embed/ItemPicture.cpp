@@ -83,18 +83,35 @@ PageExport::Picture FittedInto(const PageExport::Picture& picture, QSize box) {
     return fitted;
 }
 
-// The page as a PNG picture drawn for a resolution or a size, as printing draws it.
+// The page's extent in dots of reference, from a fresh layout there.
+PageSize LaidOut(CPageDocument& doc, const MetafileSurface::Reference& reference) {
+    QImage probe = ScreenImage(reference);
+    QPainter painter(&probe);
+    PainterSurface surface(painter, &probe, reference.dpiY);
+    return FreshDrawer(doc, surface, false);
+}
+
+MetafileSurface::Reference ReferenceAt(int dpi) {
+    MetafileSurface::Reference reference = MetafileSurface::Reference::Screen();
+    reference.dpiX = reference.dpiY = dpi;
+    return reference;
+}
+
+// The page as a PNG picture drawn for a resolution or a size: laid out and painted for that
+// resolution, as printing draws it.
 PageExport::Picture RasterPicture(CPageDocument& doc, const ItemPicture::Raster& raster, PageSize screenDots,
                                   int screenDpi) {
-    const PageExport::PaintFunction fresh = [&doc](Surface& surface) { FreshDrawer(doc, surface, true); };
-    if (raster.dpi > 0)
-        return PageExport::PagePicture(doc, raster.dpi, {}, fresh);
+    if (raster.dpi > 0) {
+        const MetafileSurface::Reference at = ReferenceAt(raster.dpi);
+        return ScreenPicture(doc, LaidOut(doc, at), at);
+    }
     // The resolution at which the page would come out at the size asked for; fonts do not scale
     // exactly with it, so the drawing is fitted into the size afterwards.
     const double scale = std::min(double(raster.size.width()) / std::max(1, screenDots.cx),
                                   double(raster.size.height()) / std::max(1, screenDots.cy));
-    const int dpi = std::clamp(int(std::lround(screenDpi * scale)), ItemPicture::kMinDpi, ItemPicture::kMaxDpi);
-    return FittedInto(PageExport::PagePicture(doc, dpi, {}, fresh), raster.size);
+    const MetafileSurface::Reference at = ReferenceAt(
+        std::clamp(int(std::lround(screenDpi * scale)), ItemPicture::kMinDpi, ItemPicture::kMaxDpi));
+    return FittedInto(ScreenPicture(doc, LaidOut(doc, at), at), raster.size);
 }
 } // namespace
 
@@ -136,11 +153,7 @@ QString ItemPicture::MimeTypeOf(Format format) {
 }
 
 PageSize ItemPicture::ScreenExtent(CPageDocument& doc) {
-    const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
-    QImage probe = ScreenImage(screen);
-    QPainter painter(&probe);
-    PainterSurface surface(painter, &probe, screen.dpiY);
-    return FreshDrawer(doc, surface, false);
+    return LaidOut(doc, MetafileSurface::Reference::Screen());
 }
 
 PageSize ItemPicture::ToHimetric(PageSize dots) {
