@@ -20,6 +20,7 @@ public:
         quint64 window = 0; // the container window the object sits in
         QRect rect;         // the object's place in that window, in its pixels
         quint64 frame = 0;  // the container window that takes the tool bar; 0 for none
+        quint32 time = 0;   // the X server time of the action that activated it; 0 for now
     };
     // Makes the object active in place; the reply gets the in-place menu and the border the tool
     // bar takes. False with *error when it cannot be done.

@@ -410,14 +410,16 @@ void EmbedSession::OnActivate(const EmbedMessage& request) {
     EmbedHost::Activation where;
     const qint64 window = request.Integer("window", 0);
     const qint64 frame = request.Integer("frame", 0);
-    if (window <= 0 || window > 0xFFFFFFFFLL || frame < 0 || frame > 0xFFFFFFFFLL ||
-        !RectFromJson(request.header.value(QStringLiteral("rect")), where.rect)) {
+    const qint64 time = request.Integer("time", 0);
+    if (window <= 0 || window > 0xFFFFFFFFLL || frame < 0 || frame > 0xFFFFFFFFLL || time < 0 ||
+        time > 0xFFFFFFFFLL || !RectFromJson(request.header.value(QStringLiteral("rect")), where.rect)) {
         Refuse(request, QStringLiteral("argument"),
                QStringLiteral("An activate request names a window and a rectangle in it."));
         return;
     }
     where.window = quint64(window);
     where.frame = quint64(frame);
+    where.time = quint32(time);
     if (host_->IsBusy()) {
         Refuse(request, QStringLiteral("busy"), QStringLiteral("The editor is busy with a dialog."));
         return;
