@@ -37,7 +37,25 @@ EmbedSession::EmbedSession(EmbedChannel& channel, QObject* parent) : QObject(par
     connect(&channel_, &EmbedChannel::Broken, this, &EmbedSession::OnBroken);
 }
 
-EmbedSession::~EmbedSession() = default;
+EmbedSession::~EmbedSession() {
+    SetHost(nullptr);
+}
+
+void EmbedSession::SetHost(EmbedHost* host) {
+    if (host_ && host_ != host)
+        host_->SetListener({});
+    host_ = host;
+    if (!host_)
+        return;
+    host_->SetListener({[this](int id) {
+                            if (EmbedObject* object = table_.Find(id))
+                                NotifyDeactivated(*object);
+                        },
+                        [this](int id, const QRect& rect) {
+                            if (EmbedObject* object = table_.Find(id))
+                                RequestPosition(*object, rect);
+                        }});
+}
 
 bool EmbedSession::IsConnected() const {
     return !channel_.IsBroken();

@@ -22,7 +22,7 @@ public:
     ~EmbedSession() override;
 
     // The program's windows; without a host, open and in-place requests are refused.
-    void SetHost(EmbedHost* host) { host_ = host; }
+    void SetHost(EmbedHost* host);
     EmbedObjectTable& Objects() { return table_; }
     bool IsConnected() const;
 
