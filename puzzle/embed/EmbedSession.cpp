@@ -256,7 +256,8 @@ void EmbedSession::OnHello(const EmbedMessage& request) {
                       {QStringLiteral("types"), types},
                       {QStringLiteral("formats"),
                        QJsonArray{QStringLiteral("emf"), QStringLiteral("svg"), QStringLiteral("png")}},
-                      {QStringLiteral("windows"), host_ != nullptr}});
+                      {QStringLiteral("windows"), host_ != nullptr},
+                      {QStringLiteral("screenDpi"), MetafileSurface::Reference::Screen().dpiY}});
 }
 
 bool EmbedSession::KindOf(const EmbedMessage& request, const EmbedType*& type, ItemPicture::Format& format) {
