@@ -344,6 +344,21 @@ int ContainerWindow::AddItem(ContainerItem item) {
     return int(document_.items.size()) - 1;
 }
 
+void ContainerWindow::AddMadeObject(const QString& type, const EmbedMessage& reply, QPoint at) {
+    ContainerItem item;
+    item.type = type;
+    item.object = int(reply.Integer("object"));
+    item.extent = ExtentOf(reply);
+    item.rect = QRect(at, ContainerDocument::PixelsOf(item.extent));
+    item.native = reply.Part("native");
+    item.picture = reply.Part("picture");
+    item.pictureFormat = reply.String("format");
+    const int index = AddItem(item);
+    canvas_->ItemsChanged();
+    canvas_->Select(index);
+    SetModified(true);
+}
+
 void ContainerWindow::NoticeFailure(const QString& what, const EmbedMessage& reply) {
     if (reply.String("error") != QLatin1String("connection"))
         Notice(QStringLiteral("%1: %2").arg(what, EmbedClient::Message(reply)));
@@ -457,19 +472,8 @@ bool ContainerWindow::InsertObject(const QString& type) {
                 NoticeFailure(QStringLiteral("The object could not be made"), reply);
                 return;
             }
-            ContainerItem item;
-            item.type = type;
-            item.object = int(reply.Integer("object"));
-            item.extent = ExtentOf(reply);
             const int offset = 24 * (document_.items.size() % 10);
-            item.rect = QRect(QPoint(40 + offset, 40 + offset), ContainerDocument::PixelsOf(item.extent));
-            item.native = reply.Part("native");
-            item.picture = reply.Part("picture");
-            item.pictureFormat = reply.String("format");
-            const int index = AddItem(item);
-            canvas_->ItemsChanged();
-            canvas_->Select(index);
-            SetModified(true);
+            AddMadeObject(type, reply, QPoint(40 + offset, 40 + offset));
         });
     return true;
 }
@@ -631,18 +635,7 @@ bool ContainerWindow::Paste() {
                     NoticeFailure(QStringLiteral("The clipboard's puzzle could not be pasted"), reply);
                     return;
                 }
-                ContainerItem item;
-                item.type = typeId;
-                item.object = int(reply.Integer("object"));
-                item.native = reply.Part("native");
-                item.picture = reply.Part("picture");
-                item.pictureFormat = reply.String("format");
-                item.extent = ExtentOf(reply);
-                item.rect = QRect(QPoint(40, 40), ContainerDocument::PixelsOf(item.extent));
-                const int index = AddItem(item);
-                canvas_->ItemsChanged();
-                canvas_->Select(index);
-                SetModified(true);
+                AddMadeObject(typeId, reply, QPoint(40, 40));
             });
         return true;
     }

@@ -77,6 +77,8 @@ private:
     int ItemOfKey(int key) const;
     // Appends item to the page, named with a key of its own.
     int AddItem(ContainerItem item);
+    // A new object the editor made (create, or load of a pasted puzzle) placed on the page at at.
+    void AddMadeObject(const QString& type, const EmbedMessage& reply, QPoint at);
     void PutOnClipboard(int index, const QByteArray& file);
     // Tells the person of a failed request, unless the editor is gone (which is told once).
     void NoticeFailure(const QString& what, const EmbedMessage& reply);
