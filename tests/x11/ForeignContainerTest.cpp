@@ -38,10 +38,19 @@ protected:
         const EmbedMessage active =
             server->Request("activate", {{"object", object},
                                          {"window", qint64(container->window)},
-                                         {"rect", QJsonObject{{"x", 40}, {"y", 40}, {"width", 400}, {"height", 400}}}});
+                                         {"rect", QJsonObject{{"x", 40}, {"y", 60}, {"width", 400}, {"height", 400}}},
+                                         // The tool bar goes to the window's top-left corner, above the object.
+                                         {"frame", qint64(container->window)}});
         ASSERT_TRUE(EmbedClient::Ok(active)) << EmbedClient::Message(active).toStdString();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return container->Children(container->window).size() == 1; }, 5000));
-        objectWindow = container->Children(container->window).front();
+        toolBarHeight = active.header.value("border").toObject().value("top").toInt();
+        ASSERT_GT(toolBarHeight, 0);
+        // The object's window and the tool bar's.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return container->Children(container->window).size() == 2; }, 5000));
+        for (xcb_window_t child : container->Children(container->window)) {
+            if (container->Within(container->WindowAt(QPoint(200, 200)), child))
+                objectWindow = child;
+        }
+        ASSERT_NE(objectWindow, 0u);
     }
     void TearDown() override {
         server.reset();
@@ -65,6 +74,7 @@ protected:
     std::unique_ptr<XContainer> container;
     std::unique_ptr<ServerProcess> server;
     int object = 0;
+    int toolBarHeight = 0;
     xcb_window_t objectWindow = 0;
 };
 } // namespace
@@ -72,9 +82,10 @@ protected:
 TEST_F(ForeignContainerTest, TheObjectKeepsTheKeyboardAfterClicksInIt) {
     EXPECT_TRUE(ObjectHasKeyboard()) << "activation gives the object the keyboard";
     QString why;
-    // A click on the page, then on the resize bar's band: the window manager focuses the
-    // container's top-level window for each, and the object takes the keyboard back after it.
-    for (QPoint at : {QPoint(200, 200), QPoint(36, 240)}) {
+    // A click on the page, on the resize bar's band and on the tool bar (beside its buttons): the
+    // window manager focuses the container's top-level window for each, and the object takes the
+    // keyboard back after it.
+    for (QPoint at : {QPoint(200, 200), QPoint(36, 240), QPoint(3, toolBarHeight / 2)}) {
         SCOPED_TRACE(at.x());
         ASSERT_TRUE(X11Display::Click(container->OnScreen(at), &why)) << why.toStdString();
         QTest::qWait(300);

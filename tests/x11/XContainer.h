@@ -83,6 +83,20 @@ public:
         }
         return false;
     }
+    // The deepest window under a point of the container's window.
+    xcb_window_t WindowAt(QPoint local) {
+        xcb_window_t w = window;
+        for (int depth = 0; depth < 32; ++depth) {
+            xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+                c, xcb_translate_coordinates(c, window, w, int16_t(local.x()), int16_t(local.y())), nullptr);
+            const xcb_window_t child = t ? t->child : 0;
+            free(t);
+            if (child == 0)
+                return w;
+            w = child;
+        }
+        return w;
+    }
     QPoint OnScreen(QPoint local) {
         xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
             c, xcb_translate_coordinates(c, window, root, int16_t(local.x()), int16_t(local.y())), nullptr);
