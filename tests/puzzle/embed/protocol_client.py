@@ -286,13 +286,18 @@ def check_objects(server, huge_page):
     return hello
 
 
-def find_command(menu, text):
+def plain(text):
+    """A menu text without its access key marks, shortcut and trailing dots."""
+    return text.split("\t")[0].replace("&", "").rstrip(".")
+
+
+def find_command(menu, name):
     for entry in menu:
         if entry.get("kind") == "popup":
-            found = find_command(entry.get("items", []), text)
+            found = find_command(entry.get("items", []), name)
             if found:
                 return found
-        elif entry.get("kind") == "command" and entry.get("text", "").split("\t")[0] == text:
+        elif entry.get("kind") == "command" and plain(entry.get("text", "")) == name:
             return entry
     return None
 
@@ -300,16 +305,18 @@ def find_command(menu, text):
 def check_in_place(server, window):
     hello, _ = server.request("hello", protocol=1)
     check(hello.get("windows") is True, "a server on X11 has windows")
+    # The table of section 7.3, by the names it gives (texts carry "&" and may end in "...").
     expected = {
         "BramblyWordSearch": {
-            "&Edit": ["&Undo", "Re&apply", "&Properties...", "&Word List...", "&Design Mode", "Loc&k Layout"],
-            "&View": ["&Toolbar", "Show &Answers", "Show &Clues", "Show &Grid", "Show &Border"],
-            "&Help": None,
+            "Edit": ["Undo", "Reapply", "Properties", "Word List", "Design Mode", "Lock Layout"],
+            "View": ["Toolbar", "Show Answers", "Show Clues", "Show Grid", "Show Border"],
+            "Redo": None,
+            "Help": ["Contents", "About Ravelwick", "Wizards"],
         },
         "BramblyCrossword": {
-            "&Edit": ["&Undo", "Re&apply", "&Properties...", "&Clue List...", "&Layout...", "&Design Mode", "Loc&k Layout"],
-            "&View": ["&Toolbar", "&Status Bar", "Show &Answers", "Show &Clues", "Show &Grid"],
-            "&Help": None,
+            "Edit": ["Undo", "Reapply", "Properties", "Clue List", "Layout", "Design Mode", "Lock Layout"],
+            "View": ["Toolbar", "Status Bar", "Show Answers", "Show Clues", "Show Grid"],
+            "Help": ["Contents", "About Ravelwick", "Wizards"],
         },
     }
     rect = {"x": 20, "y": 20, "width": 300, "height": 300}
@@ -326,21 +333,22 @@ def check_in_place(server, window):
         check(active.get("border") == {"top": 0}, "without a frame window there is no tool bar")
         menu = active.get("menu", [])
         check([e.get("kind") for e in menu].count("separator") == 2, "the in-place menu has two separators")
-        titles = [e.get("text") for e in menu if e.get("kind") != "separator"]
-        check(titles == (["&Edit", "&View", "&Redo", "&Help"] if kind == "BramblyWordSearch"
-                         else ["&Edit", "&View", "&Help"]), "%s in-place menu entries %r" % (kind, titles))
+        titles = [plain(e.get("text", "")) for e in menu if e.get("kind") != "separator"]
+        check(titles == list(popups), "%s in-place menu entries %r" % (kind, titles))
+        check([e.get("kind") for e in menu if plain(e.get("text", "")) == "Redo"] ==
+              (["command"] if kind == "BramblyWordSearch" else []), "Redo is a command of the word search only")
         for entry in menu:
-            items = popups.get(entry.get("text"))
+            items = popups.get(plain(entry.get("text", "")))
             if entry.get("kind") == "popup" and items:
-                texts = [i.get("text", "").split("\t")[0] for i in entry["items"] if i.get("kind") == "command"]
+                texts = [plain(i.get("text", "")) for i in entry["items"] if i.get("kind") == "command"]
                 check(texts == items, "%s %s items %r" % (kind, entry["text"], texts))
-        undo = find_command(menu, "&Undo")
-        reapply = find_command(menu, "Re&apply")
+        undo = find_command(menu, "Undo")
+        reapply = find_command(menu, "Reapply")
         check(undo and undo.get("command") == 57643 and reapply and reapply.get("command") == 32840,
               "Undo is 57643 and Reapply 32840")
         again, _ = server.request("menu", object=obj)
         check(again.get("ok") and again.get("menu") == menu, "menu gives the same menu while nothing changed")
-        grid = find_command(menu, "Show &Grid")
+        grid = find_command(menu, "Show Grid")
         check(grid and grid.get("checked") is True, "Show Grid is checked")
         check(server.request("position", object=obj, rect=dict(rect, width=320))[0].get("ok"), "position")
         check(error_of(server.request("position", object=obj, rect={"x": 0, "y": 0, "width": 40000, "height": 9}))
@@ -348,7 +356,7 @@ def check_in_place(server, window):
         server.request("command", object=obj, command=grid["command"])
         check(server.wait_event("changed", obj)[0] is not None, "a command in place sends changed")
         now, _ = server.request("menu", object=obj)
-        check(find_command(now.get("menu", []), "Show &Grid").get("checked") is False, "the menu follows the state")
+        check(find_command(now.get("menu", []), "Show Grid").get("checked") is False, "the menu follows the state")
         number = server.post("deactivate", object=obj)
         done, _ = server.wait_reply(number)
         with server.lock:
