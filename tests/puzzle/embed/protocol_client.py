@@ -6,7 +6,8 @@ that checks every behaviour the document promises against a real "puzzle -Embedd
 
 HUGE_PAGE.xwd is a crossword whose page is too large for any PNG picture. With an X11 window id
 (a window of the display in $DISPLAY that the caller made), the in-place requests are checked in
-it too. Prints one line per failed check and ends with status 1 when any failed."""
+it too, and so is what the server answers while a dialog of the editor is open (closed by
+xdotool's Escape). Prints one line per failed check and ends with status 1 when any failed."""
 import json
 import os
 import struct
@@ -367,6 +368,34 @@ def check_in_place(server, window):
         server.request("close", object=obj)
 
 
+def check_busy(server):
+    """While a dialog of the editor is open, activate, close and quit are refused at once with busy,
+    a second command of the object is not handled, and deactivate is answered."""
+    made, _ = server.request("create", type="BramblyWordSearch")
+    obj = made["object"]
+    properties, _ = server.request("command", object=obj, command=32780)
+    if not check(properties.get("handled") is True, "command Properties is handled"):
+        return
+    deadline = time.time() + 10
+    while time.time() < deadline and error_of(server.request("close", object=obj, save=False)) != "busy":
+        time.sleep(0.1)
+    check(time.time() < deadline, "close while a dialog is open: busy")
+    check(error_of(server.request("quit")) == "busy", "quit while a dialog is open: busy")
+    check(error_of(server.request("activate", object=obj, window=1, rect={"x": 0, "y": 0, "width": 9, "height": 9}))
+          == "busy", "activate while a dialog is open: busy")
+    again, _ = server.request("command", object=obj, command=32780)
+    check(again.get("ok") and again.get("handled") is False, "a second command while the first runs: not handled")
+    check(server.request("deactivate", object=obj)[0].get("ok"), "deactivate while a dialog is open is answered")
+    # The person closes the dialog (Escape on the window with the keyboard).
+    deadline = time.time() + 10
+    while time.time() < deadline:
+        subprocess.run(["xdotool", "key", "Escape"], check=False)
+        if server.request("close", object=obj, save=False)[0].get("ok"):
+            break
+        time.sleep(0.2)
+    check(time.time() < deadline, "close once the dialog has closed")
+
+
 def check_endings(program):
     # quit: replies, then the server ends
     server = Server(program)
@@ -409,6 +438,7 @@ def main():
     check_objects(server, huge_page)
     if window:
         check_in_place(server, window)
+        check_busy(server)
     server.request("quit")
     server.ended()
     check_endings(program)
