@@ -7,7 +7,8 @@ that checks every behaviour the document promises against a real "puzzle -Embedd
 HUGE_PAGE.xwd is a crossword whose page is too large for any PNG picture. With an X11 window id
 (a window of the display in $DISPLAY that the caller made), the in-place requests are checked in
 it too, and so is what the server answers while a dialog of the editor is open (closed by
-xdotool's Escape). Prints one line per failed check and ends with status 1 when any failed."""
+xdotool's Escape). Prints one line per failed check and ends with status 1 when any failed. The
+servers' standard error is dropped unless $PROTOCOL_CLIENT_STDERR is set."""
 import json
 import os
 import struct
@@ -32,7 +33,7 @@ class Server:
 
     def __init__(self, program):
         self.process = subprocess.Popen([program, "-Embedding"], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                                        stdout=subprocess.PIPE, stderr=None if os.environ.get("PROTOCOL_CLIENT_STDERR") else subprocess.DEVNULL)
         self.next_id = 1
         self.lock = threading.Condition()
         self.replies = {}
