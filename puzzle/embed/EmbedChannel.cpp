@@ -58,7 +58,8 @@ void EmbedChannel::OnReadable() {
         if (n > 0) {
             reader_.Feed(QByteArray(buffer, int(n)));
             // What is read is served before more is taken: at most about one frame waits here.
-            if (n < ssize_t(sizeof buffer) || reader_.Pending() > EmbedMessage::kMaxHeader + EmbedMessage::kMaxBody)
+            if (n < ssize_t(sizeof buffer) ||
+                reader_.Pending() > EmbedMessage::kMaxHeader + EmbedMessage::kMaxBody)
                 break;
             continue;
         }

@@ -55,7 +55,7 @@ private:
     QByteArray out_;
     qsizetype written_ = 0; // the front of out_ already written
     qint64 queueLimit_ = kDefaultQueueLimit;
-    bool held_ = false; // requests wait for the queue to drain
+    bool held_ = false;  // requests wait for the queue to drain
     bool ended_ = false; // the container closed its end; what was read is still served
     bool broken_ = false;
     QString reason_;

@@ -40,7 +40,7 @@ bool EmbedMessage::WholeNumber(const QJsonValue& value, qint64 min, qint64 max, 
 qint64 EmbedMessage::Integer(const char* key, qint64 fallback) const {
     qint64 value = 0;
     return WholeNumber(header.value(QLatin1String(key)), -kLargestExact, kLargestExact, value) ? value
-                                                                                             : fallback;
+                                                                                               : fallback;
 }
 
 QByteArray EmbedMessage::Encode() const {

@@ -8,8 +8,8 @@
 #include "page/PageExport.h"
 
 #include <QJsonArray>
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -292,8 +292,9 @@ void EmbedSession::OnLoad(const EmbedMessage& request) {
     ItemPicture::Format format;
     if (!KindOf(request, type, format))
         return;
-    const auto natives = std::count_if(request.parts.begin(), request.parts.end(),
-                                       [](const auto& part) { return part.first == QLatin1String("native"); });
+    const auto natives = std::count_if(request.parts.begin(), request.parts.end(), [](const auto& part) {
+        return part.first == QLatin1String("native");
+    });
     if (natives != 1) {
         Refuse(request, QStringLiteral("argument"),
                QStringLiteral("A load request carries the native data as one part \"native\"."));
@@ -349,8 +350,10 @@ bool EmbedSession::RasterOf(const EmbedMessage& request, ItemPicture::Format for
     }
     qint64 width = 0, height = 0;
     const QJsonObject box = size.toObject();
-    if (!EmbedMessage::WholeNumber(box.value(QStringLiteral("width")), 1, PageExport::kMaxRasterSide, width) ||
-        !EmbedMessage::WholeNumber(box.value(QStringLiteral("height")), 1, PageExport::kMaxRasterSide, height) ||
+    if (!EmbedMessage::WholeNumber(box.value(QStringLiteral("width")), 1, PageExport::kMaxRasterSide,
+                                   width) ||
+        !EmbedMessage::WholeNumber(box.value(QStringLiteral("height")), 1, PageExport::kMaxRasterSide,
+                                   height) ||
         !PageExport::RasterFits(QSize(int(width), int(height))))
         return refuse(QStringLiteral("A picture is at most %1 pixels a side and %2 pixels in all.")
                           .arg(PageExport::kMaxRasterSide)
@@ -376,8 +379,9 @@ void EmbedSession::OnDraw(const EmbedMessage& request) {
                        {QStringLiteral("format"), ItemPicture::FormatName(format)},
                        {QStringLiteral("extent"), ExtentToJson(picture.himetric)}};
     if (format == ItemPicture::Format::Png)
-        fields.insert(QStringLiteral("pixels"), QJsonObject{{QStringLiteral("width"), picture.pixels.width()},
-                                                            {QStringLiteral("height"), picture.pixels.height()}});
+        fields.insert(QStringLiteral("pixels"),
+                      QJsonObject{{QStringLiteral("width"), picture.pixels.width()},
+                                  {QStringLiteral("height"), picture.pixels.height()}});
     Reply(request, fields, {{QStringLiteral("picture"), picture.bytes}});
 }
 

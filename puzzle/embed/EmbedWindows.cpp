@@ -88,7 +88,8 @@ bool EmbedWindows::Activate(EmbedObject& object, const Activation& where, QJsonO
     auto frame = std::make_unique<CPuzzleInPlaceFrame>(object.Document(), app_.Templates()[size_t(index)],
                                                        app_.AppCommands());
     int border = 0;
-    if (!frame->Create(error) || !frame->Attach(where.window, where.rect, where.frame, &border, error, where.time))
+    if (!frame->Create(error) ||
+        !frame->Attach(where.window, where.rect, where.frame, &border, error, where.time))
         return false;
     const int id = object.Id();
     connect(

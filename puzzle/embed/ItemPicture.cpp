@@ -186,8 +186,8 @@ ItemPicture::Picture ItemPicture::Draw(CPageDocument& doc, Format format, const 
                                        : ScreenPicture(doc, picture.dots, screen);
         if (format == Format::Png)
             picture.pixels = page.size;
-        picture.bytes = Written(format == Format::Svg ? PageExport::Format::Svg : PageExport::Format::Png, page,
-                                doc.Title(), picture.error);
+        picture.bytes = Written(format == Format::Svg ? PageExport::Format::Svg : PageExport::Format::Png,
+                                page, doc.Title(), picture.error);
     }
     picture.himetric = ToHimetric(picture.dots);
     return picture;

@@ -35,17 +35,18 @@ protected:
         const EmbedMessage made = server->Create("BramblyWordSearch");
         ASSERT_TRUE(EmbedClient::Ok(made));
         object = ServerProcess::ObjectOf(made);
-        const EmbedMessage active =
-            server->Request("activate", {{"object", object},
-                                         {"window", qint64(container->window)},
-                                         {"rect", QJsonObject{{"x", 40}, {"y", 60}, {"width", 400}, {"height", 400}}},
-                                         // The tool bar goes to the window's top-left corner, above the object.
-                                         {"frame", qint64(container->window)}});
+        const EmbedMessage active = server->Request(
+            "activate", {{"object", object},
+                         {"window", qint64(container->window)},
+                         {"rect", QJsonObject{{"x", 40}, {"y", 60}, {"width", 400}, {"height", 400}}},
+                         // The tool bar goes to the window's top-left corner, above the object.
+                         {"frame", qint64(container->window)}});
         ASSERT_TRUE(EmbedClient::Ok(active)) << EmbedClient::Message(active).toStdString();
         toolBarHeight = active.header.value("border").toObject().value("top").toInt();
         ASSERT_GT(toolBarHeight, 0);
         // The object's window and the tool bar's.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return container->Children(container->window).size() == 2; }, 5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return container->Children(container->window).size() == 2; }, 5000));
         for (xcb_window_t child : container->Children(container->window)) {
             if (container->Within(container->WindowAt(QPoint(200, 200)), child))
                 objectWindow = child;

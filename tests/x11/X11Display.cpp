@@ -5,11 +5,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 QString& FailureText() {

@@ -21,7 +21,8 @@ public:
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         root = screen->root;
         window = xcb_generate_id(c);
-        const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE};
+        const uint32_t values[] = {screen->white_pixel,
+                                   XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_FOCUS_CHANGE};
         xcb_create_window(c, XCB_COPY_FROM_PARENT, window, root, 0, 0, 640, 520, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                           XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
@@ -149,4 +150,3 @@ public:
     xcb_atom_t xembedInfo = 0;
     std::vector<quint32> received;
 };
-

@@ -305,29 +305,28 @@ void ContainerWindow::WithObject(int index, std::function<void(int)> then) {
     waiting.push_back(std::move(then));
     if (waiting.size() > 1)
         return; // its load is under way already
-    client_->Send(
-        "load", {{"type", item.type}, {"format", "svg"}, {"title", ObjectTitle(item.type)}}, {{"native", item.native}},
-        [this, key](const EmbedMessage& reply) {
-            std::vector<std::function<void(int)>> next = std::move(loading_[key]);
-            loading_.erase(key);
-            const int at = ItemOfKey(key);
-            if (!EmbedClient::Ok(reply)) {
-                NoticeFailure(QStringLiteral("The object could not be loaded"), reply);
-                return;
-            }
-            if (at < 0) {
-                // Deleted while it was loading.
-                client_->Send("close", {{"object", reply.Integer("object")}, {"save", false}});
-                return;
-            }
-            document_.items[at].object = int(reply.Integer("object"));
-            TakeState(at, reply, false);
-            for (const auto& then : next) {
-                const int now = ItemOfKey(key);
-                if (now >= 0)
-                    then(now);
-            }
-        });
+    client_->Send("load", {{"type", item.type}, {"format", "svg"}, {"title", ObjectTitle(item.type)}},
+                  {{"native", item.native}}, [this, key](const EmbedMessage& reply) {
+                      std::vector<std::function<void(int)>> next = std::move(loading_[key]);
+                      loading_.erase(key);
+                      const int at = ItemOfKey(key);
+                      if (!EmbedClient::Ok(reply)) {
+                          NoticeFailure(QStringLiteral("The object could not be loaded"), reply);
+                          return;
+                      }
+                      if (at < 0) {
+                          // Deleted while it was loading.
+                          client_->Send("close", {{"object", reply.Integer("object")}, {"save", false}});
+                          return;
+                      }
+                      document_.items[at].object = int(reply.Integer("object"));
+                      TakeState(at, reply, false);
+                      for (const auto& then : next) {
+                          const int now = ItemOfKey(key);
+                          if (now >= 0)
+                              then(now);
+                      }
+                  });
 }
 
 int ContainerWindow::ItemOfKey(int key) const {
@@ -465,16 +464,15 @@ bool ContainerWindow::InsertObject(const QString& type) {
     if (!EnsureServer())
         return false;
     Deactivate();
-    client_->Send(
-        "create", {{"type", type}, {"format", "svg"}, {"title", ObjectTitle(type)}}, {},
-        [this, type](const EmbedMessage& reply) {
-            if (!EmbedClient::Ok(reply)) {
-                NoticeFailure(QStringLiteral("The object could not be made"), reply);
-                return;
-            }
-            const int offset = 24 * (document_.items.size() % 10);
-            AddMadeObject(type, reply, QPoint(40 + offset, 40 + offset));
-        });
+    client_->Send("create", {{"type", type}, {"format", "svg"}, {"title", ObjectTitle(type)}}, {},
+                  [this, type](const EmbedMessage& reply) {
+                      if (!EmbedClient::Ok(reply)) {
+                          NoticeFailure(QStringLiteral("The object could not be made"), reply);
+                          return;
+                      }
+                      const int offset = 24 * (document_.items.size() % 10);
+                      AddMadeObject(type, reply, QPoint(40 + offset, 40 + offset));
+                  });
     return true;
 }
 
@@ -510,7 +508,8 @@ bool ContainerWindow::ActivateInPlace(int index) {
                           activating_ = 0;
                           if (!EmbedClient::Ok(reply)) {
                               toolSlot_->hide();
-                              NoticeFailure(QStringLiteral("The object could not be activated in place"), reply);
+                              NoticeFailure(QStringLiteral("The object could not be activated in place"),
+                                            reply);
                               return;
                           }
                           active_ = now;
@@ -544,17 +543,18 @@ bool ContainerWindow::OpenObject(int index) {
         Deactivate();
     const int key = document_.items[index].key;
     WithObject(index, [this, key](int at) {
-        client_->Send("open", {{"object", document_.items[at].object}}, {}, [this, key](const EmbedMessage& reply) {
-            const int now = ItemOfKey(key);
-            if (!EmbedClient::Ok(reply)) {
-                NoticeFailure(QStringLiteral("The object could not be opened"), reply);
-                return;
-            }
-            if (now >= 0) {
-                document_.items[now].open = true;
-                canvas_->update();
-            }
-        });
+        client_->Send("open", {{"object", document_.items[at].object}}, {},
+                      [this, key](const EmbedMessage& reply) {
+                          const int now = ItemOfKey(key);
+                          if (!EmbedClient::Ok(reply)) {
+                              NoticeFailure(QStringLiteral("The object could not be opened"), reply);
+                              return;
+                          }
+                          if (now >= 0) {
+                              document_.items[now].open = true;
+                              canvas_->update();
+                          }
+                      });
     });
     return true;
 }
@@ -628,15 +628,16 @@ bool ContainerWindow::Paste() {
         if (!type || !EnsureServer())
             return false;
         const QString typeId = QString::fromLatin1(type->type);
-        client_->Send(
-            "load", {{"type", typeId}, {"format", "svg"}, {"title", ObjectTitle(typeId)}},
-            {{"native", data->data(QString::fromLatin1(type->mime))}}, [this, typeId](const EmbedMessage& reply) {
-                if (!EmbedClient::Ok(reply)) {
-                    NoticeFailure(QStringLiteral("The clipboard's puzzle could not be pasted"), reply);
-                    return;
-                }
-                AddMadeObject(typeId, reply, QPoint(40, 40));
-            });
+        client_->Send("load", {{"type", typeId}, {"format", "svg"}, {"title", ObjectTitle(typeId)}},
+                      {{"native", data->data(QString::fromLatin1(type->mime))}},
+                      [this, typeId](const EmbedMessage& reply) {
+                          if (!EmbedClient::Ok(reply)) {
+                              NoticeFailure(QStringLiteral("The clipboard's puzzle could not be pasted"),
+                                            reply);
+                              return;
+                          }
+                          AddMadeObject(typeId, reply, QPoint(40, 40));
+                      });
         return true;
     }
     if (document_.items.size() == first)

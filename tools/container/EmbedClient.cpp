@@ -1,14 +1,14 @@
 #include "EmbedClient.h"
 
 #include <QCoreApplication>
-#include <memory>
-#include <optional>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QStandardPaths>
 #include <QTimer>
+#include <memory>
+#include <optional>
 
 EmbedClient::EmbedClient(QObject* parent) : QObject(parent), watchdog_(new QTimer(this)) {
     watchdog_->setInterval(100);
@@ -182,8 +182,9 @@ EmbedMessage EmbedClient::Request(const QString& name, QJsonObject fields, Parts
     if (!IsRunning())
         return Failure(name, error_.isEmpty() ? QStringLiteral("the puzzle editor is not running") : error_);
     auto result = std::make_shared<std::optional<EmbedMessage>>();
-    Send(name, std::move(fields), std::move(parts), [result](const EmbedMessage& reply) { *result = reply; },
-         timeoutMs);
+    Send(
+        name, std::move(fields), std::move(parts), [result](const EmbedMessage& reply) { *result = reply; },
+        timeoutMs);
     QDeadlineTimer deadline(timeoutMs);
     while (!result->has_value()) {
         Pump();

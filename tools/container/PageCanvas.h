@@ -1,8 +1,8 @@
 #pragma once
 // The page of the reference container: every object drawn from its last picture (decoded on demand
-// within a budget, see PictureCache), scaled to the frame the person gave it; the selected object with handles to move and resize it; objects open
-// in the editor's own window hatched. The canvas has a native window of its own, the window an
-// object active in place sits in.
+// within a budget, see PictureCache), scaled to the frame the person gave it; the selected object with
+// handles to move and resize it; objects open in the editor's own window hatched. The canvas has a native
+// window of its own, the window an object active in place sits in.
 #include "ContainerDocument.h"
 #include "PictureCache.h"
 

@@ -18,7 +18,8 @@ QSize Bounded(QSize size) {
 // A reference within the picture itself ("#id"), or data carried in it.
 bool IsInside(QStringView reference) {
     const QStringView r = reference.trimmed();
-    return r.isEmpty() || r.startsWith(QLatin1Char('#')) || r.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
+    return r.isEmpty() || r.startsWith(QLatin1Char('#')) ||
+           r.startsWith(QLatin1String("data:"), Qt::CaseInsensitive);
 }
 
 // Every url(...) in text points inside the picture.
@@ -118,8 +119,9 @@ QImage PictureCache::Picture(int key, const ContainerItem& item, QSize size) {
 
 void PictureCache::MakeRoom(qint64 bytes) {
     while (!entries_.empty() && bytes_ + bytes > budget_) {
-        auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                       [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+            return a.second.used < b.second.used;
+        });
         Forget(oldest->first);
     }
 }

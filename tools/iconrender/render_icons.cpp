@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         // short icon behind.
         SaveFile png(out);
         if (!png.Open() || !image.save(&png, "PNG") || !png.Commit()) {
-            std::fprintf(stderr, "%s: cannot be written: %s\n", qPrintable(out), qPrintable(png.ErrorString()));
+            std::fprintf(stderr, "%s: cannot be written: %s\n", qPrintable(out),
+                         qPrintable(png.ErrorString()));
             return 1;
         }
     }

@@ -108,9 +108,10 @@ TEST(EmbedServerTest, LoadingTakesTheStreamOrTheWholeFileAndRefusesAnythingElse)
     EXPECT_EQ(server.Request("frobnicate").String("error"), "unknown");
     EXPECT_EQ(server.Request("load", {{"type", "BramblyWordSearch"}}).String("error"), "argument");
     // Two native parts: which one counts is not guessed.
-    EXPECT_EQ(server.Request("load", {{"type", "BramblyWordSearch"}}, {{"native", contents}, {"native", contents}})
-                  .String("error"),
-              "argument");
+    EXPECT_EQ(
+        server.Request("load", {{"type", "BramblyWordSearch"}}, {{"native", contents}, {"native", contents}})
+            .String("error"),
+        "argument");
     // Refusals leave the connection as it was.
     EXPECT_TRUE(EmbedClient::Ok(server.Request("hello")));
 }
@@ -273,7 +274,8 @@ TEST(EmbedServerTest, APngComesAtTheResolutionOrSizeAskedForAndAPictureThatCanno
     ASSERT_TRUE(EmbedClient::Ok(sized)) << EmbedClient::Message(sized).toStdString();
     const QImage sizedImage = QImage::fromData(sized.Part("picture"), "PNG");
     EXPECT_EQ(sizedImage.width(), 1000);
-    EXPECT_NEAR(double(sizedImage.height()) / sizedImage.width(), double(screen.height()) / screen.width(), 0.02);
+    EXPECT_NEAR(double(sizedImage.height()) / sizedImage.width(), double(screen.height()) / screen.width(),
+                0.02);
 
     struct Refused {
         const char* name;

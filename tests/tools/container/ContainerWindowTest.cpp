@@ -12,12 +12,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -157,7 +157,8 @@ TEST_F(ContainerWindowTest, AnEditorThatDiesLeavesThePageWithItsLastCopies) {
 // returns at once, the page goes on showing the object's last picture, and the new state is taken
 // when its reply comes.
 TEST_F(ContainerWindowTest, TheWindowGoesOnWhileARequestIsAnsweredAndShowsTheLastPicture) {
-    QFile::copy(QDir(TEST_SOURCE_ROOT).filePath("tests/tools/container/slow_server.py"), dir.filePath("slow"));
+    QFile::copy(QDir(TEST_SOURCE_ROOT).filePath("tests/tools/container/slow_server.py"),
+                dir.filePath("slow"));
     QFile::setPermissions(dir.filePath("slow"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PUZZLE_PROGRAM", dir.filePath("slow").toLocal8Bit());
     ContainerDocument page;

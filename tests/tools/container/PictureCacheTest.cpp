@@ -18,8 +18,9 @@ QByteArray Png(QSize size, QColor colour) {
 }
 
 QByteArray Svg(const QString& inside) {
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                          "width=\"100\" height=\"100\"><rect width=\"100\" height=\"100\" fill=\"red\"/>%1</svg>")
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+               "width=\"100\" height=\"100\"><rect width=\"100\" height=\"100\" fill=\"red\"/>%1</svg>")
         .arg(inside)
         .toUtf8();
 }
@@ -36,11 +37,14 @@ TEST(PictureCacheTest, AnSvgPictureThatRefersOutsideItselfIsNotDrawn) {
         bool drawn;
     } cases[] = {
         {"plain", "", true},
-        {"a reference inside", "<defs><rect id=\"a\" width=\"1\" height=\"1\"/></defs><use xlink:href=\"#a\"/>", true},
-        {"an image carried along", "<image width=\"1\" height=\"1\" href=\"data:image/png;base64,AAAA\"/>", true},
-        {"an image file", QStringLiteral("<image width=\"10\" height=\"10\" href=\"%1\"/>").arg(secret), false},
-        {"an image file (xlink)", QStringLiteral("<image width=\"10\" height=\"10\" xlink:href=\"file://%1\"/>").arg(secret),
+        {"a reference inside",
+         "<defs><rect id=\"a\" width=\"1\" height=\"1\"/></defs><use xlink:href=\"#a\"/>", true},
+        {"an image carried along", "<image width=\"1\" height=\"1\" href=\"data:image/png;base64,AAAA\"/>",
+         true},
+        {"an image file", QStringLiteral("<image width=\"10\" height=\"10\" href=\"%1\"/>").arg(secret),
          false},
+        {"an image file (xlink)",
+         QStringLiteral("<image width=\"10\" height=\"10\" xlink:href=\"file://%1\"/>").arg(secret), false},
         {"a web address", "<image width=\"10\" height=\"10\" href=\"http://example.org/a.png\"/>", false},
         {"a fill from elsewhere", "<rect width=\"5\" height=\"5\" fill=\"url(other.svg#p)\"/>", false},
         {"a style sheet", "<style>@import url(\"/etc/style.css\");</style>", false},
@@ -51,8 +55,9 @@ TEST(PictureCacheTest, AnSvgPictureThatRefersOutsideItselfIsNotDrawn) {
         EXPECT_EQ(PictureCache::IsSelfContained(svg), c.drawn);
         EXPECT_EQ(PictureCache::Decode(svg, "svg", QSize(50, 50)).isNull(), !c.drawn);
     }
-    const QByteArray entity = "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                              "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&e;</text></svg>";
+    const QByteArray entity =
+        "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&e;</text></svg>";
     EXPECT_FALSE(PictureCache::IsSelfContained(entity));
     EXPECT_FALSE(PictureCache::IsSelfContained("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect"));
 }
