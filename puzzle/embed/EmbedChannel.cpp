@@ -57,9 +57,9 @@ void EmbedChannel::OnReadable() {
         const ssize_t n = ::read(readFd_, buffer, sizeof buffer);
         if (n > 0) {
             reader_.Feed(QByteArray(buffer, int(n)));
-            // What is read is served before more is taken: at most about one frame waits here.
-            if (n < ssize_t(sizeof buffer) ||
-                reader_.Pending() > EmbedMessage::kMaxHeader + EmbedMessage::kMaxBody)
+            // What is read is served before much more is taken (a large frame comes over several
+            // turns), so that requests wait in the pipe, not here.
+            if (n < ssize_t(sizeof buffer) || reader_.Pending() > kReadAhead)
                 break;
             continue;
         }

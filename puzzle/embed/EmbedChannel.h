@@ -28,6 +28,8 @@ public:
     // Bytes waiting to be written, and the limit above which requests wait.
     qint64 Queued() const { return out_.size() - written_; }
     static constexpr qint64 kDefaultQueueLimit = 32 << 20;
+    // Bytes read in one turn before what is complete is served.
+    static constexpr qint64 kReadAhead = 1 << 20;
     void SetQueueLimit(qint64 bytes) { queueLimit_ = bytes; }
     const QString& BrokenReason() const { return reason_; }
 

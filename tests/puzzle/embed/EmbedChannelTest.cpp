@@ -61,3 +61,34 @@ TEST(EmbedChannelTest, RequestsWaitWhileTheQueueIsOverItsLimitAndResumeAsItDrain
     EXPECT_FALSE(channel.IsBroken());
     ::close(fds[1]);
 }
+
+TEST(EmbedChannelTest, AFrameLargerThanOneReadArrivesWhole) {
+    int fds[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+    EmbedChannel channel(fds[0], fds[0]);
+    std::vector<EmbedMessage> got;
+    QObject::connect(&channel, &EmbedChannel::MessageReceived,
+                     [&](const EmbedMessage& m) { got.push_back(m); });
+    EmbedMessage big(QJsonObject{{"request", "load"}, {"id", 1}});
+    QByteArray native(5 * EmbedChannel::kReadAhead + 17, 'n');
+    native[0] = 'P';
+    big.AddPart("native", native);
+    const QByteArray frames =
+        big.Encode() + EmbedMessage(QJsonObject{{"request", "hello"}, {"id", 2}}).Encode();
+    fcntl(fds[1], F_SETFL, fcntl(fds[1], F_GETFL) | O_NONBLOCK);
+    qsizetype sent = 0;
+    QDeadlineTimer deadline(20000);
+    while (got.size() < 2 && !deadline.hasExpired()) {
+        if (sent < frames.size()) {
+            const ssize_t n = ::write(fds[1], frames.constData() + sent, size_t(frames.size() - sent));
+            if (n > 0)
+                sent += n;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].Part("native"), native);
+    EXPECT_EQ(got[1].String("request"), "hello");
+    EXPECT_FALSE(channel.IsBroken());
+    ::close(fds[1]);
+}
