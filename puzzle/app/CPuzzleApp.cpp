@@ -70,6 +70,8 @@ void CPuzzleApp::SetUpApplication() {
 
 CPuzzleApp::~CPuzzleApp() {
     delete help_;
+    if (embedding_ && embedding_->Session())
+        embedding_->Session()->SetHost(nullptr);
     embedWindows_.reset();
     embedding_.reset();
 }
@@ -163,7 +165,8 @@ void CPuzzleApp::StartEmbedding() {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return;
     }
-    embedWindows_ = std::make_unique<EmbedWindows>(*this, *embedding_->Session());
+    embedWindows_ = std::make_unique<EmbedWindows>(*this, embedding_->Session()->Objects());
+    embedding_->Session()->SetHost(embedWindows_.get());
     // The run ends with the container, not with the last window the person closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(embedding_->Session(), &EmbedSession::Finished, qApp, &QCoreApplication::quit,
