@@ -310,13 +310,13 @@ def check_in_place(server, window):
     # The table of section 7.3, by the names it gives (texts carry "&" and may end in "...").
     expected = {
         "BramblyWordSearch": {
-            "Edit": ["Undo", "Reapply", "Properties", "Word List", "Design Mode", "Lock Layout"],
+            "Edit": ["Undo", "Reapply", "Copy", "Paste", "Properties", "Word List", "Design Mode", "Lock Layout"],
             "View": ["Toolbar", "Show Answers", "Show Clues", "Show Grid", "Show Border"],
             "Redo": None,
             "Help": ["Contents", "About Ravelwick", "Wizards"],
         },
         "BramblyCrossword": {
-            "Edit": ["Undo", "Reapply", "Properties", "Clue List", "Layout", "Design Mode", "Lock Layout"],
+            "Edit": ["Undo", "Reapply", "Copy", "Paste", "Properties", "Clue List", "Layout", "Design Mode", "Lock Layout"],
             "View": ["Toolbar", "Status Bar", "Show Answers", "Show Clues", "Show Grid"],
             "Help": ["Contents", "About Ravelwick", "Wizards"],
         },
