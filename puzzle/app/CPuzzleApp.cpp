@@ -12,10 +12,13 @@
 #include "embed/EmbedTypes.h"
 #include "embed/EmbedWindows.h"
 #include "embed/PageClipboard.h"
+#include "embed/PageTransfer.h"
+#include "exchange/ExchangeOutput.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
 #include "page/CPageDocument.h"
+#include "page/CPageOutput.h"
 #include "res/Pictures.h"
 #include "res/ResourceIds.h"
 
@@ -26,6 +29,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <utility>
 
 #include "crossword/CrosswordTemplate.h"
 #include "wordsearch/WordSearchTemplate.h"
@@ -76,11 +80,24 @@ CPuzzleApp::~CPuzzleApp() {
     embedding_.reset();
 }
 
+void CPuzzleApp::InstallPageViewCommands() {
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    // Copy, and dragging the page out with the middle button.
+    CPageOutput::AddProvider([](CView& view) {
+        PageTransfer::InstallDragSource(view);
+        return PageTransfer::Commands(view);
+    });
+    CPageOutput::AddProvider(&ExchangeOutput::Commands);
+}
+
 void CPuzzleApp::AddTemplates() {
+    InstallPageViewCommands();
     InstallWordListDialog();
     AddDocTemplate(WordSearchTemplate());
     InstallCrosswordDialogs();
-    AddDocTemplate(CrosswordTemplate());
+    AddDocTemplate(ExchangeOutput::WithImport(CrosswordTemplate()));
 }
 
 CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {

@@ -5,8 +5,6 @@
 #include "crossword/CXWordDoc.h"
 #include "crossword/CXWordView.h"
 #include "crossword/CrosswordDialogs.h"
-#include "exchange/ExchangeFiles.h"
-#include "exchange/ExchangeOutput.h"
 #include "framework/DialogRunner.h"
 #include "res/DocumentStrings.h"
 #include "res/ResourceIds.h"
@@ -22,12 +20,6 @@ CDocTemplate CrosswordTemplate() {
     t.createDocument = [] { return new CXWordDoc(); };
     t.createView = [](PrintableDocument* document, QWidget* parent) -> CView* {
         return new CXWordView(static_cast<CXWordDoc*>(document), parent);
-    };
-    // Crosswords of other programs open as new crosswords.
-    t.importFilter = ExchangeFiles::OpenFilter();
-    t.importExtensions = ExchangeFiles::ReadSuffixes();
-    t.importDocument = [](PrintableDocument& document, const QString& path) {
-        return ExchangeOutput::Import(static_cast<CXWordDoc&>(document), path);
     };
     return t;
 }

@@ -68,3 +68,12 @@ bool ExchangeOutput::Import(CXWordDoc& doc, const QString& path) {
             MsgButtons::Ok, MsgIcon::Information);
     return true;
 }
+
+CDocTemplate ExchangeOutput::WithImport(CDocTemplate crossword) {
+    crossword.importFilter = ExchangeFiles::OpenFilter();
+    crossword.importExtensions = ExchangeFiles::ReadSuffixes();
+    crossword.importDocument = [](PrintableDocument& document, const QString& path) {
+        return Import(static_cast<CXWordDoc&>(document), path);
+    };
+    return crossword;
+}

@@ -2,8 +2,10 @@
 // The editor's side of the exchange files. File > Export has one command per format (an
 // ExportCommand made from the format's description), enabled where the format holds the view's
 // kind of document. File > Open of a file of a format with a reader comes here through the
-// crossword template: the file becomes a new crossword document, or its refusal is told.
+// crossword template, to which start-up gives the import (WithImport): the file becomes a new
+// crossword document, or its refusal is told.
 #include "exchange/ExchangeFiles.h"
+#include "framework/CDocTemplate.h"
 #include "page/CPageOutput.h"
 #include "page/ExportCommand.h"
 
@@ -27,4 +29,7 @@ public:
     // Reads path into doc; false, after a message saying why, when it cannot be opened. What was
     // left out on the way is told in one message after a successful read.
     static bool Import(CXWordDoc& doc, const QString& path);
+    // The crossword template crossword, which then also opens the files of every format with a
+    // reader as new crosswords.
+    static CDocTemplate WithImport(CDocTemplate crossword);
 };

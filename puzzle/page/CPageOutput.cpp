@@ -6,6 +6,13 @@
 
 #include <QPrinter>
 
+namespace {
+std::vector<CPageOutput::Provider>& Providers() {
+    static std::vector<CPageOutput::Provider> providers;
+    return providers;
+}
+} // namespace
+
 ExportCommand CPageOutput::CommandOf(Export kind) {
     auto command = [](int id, const char* title, const char* filter, const char* suffix, const char* thing) {
         return ExportCommand{id, QString::fromLatin1(title), QString::fromLatin1(filter),
@@ -46,7 +53,15 @@ std::vector<CPageOutput::Command> CPageOutput::Commands(CView& view) {
     };
     for (const Export kind : kExports)
         commands.push_back({CommandOf(kind).id, [&view, kind] { CPageOutput(view).ExportAs(kind); }, {}});
+    for (const Provider& provider : Providers()) {
+        for (auto& c : provider(view))
+            commands.push_back(std::move(c));
+    }
     return commands;
+}
+
+void CPageOutput::AddProvider(Provider provider) {
+    Providers().push_back(std::move(provider));
 }
 
 CPageOutput::CPageOutput(CView& view) : view_(view) {}

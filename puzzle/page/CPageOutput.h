@@ -4,13 +4,15 @@
 // a PDF (on the paper of the print setup), a PDF with the answer key on a second sheet, an SVG and a
 // PNG picture. Every export is an ExportCommand (its file name asked through the prompter and
 // remembered for the program run) that hands the page to the export module, which writes the file
-// whole.
+// whole. The layers above the documents add commands of their own to every page view (Copy and
+// dragging, the exchange files) through providers that start-up installs.
 #include "framework/CPrintJob.h"
 #include "framework/CommandTarget.h"
 #include "framework/Prompter.h"
 #include "page/ExportCommand.h"
 #include "page/PageExport.h"
 
+#include <functional>
 #include <vector>
 
 class CPageDocument;
@@ -23,9 +25,14 @@ public:
         CommandTarget::Handler handler;
         CommandTarget::UpdateHandler update;
     };
-    // The print and export commands for view. A view registers them with
+    // The print and export commands for view, then those of every installed provider. A view
+    // registers them when it is made, with
     //   for (const auto& c : CPageOutput::Commands(*this)) AddCommand(c.id, c.handler, c.update);
     static std::vector<Command> Commands(CView& view);
+
+    // More commands for every page view made from now on, from a layer above the documents.
+    using Provider = std::function<std::vector<Command>(CView& view)>;
+    static void AddProvider(Provider provider);
 
     // The exports, each with its file request.
     enum class Export { Metafile, EnhMetafile, Bitmap, Pdf, AnswerKey, Svg, Png };
