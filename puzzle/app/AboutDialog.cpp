@@ -1,7 +1,9 @@
 #include "app/AboutDialog.h"
 
 #include "res/Pictures.h"
+#include "res/ResourceIds.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +12,7 @@
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Brambly Ravelwick"));
     auto* icon = new QLabel(this);
-    icon->setPixmap(Pictures::Icon(128).pixmap(48, 48));
+    icon->setPixmap(Pictures::Icon(Id(ResourceId::MainFrame)).pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
 
     version_ = new QLabel(QStringLiteral("Brambly Ravelwick V2.0"), this);
@@ -25,6 +27,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* text = new QVBoxLayout;
     text->addWidget(version_);
     text->addWidget(blurb);
+    // The suite's own version, beside the program's fixed version text, when the program set it.
+    if (const QString suite = QCoreApplication::applicationVersion(); !suite.isEmpty()) {
+        suite_ = new QLabel(QStringLiteral("Puzzle suite %1").arg(suite), this);
+        suite_->setObjectName(QStringLiteral("suiteVersion"));
+        suite_->setAlignment(Qt::AlignCenter);
+        text->addWidget(suite_);
+    }
     text->addStretch(1);
     auto* row = new QHBoxLayout;
     row->addWidget(icon);

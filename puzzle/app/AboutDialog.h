@@ -1,5 +1,5 @@
 #pragma once
-// "About Brambly Ravelwick": the program icon and the version text.
+// "About Brambly Ravelwick": the program icon, the version text and the suite's version.
 #include <QDialog>
 
 class QLabel;
@@ -10,7 +10,10 @@ public:
     explicit AboutDialog(QWidget* parent = nullptr);
 
     QLabel* VersionLabel() const { return version_; }
+    // Null when the application has no version set.
+    QLabel* SuiteVersionLabel() const { return suite_; }
 
 private:
     QLabel* version_ = nullptr;
+    QLabel* suite_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "res/CommandStrings.h"
 #include "res/MenuResource.h"
 #include "res/Pictures.h"
+#include "res/ResourceIds.h"
 #include "res/ToolbarResource.h"
 
 #include <QAction>
@@ -24,18 +25,21 @@ const QString kTipText = QStringLiteral("Ti&p of the Day...");
 FrameResources CMainFrame::MainResources() {
     FrameResources r;
     r.title = kTitle;
-    r.icon = Pictures::Icon(128);
-    r.menuId = 128;
-    // 5 and 156 are the menus of documents embedded in a container and opened in a window here.
-    for (int id : {128, 129, 130, 5, 156, 154, 155}) {
+    r.icon = Pictures::Icon(Id(ResourceId::MainFrame));
+    r.menuId = Id(ResourceId::MainFrame);
+    // The embedded menus are those of documents embedded in a container and opened in a window here.
+    for (const ResourceId menu : {ResourceId::MainFrame, ResourceId::WordSearch, ResourceId::Crossword,
+                                  ResourceId::WordSearchEmbedded, ResourceId::CrosswordEmbedded,
+                                  ResourceId::CrosswordContext, ResourceId::WordSearchContext}) {
+        const int id = Id(menu);
         if (const std::vector<MenuItem>* items = MenuResource(id))
             r.menus.emplace(id, *items);
     }
-    r.accelerators = AcceleratorTable(128);
-    for (int id : ToolbarResource(128))
+    r.accelerators = AcceleratorTable(Id(ResourceId::MainFrame));
+    for (int id : ToolbarResource(Id(ResourceId::MainFrame)))
         r.toolbar.push_back(ToolbarItem{id, id == 0 ? QPixmap() : Pictures::ToolbarButton(id)});
     r.commandStrings = CommandStringTable();
-    for (int id : {129, 130})
+    for (int id : {Id(ResourceId::WordSearch), Id(ResourceId::Crossword)})
         r.documentIcons.emplace(id, Pictures::Icon(id));
     return r;
 }

@@ -12,11 +12,16 @@
 #include "embed/EmbedTypes.h"
 #include "embed/EmbedWindows.h"
 #include "embed/PageClipboard.h"
+#include "embed/PageTransfer.h"
+#include "exchange/ExchangeOutput.h"
+#include "web/WebOutput.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
 #include "page/CPageDocument.h"
+#include "page/CPageOutput.h"
 #include "res/Pictures.h"
+#include "res/ResourceIds.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -25,6 +30,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QTimer>
+#include <utility>
 
 #include "crossword/CrosswordTemplate.h"
 #include "wordsearch/WordSearchTemplate.h"
@@ -64,20 +70,36 @@ CPuzzleApp::CPuzzleApp(const QString& profilePath, QObject* parent) : CWinApp(pr
 void CPuzzleApp::SetUpApplication() {
     QGuiApplication::setApplicationName(QStringLiteral("puzzle"));
     QGuiApplication::setDesktopFileName(QStringLiteral("puzzle"));
-    QGuiApplication::setWindowIcon(Pictures::Icon(128));
+    QGuiApplication::setWindowIcon(Pictures::Icon(Id(ResourceId::MainFrame)));
 }
 
 CPuzzleApp::~CPuzzleApp() {
     delete help_;
+    if (embedding_ && embedding_->Session())
+        embedding_->Session()->SetHost(nullptr);
     embedWindows_.reset();
     embedding_.reset();
 }
 
+void CPuzzleApp::InstallPageViewCommands() {
+    static bool installed = false;
+    if (std::exchange(installed, true))
+        return;
+    // Copy, and dragging the page out with the middle button.
+    CPageOutput::AddProvider([](CView& view) {
+        PageTransfer::InstallDragSource(view);
+        return PageTransfer::Commands(view);
+    });
+    CPageOutput::AddProvider(&ExchangeOutput::Commands);
+    CPageOutput::AddProvider(&WebOutput::Commands);
+}
+
 void CPuzzleApp::AddTemplates() {
+    InstallPageViewCommands();
     InstallWordListDialog();
     AddDocTemplate(WordSearchTemplate());
     InstallCrosswordDialogs();
-    AddDocTemplate(CrosswordTemplate());
+    AddDocTemplate(ExchangeOutput::WithImport(CrosswordTemplate()));
 }
 
 CPuzzleApp::Start CPuzzleApp::InitInstance(const QStringList& arguments) {
@@ -162,7 +184,8 @@ void CPuzzleApp::StartEmbedding() {
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         return;
     }
-    embedWindows_ = std::make_unique<EmbedWindows>(*this, *embedding_->Session());
+    embedWindows_ = std::make_unique<EmbedWindows>(*this, embedding_->Session()->Objects());
+    embedding_->Session()->SetHost(embedWindows_.get());
     // The run ends with the container, not with the last window the person closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     connect(embedding_->Session(), &EmbedSession::Finished, qApp, &QCoreApplication::quit,

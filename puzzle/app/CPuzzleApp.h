@@ -23,6 +23,9 @@ public:
     // window system would add it to every caption ("Puzzle - Search1 \u2014 Puzzle"), and the
     // captions are the program's own.
     static void SetUpApplication();
+    // Gives every page view made from now on the commands of the layers above the documents: Copy
+    // and dragging the page out, the exchange files' exports. Once is enough; later calls do nothing.
+    static void InstallPageViewCommands();
 
     enum class Start {
         Run,       // the program runs

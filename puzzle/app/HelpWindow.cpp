@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include "res/Pictures.h"
+#include "res/ResourceIds.h"
 
 #include <QShortcut>
 #include <QTextBrowser>
@@ -11,7 +12,7 @@
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     Pictures::InitResources();
     setWindowTitle(QStringLiteral("Puzzle Help"));
-    setWindowIcon(Pictures::Icon(128));
+    setWindowIcon(Pictures::Icon(Id(ResourceId::MainFrame)));
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(false);
     browser_->setSearchPaths({QStringLiteral(":/help")});

@@ -4,6 +4,7 @@
 #include "crossword/DialogUnits.h"
 #include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
+#include "page/DocumentTextValidator.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,7 @@ CEditClueDlg::CEditClueDlg(QWidget* parent) : QDialog(parent) {
     clue_ = new QLineEdit(clueGroup);
     clue_->setObjectName(QStringLiteral("1025"));
     clue_->setMaxLength(std::numeric_limits<int>::max());
+    new DocumentTextValidator(clue_);
     du.Place(clue_, 12, 16, 252, 12, 8, 4);
 
     auto* answerGroup = new QGroupBox(QStringLiteral("&Answer"), this);
@@ -29,6 +31,7 @@ CEditClueDlg::CEditClueDlg(QWidget* parent) : QDialog(parent) {
     answer_ = new QLineEdit(answerGroup);
     answer_->setObjectName(QStringLiteral("1026"));
     answer_->setMaxLength(std::numeric_limits<int>::max());
+    new DocumentTextValidator(answer_);
     du.Place(answer_, 12, 52, 252, 12, 8, 40);
 
     pattern_ = new QLabel(this);

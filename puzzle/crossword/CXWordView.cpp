@@ -2,9 +2,6 @@
 
 #include "crossword/CEditClueDlg.h"
 #include "crossword/CXWordDoc.h"
-#include "embed/PageTransfer.h"
-#include "exchange/ExchangeOutput.h"
-#include "web/WebOutput.h"
 #include "framework/CommandIds.h"
 #include "framework/Prompter.h"
 #include "page/CPageOutput.h"
@@ -49,17 +46,10 @@ CXWordView::BoxShape CXWordView::ShapeOfDrag(QPoint start, QPoint to) {
 
 CXWordView::CXWordView(CXWordDoc* document, QWidget* parent)
     : CView(document, parent), arrowCursor_(Qt::ArrowCursor), designCursor_(DesignCursor()) {
-    // Print, print preview, the page exports and the exchange files, as every page view has them.
+    // Print, print preview, the page exports, and what start-up adds to every page view (Copy and
+    // dragging, the exchange files).
     for (const auto& c : CPageOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
-    for (const auto& c : ExchangeOutput::Commands(*this))
-        AddCommand(c.id, c.handler, c.update);
-    for (const auto& c : WebOutput::Commands(*this))
-        AddCommand(c.id, c.handler, c.update);
-    // Copy, and dragging the page out with the middle button.
-    for (const auto& c : PageTransfer::Commands(*this))
-        AddCommand(c.id, c.handler, c.update);
-    PageTransfer::InstallDragSource(*this);
     AddCommand(
         Cmd::DesignMode, [this] { ToggleDesignMode(); },
         [this](CommandState& s) { s.checked = designMode_; });

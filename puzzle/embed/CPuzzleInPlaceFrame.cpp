@@ -1,6 +1,7 @@
 #include "embed/CPuzzleInPlaceFrame.h"
 
 #include "embed/CResizeBar.h"
+#include "embed/XEmbedClient.h"
 #include "framework/AcceleratorKeys.h"
 #include "framework/CDocTemplate.h"
 #include "framework/CView.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -160,7 +162,7 @@ void CPuzzleInPlaceFrame::UpdateToolBar() {
 }
 
 bool CPuzzleInPlaceFrame::Attach(quint64 window, const QRect& rect, quint64 frame, int* border,
-                                 QString* error) {
+                                 QString* error, quint32 time) {
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -179,6 +181,11 @@ bool CPuzzleInPlaceFrame::Attach(quint64 window, const QRect& rect, quint64 fram
     setAttribute(Qt::WA_NativeWindow);
     winId();
     windowHandle()->setParent(container_);
+    xembed_ = new XEmbedClient(quint32(winId()), quint32(window), this);
+    connect(xembed_, &XEmbedClient::FocusGiven, this, [this] {
+        if (view_)
+            view_->setFocus(Qt::OtherFocusReason);
+    });
     SetObjectRect(rect);
     show();
     *border = 0;
@@ -193,29 +200,35 @@ bool CPuzzleInPlaceFrame::Attach(quint64 window, const QRect& rect, quint64 fram
     }
     // Only now does the page get its scroll bars: as large as the page, not as a sheet of paper.
     view_->SetScrollSize(QSize(1, 1));
-    TakeFocus();
+    TakeFocus(time);
     qApp->installEventFilter(this);
     return true;
 }
 
-void CPuzzleInPlaceFrame::TakeFocus() {
+void CPuzzleInPlaceFrame::TakeFocus(quint32 time) {
     // The window has a parent of another program's, so no window manager hands it the keyboard:
     // it takes it itself, as an in-place object does when it is activated or clicked.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* connection = x11->connection();
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(winId()), XCB_CURRENT_TIME);
-        xcb_flush(connection);
-    }
+    if (xembed_)
+        xembed_->TakeFocus(time);
     activateWindow();
     if (view_)
         view_->setFocus();
 }
 
 bool CPuzzleInPlaceFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && !isActiveWindow())
-            TakeFocus();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        // Seen once a click, where it comes in: at the window of the frame or of its tool bar.
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window && (window == windowHandle() || (toolBar_ && window == toolBar_->windowHandle()))) {
+            // After the click has been handled, whatever it did (a window manager may have given the
+            // container's top-level window the focus for the same click), and with the click's own
+            // time. A dialog or menu the click opened keeps the keyboard.
+            const auto time = quint32(static_cast<QMouseEvent*>(event)->timestamp());
+            QTimer::singleShot(0, this, [this, time] {
+                if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+                    TakeFocus(time);
+            });
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

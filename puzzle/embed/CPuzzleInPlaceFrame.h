@@ -17,6 +17,7 @@ class CResizeBar;
 class CView;
 class QToolBar;
 class QWindow;
+class XEmbedClient;
 struct CDocTemplate;
 
 class CPuzzleInPlaceFrame : public QWidget, public CommandTarget {
@@ -30,7 +31,9 @@ public:
     bool Create(QString* error);
     // Puts the frame into the container window `window` around rect (its pixels), and the tool bar
     // at the top of the container window `frame` (none when 0). *border: the tool bar's height.
-    bool Attach(quint64 window, const QRect& rect, quint64 frame, int* border, QString* error);
+    // time: the X server time of the person's action that activated the object (0: now).
+    bool Attach(quint64 window, const QRect& rect, quint64 frame, int* border, QString* error,
+                quint32 time = 0);
     // The object moved or was resized in the container.
     void SetObjectRect(const QRect& rect);
     QRect ObjectRect() const { return objectRect_; }
@@ -45,8 +48,9 @@ public:
     // The in-place menu with the state of every command, as the protocol sends it.
     QJsonArray Menu() const;
 
-    // Gives the keyboard to the view.
-    void TakeFocus();
+    // Gives the keyboard to the view, as of the X server time `time` (0: now).
+    void TakeFocus(quint32 time = 0);
+    XEmbedClient* XEmbed() const { return xembed_; }
 
     // Shows a context menu of the view (resource menuId, popup popupIndex) and routes the choice here.
     void ShowContextMenu(int menuId, int popupIndex, QPoint globalPos);
@@ -76,4 +80,5 @@ private:
     QPointer<QWindow> container_;
     QPointer<QWindow> containerFrame_;
     QRect objectRect_;
+    XEmbedClient* xembed_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -46,6 +47,7 @@ void EmbedChannel::Break(const QString& reason) {
     readNotifier_->setEnabled(false);
     writeNotifier_->setEnabled(false);
     out_.clear();
+    written_ = 0;
     Q_EMIT Broken(reason);
 }
 
@@ -55,17 +57,16 @@ void EmbedChannel::OnReadable() {
         const ssize_t n = ::read(readFd_, buffer, sizeof buffer);
         if (n > 0) {
             reader_.Feed(QByteArray(buffer, int(n)));
-            if (n < ssize_t(sizeof buffer))
+            // What is read is served before much more is taken (a large frame comes over several
+            // turns), so that requests wait in the pipe, not here.
+            if (n < ssize_t(sizeof buffer) || reader_.Pending() > kReadAhead)
                 break;
             continue;
         }
         if (n == 0) {
             // Messages that arrived complete before the end are still served.
-            EmbedMessage message;
-            while (!broken_ && reader_.Next(message) == EmbedFrameReader::Result::Message)
-                Q_EMIT MessageReceived(message);
-            Break(QStringLiteral("the container closed the connection"));
-            return;
+            ended_ = true;
+            break;
         }
         if (errno == EINTR)
             continue;
@@ -74,14 +75,27 @@ void EmbedChannel::OnReadable() {
         Break(QStringLiteral("reading failed: %1").arg(QString::fromLocal8Bit(strerror(errno))));
         return;
     }
+    ServeReceived();
+}
+
+void EmbedChannel::ServeReceived() {
     EmbedMessage message;
     // A handler may break the connection (or delete nothing else): check after each message.
     while (!broken_) {
+        if (Queued() > queueLimit_) {
+            // The container is not reading: wait for it before serving more.
+            held_ = true;
+            UpdateNotifiers();
+            return;
+        }
         switch (reader_.Next(message)) {
         case EmbedFrameReader::Result::Message:
             Q_EMIT MessageReceived(message);
             continue;
         case EmbedFrameReader::Result::NeedMore:
+            if (ended_)
+                Break(QStringLiteral("the container closed the connection"));
+            UpdateNotifiers();
             return;
         case EmbedFrameReader::Result::Error:
             Break(reader_.ErrorText());
@@ -90,26 +104,50 @@ void EmbedChannel::OnReadable() {
     }
 }
 
+void EmbedChannel::UpdateNotifiers() {
+    if (broken_)
+        return;
+    readNotifier_->setEnabled(!held_ && !ended_);
+    writeNotifier_->setEnabled(Queued() > 0);
+}
+
 bool EmbedChannel::WriteSome() {
-    while (!out_.isEmpty()) {
-        const ssize_t n = ::write(writeFd_, out_.constData(), size_t(out_.size()));
+    while (written_ < out_.size()) {
+        const ssize_t n = ::write(writeFd_, out_.constData() + written_, size_t(out_.size() - written_));
         if (n > 0) {
-            out_.remove(0, qsizetype(n));
+            written_ += qsizetype(n);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return true;
+            break;
         Break(QStringLiteral("writing failed: %1").arg(QString::fromLocal8Bit(strerror(errno))));
         return false;
+    }
+    // The written front goes in one move now and then, not on every short write.
+    if (written_ == out_.size() || written_ > out_.size() / 2) {
+        out_.remove(0, written_);
+        written_ = 0;
     }
     return true;
 }
 
 void EmbedChannel::OnWritable() {
     if (WriteSome())
-        writeNotifier_->setEnabled(!out_.isEmpty());
+        ResumeIfDrained();
+}
+
+void EmbedChannel::ResumeIfDrained() {
+    if (held_ && Queued() <= queueLimit_ / 2) {
+        held_ = false;
+        // Later, not from inside the notifier: serving may queue and write again.
+        QTimer::singleShot(0, this, [this] {
+            if (!held_)
+                ServeReceived();
+        });
+    }
+    UpdateNotifiers();
 }
 
 bool EmbedChannel::Send(const EmbedMessage& message) {
@@ -121,13 +159,13 @@ bool EmbedChannel::Send(const EmbedMessage& message) {
     out_.append(frame);
     if (!WriteSome())
         return false;
-    writeNotifier_->setEnabled(!out_.isEmpty());
+    ResumeIfDrained();
     return true;
 }
 
 bool EmbedChannel::Flush(int msecs) {
     QDeadlineTimer deadline(msecs);
-    while (!broken_ && !out_.isEmpty()) {
+    while (!broken_ && Queued() > 0) {
         pollfd p{writeFd_, POLLOUT, 0};
         const int ready = ::poll(&p, 1, int(std::max<qint64>(0, deadline.remainingTime())));
         if (ready <= 0 || deadline.hasExpired())
@@ -135,6 +173,6 @@ bool EmbedChannel::Flush(int msecs) {
         if (!WriteSome())
             return false;
     }
-    writeNotifier_->setEnabled(!broken_ && !out_.isEmpty());
-    return !broken_ && out_.isEmpty();
+    ResumeIfDrained();
+    return !broken_ && Queued() == 0;
 }

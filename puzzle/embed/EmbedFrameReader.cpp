@@ -51,12 +51,11 @@ EmbedFrameReader::Result EmbedFrameReader::Next(EmbedMessage& message) {
         const QJsonObject part = entry.toObject();
         const QJsonValue name = part.value(QStringLiteral("name"));
         const QJsonValue size = part.value(QStringLiteral("size"));
-        const double bytes = size.toDouble(-1);
-        if (!name.isString() || !size.isDouble() || bytes < 0 || bytes != double(qint64(bytes)) ||
-            bytes > double(end - offset))
+        qint64 bytes = 0;
+        if (!name.isString() || !EmbedMessage::WholeNumber(size, 0, end - offset, bytes))
             return Fail(QStringLiteral("a part's name or size is wrong"));
-        result.AddPart(name.toString(), buffer_.mid(offset, qint64(bytes)));
-        offset += qint64(bytes);
+        result.AddPart(name.toString(), buffer_.mid(offset, bytes));
+        offset += bytes;
     }
     if (offset != end)
         return Fail(QStringLiteral("the parts do not fill the body"));

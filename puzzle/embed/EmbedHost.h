@@ -2,10 +2,13 @@
 // What the embedding session asks of the program's windows: an object opened in a window of its
 // own, or active in place inside a container's window, its merged menu and its commands. The
 // windows implement it; a server without windows has none, and then refuses those requests.
+// The windows know nothing of the session: what they have to tell it (an activation ended, a
+// resize asked for) goes to the listener the session gives them.
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class EmbedObject;
 
@@ -20,6 +23,7 @@ public:
         quint64 window = 0; // the container window the object sits in
         QRect rect;         // the object's place in that window, in its pixels
         quint64 frame = 0;  // the container window that takes the tool bar; 0 for none
+        quint32 time = 0;   // the X server time of the action that activated it; 0 for now
     };
     // Makes the object active in place; the reply gets the in-place menu and the border the tool
     // bar takes. False with *error when it cannot be done.
@@ -41,4 +45,13 @@ public:
     virtual bool IsBusy() const = 0;
     // The connection is gone.
     virtual void ConnectionLost() = 0;
+
+    struct Listener {
+        std::function<void(int object)> deactivated; // in-place activation ended, changes kept
+        std::function<void(int object, const QRect& rect)> resizeRequested; // the resize bar was dragged
+    };
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
+
+protected:
+    Listener listener_;
 };

@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 
 QByteArray EmbedMessage::Part(const QString& name, bool* has) const {
     for (const auto& [partName, bytes] : parts) {
@@ -22,15 +24,23 @@ EmbedMessage& EmbedMessage::AddPart(const QString& name, const QByteArray& bytes
     return *this;
 }
 
+bool EmbedMessage::WholeNumber(const QJsonValue& value, qint64 min, qint64 max, qint64& out) {
+    if (!value.isDouble())
+        return false;
+    const double d = value.toDouble();
+    min = std::max(min, -kLargestExact);
+    max = std::min(max, kLargestExact);
+    // Comparisons first (false for NaN too): only a number in range may be converted.
+    if (!(d >= double(min) && d <= double(max)) || d != std::trunc(d))
+        return false;
+    out = qint64(d);
+    return true;
+}
+
 qint64 EmbedMessage::Integer(const char* key, qint64 fallback) const {
-    const QJsonValue v = header.value(QLatin1String(key));
-    if (!v.isDouble())
-        return fallback;
-    const double d = v.toDouble();
-    // Whole numbers only, and only those a double holds exactly.
-    if (d != double(qint64(d)) || d < -9007199254740992.0 || d > 9007199254740992.0)
-        return fallback;
-    return qint64(d);
+    qint64 value = 0;
+    return WholeNumber(header.value(QLatin1String(key)), -kLargestExact, kLargestExact, value) ? value
+                                                                                               : fallback;
 }
 
 QByteArray EmbedMessage::Encode() const {

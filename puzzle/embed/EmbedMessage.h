@@ -30,6 +30,10 @@ struct EmbedMessage {
     // Header fields read with a fallback.
     QString String(const char* key) const { return header.value(QLatin1String(key)).toString(); }
     qint64 Integer(const char* key, qint64 fallback = -1) const;
+    // A JSON number holding a whole value within [min, max]; the range is checked before any
+    // conversion, so no number from a peer (1e308, NaN) reaches an integer type unchecked.
+    static bool WholeNumber(const QJsonValue& value, qint64 min, qint64 max, qint64& out);
+    static constexpr qint64 kLargestExact = qint64(1) << 53; // doubles hold whole numbers exactly up to here
 
     // The whole frame. Fails (empty result) only when the message exceeds the limits.
     QByteArray Encode() const;

@@ -5,8 +5,11 @@
 #include "framework/CommandTarget.h"
 #include "framework/CompoundFile.h"
 
+#include "page/PageExport.h"
+
 #include <QJsonArray>
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -16,6 +19,17 @@ QJsonObject ExtentToJson(PageSize himetric) {
 
 // The largest coordinate a window system takes.
 constexpr int kMaxCoordinate = 32767;
+
+using Parts = std::vector<std::pair<QString, QByteArray>>;
+
+// The picture as a part, or, when it could not be made, the reason in "pictureError" and no part:
+// the native data of a state is worth having even when its picture is not.
+void AddPicture(const ItemPicture::Picture& picture, QJsonObject& fields, Parts& parts) {
+    if (picture.bytes.isEmpty())
+        fields.insert(QStringLiteral("pictureError"), picture.error);
+    else
+        parts.emplace_back(QStringLiteral("picture"), picture.bytes);
+}
 } // namespace
 
 EmbedSession::EmbedSession(EmbedChannel& channel, QObject* parent) : QObject(parent), channel_(channel) {
@@ -23,7 +37,25 @@ EmbedSession::EmbedSession(EmbedChannel& channel, QObject* parent) : QObject(par
     connect(&channel_, &EmbedChannel::Broken, this, &EmbedSession::OnBroken);
 }
 
-EmbedSession::~EmbedSession() = default;
+EmbedSession::~EmbedSession() {
+    SetHost(nullptr);
+}
+
+void EmbedSession::SetHost(EmbedHost* host) {
+    if (host_ && host_ != host)
+        host_->SetListener({});
+    host_ = host;
+    if (!host_)
+        return;
+    host_->SetListener({[this](int id) {
+                            if (EmbedObject* object = table_.Find(id))
+                                NotifyDeactivated(*object);
+                        },
+                        [this](int id, const QRect& rect) {
+                            if (EmbedObject* object = table_.Find(id))
+                                RequestPosition(*object, rect);
+                        }});
+}
 
 bool EmbedSession::IsConnected() const {
     return !channel_.IsBroken();
@@ -41,11 +73,11 @@ bool EmbedSession::RectFromJson(const QJsonValue& value, QRect& rect) {
     int v[4];
     const char* keys[4] = {"x", "y", "width", "height"};
     for (int i = 0; i < 4; ++i) {
-        const QJsonValue field = o.value(QLatin1String(keys[i]));
-        const double d = field.toDouble(kMaxCoordinate + 1.0);
-        if (!field.isDouble() || d != double(int(d)) || d < -kMaxCoordinate || d > kMaxCoordinate)
+        qint64 number = 0;
+        if (!EmbedMessage::WholeNumber(o.value(QLatin1String(keys[i])), -kMaxCoordinate, kMaxCoordinate,
+                                       number))
             return false;
-        v[i] = int(d);
+        v[i] = int(number);
     }
     if (v[2] < 1 || v[3] < 1)
         return false;
@@ -148,10 +180,10 @@ void EmbedSession::ReplyWithState(const EmbedMessage& request, EmbedObject& obje
                        {QStringLiteral("title"), doc.Title()},
                        {QStringLiteral("format"), ItemPicture::FormatName(object.PictureFormat())},
                        {QStringLiteral("extent"), ExtentToJson(picture.himetric)}};
-    std::vector<std::pair<QString, QByteArray>> parts;
+    Parts parts;
     if (withNative)
         parts.emplace_back(QStringLiteral("native"), object.Native());
-    parts.emplace_back(QStringLiteral("picture"), picture.bytes);
+    AddPicture(picture, fields, parts);
     Reply(request, fields, std::move(parts));
 }
 
@@ -163,7 +195,7 @@ bool EmbedSession::SendState(const char* event, EmbedObject& object, const QByte
                     {QStringLiteral("format"), ItemPicture::FormatName(object.PictureFormat())},
                     {QStringLiteral("extent"), ExtentToJson(picture.himetric)}});
     message.AddPart(QStringLiteral("native"), native);
-    message.AddPart(QStringLiteral("picture"), picture.bytes);
+    AddPicture(picture, message.header, message.parts);
     return channel_.Send(message);
 }
 
@@ -224,7 +256,8 @@ void EmbedSession::OnHello(const EmbedMessage& request) {
                       {QStringLiteral("types"), types},
                       {QStringLiteral("formats"),
                        QJsonArray{QStringLiteral("emf"), QStringLiteral("svg"), QStringLiteral("png")}},
-                      {QStringLiteral("windows"), host_ != nullptr}});
+                      {QStringLiteral("windows"), host_ != nullptr},
+                      {QStringLiteral("screenDpi"), MetafileSurface::Reference::Screen().dpiY}});
 }
 
 bool EmbedSession::KindOf(const EmbedMessage& request, const EmbedType*& type, ItemPicture::Format& format) {
@@ -259,13 +292,15 @@ void EmbedSession::OnLoad(const EmbedMessage& request) {
     ItemPicture::Format format;
     if (!KindOf(request, type, format))
         return;
-    bool has = false;
-    const QByteArray native = request.Part(QStringLiteral("native"), &has);
-    if (!has) {
+    const auto natives = std::count_if(request.parts.begin(), request.parts.end(), [](const auto& part) {
+        return part.first == QLatin1String("native");
+    });
+    if (natives != 1) {
         Refuse(request, QStringLiteral("argument"),
-               QStringLiteral("A load request carries the native data."));
+               QStringLiteral("A load request carries the native data as one part \"native\"."));
         return;
     }
+    const QByteArray native = request.Part(QStringLiteral("native"));
     const EmbedObjectTable::Made made = table_.Load(*type, native, format, request.String("title"));
     if (!made.object) {
         Refuse(request, QStringLiteral("format"), made.messages.join(QLatin1Char('\n')));
@@ -289,19 +324,65 @@ void EmbedSession::OnExtent(const EmbedMessage& request) {
                       {QStringLiteral("extent"), ExtentToJson(ItemPicture::Extent(object->Document()))}});
 }
 
+bool EmbedSession::RasterOf(const EmbedMessage& request, ItemPicture::Format format,
+                            ItemPicture::Raster& raster) {
+    const QJsonValue dpi = request.header.value(QStringLiteral("dpi"));
+    const QJsonValue size = request.header.value(QStringLiteral("size"));
+    if (dpi.isUndefined() && size.isUndefined())
+        return true;
+    auto refuse = [&](const QString& why) {
+        Refuse(request, QStringLiteral("argument"), why);
+        return false;
+    };
+    if (format != ItemPicture::Format::Png)
+        return refuse(QStringLiteral("A resolution or a size in pixels is for png pictures; emf and svg "
+                                     "pictures scale."));
+    if (!dpi.isUndefined() && !size.isUndefined())
+        return refuse(QStringLiteral("A draw request gives a resolution or a size, not both."));
+    qint64 number = 0;
+    if (!dpi.isUndefined()) {
+        if (!EmbedMessage::WholeNumber(dpi, ItemPicture::kMinDpi, ItemPicture::kMaxDpi, number))
+            return refuse(QStringLiteral("The resolution is a whole number of dots per inch from %1 to %2.")
+                              .arg(ItemPicture::kMinDpi)
+                              .arg(ItemPicture::kMaxDpi));
+        raster.dpi = int(number);
+        return true;
+    }
+    qint64 width = 0, height = 0;
+    const QJsonObject box = size.toObject();
+    if (!EmbedMessage::WholeNumber(box.value(QStringLiteral("width")), 1, PageExport::kMaxRasterSide,
+                                   width) ||
+        !EmbedMessage::WholeNumber(box.value(QStringLiteral("height")), 1, PageExport::kMaxRasterSide,
+                                   height) ||
+        !PageExport::RasterFits(QSize(int(width), int(height))))
+        return refuse(QStringLiteral("A picture is at most %1 pixels a side and %2 pixels in all.")
+                          .arg(PageExport::kMaxRasterSide)
+                          .arg(PageExport::kMaxRasterDots));
+    raster.size = QSize(int(width), int(height));
+    return true;
+}
+
 void EmbedSession::OnDraw(const EmbedMessage& request) {
     EmbedObject* object = ObjectOf(request);
     if (!object)
         return;
     ItemPicture::Format format = object->PictureFormat();
-    if (!FormatOf(request, "format", format))
+    ItemPicture::Raster raster;
+    if (!FormatOf(request, "format", format) || !RasterOf(request, format, raster))
         return;
-    const ItemPicture::Picture picture = ItemPicture::Draw(object->Document(), format);
-    Reply(request,
-          QJsonObject{{QStringLiteral("object"), object->Id()},
-                      {QStringLiteral("format"), ItemPicture::FormatName(format)},
-                      {QStringLiteral("extent"), ExtentToJson(picture.himetric)}},
-          {{QStringLiteral("picture"), picture.bytes}});
+    const ItemPicture::Picture picture = ItemPicture::Draw(object->Document(), format, raster);
+    if (picture.bytes.isEmpty()) {
+        Refuse(request, QStringLiteral("failed"), picture.error);
+        return;
+    }
+    QJsonObject fields{{QStringLiteral("object"), object->Id()},
+                       {QStringLiteral("format"), ItemPicture::FormatName(format)},
+                       {QStringLiteral("extent"), ExtentToJson(picture.himetric)}};
+    if (format == ItemPicture::Format::Png)
+        fields.insert(QStringLiteral("pixels"),
+                      QJsonObject{{QStringLiteral("width"), picture.pixels.width()},
+                                  {QStringLiteral("height"), picture.pixels.height()}});
+    Reply(request, fields, {{QStringLiteral("picture"), picture.bytes}});
 }
 
 void EmbedSession::OnSave(const EmbedMessage& request) {
@@ -317,12 +398,12 @@ void EmbedSession::OnSave(const EmbedMessage& request) {
     // The whole document file, as a file manager or the editor's Open takes it; an export of the
     // current state that leaves the container's copy alone.
     const ItemPicture::Picture picture = ItemPicture::Draw(object->Document(), object->PictureFormat());
-    Reply(request,
-          QJsonObject{{QStringLiteral("object"), object->Id()},
-                      {QStringLiteral("format"), ItemPicture::FormatName(object->PictureFormat())},
-                      {QStringLiteral("extent"), ExtentToJson(picture.himetric)}},
-          {{QStringLiteral("native"), CompoundFile::BuildFile(native)},
-           {QStringLiteral("picture"), picture.bytes}});
+    QJsonObject fields{{QStringLiteral("object"), object->Id()},
+                       {QStringLiteral("format"), ItemPicture::FormatName(object->PictureFormat())},
+                       {QStringLiteral("extent"), ExtentToJson(picture.himetric)}};
+    Parts parts{{QStringLiteral("native"), CompoundFile::BuildFile(native)}};
+    AddPicture(picture, fields, parts);
+    Reply(request, fields, std::move(parts));
 }
 
 void EmbedSession::OnOpen(const EmbedMessage& request) {
@@ -352,14 +433,16 @@ void EmbedSession::OnActivate(const EmbedMessage& request) {
     EmbedHost::Activation where;
     const qint64 window = request.Integer("window", 0);
     const qint64 frame = request.Integer("frame", 0);
-    if (window <= 0 || window > 0xFFFFFFFFLL || frame < 0 || frame > 0xFFFFFFFFLL ||
-        !RectFromJson(request.header.value(QStringLiteral("rect")), where.rect)) {
+    const qint64 time = request.Integer("time", 0);
+    if (window <= 0 || window > 0xFFFFFFFFLL || frame < 0 || frame > 0xFFFFFFFFLL || time < 0 ||
+        time > 0xFFFFFFFFLL || !RectFromJson(request.header.value(QStringLiteral("rect")), where.rect)) {
         Refuse(request, QStringLiteral("argument"),
                QStringLiteral("An activate request names a window and a rectangle in it."));
         return;
     }
     where.window = quint64(window);
     where.frame = quint64(frame);
+    where.time = quint32(time);
     if (host_->IsBusy()) {
         Refuse(request, QStringLiteral("busy"), QStringLiteral("The editor is busy with a dialog."));
         return;

@@ -22,7 +22,7 @@ public:
     ~EmbedSession() override;
 
     // The program's windows; without a host, open and in-place requests are refused.
-    void SetHost(EmbedHost* host) { host_ = host; }
+    void SetHost(EmbedHost* host);
     EmbedObjectTable& Objects() { return table_; }
     bool IsConnected() const;
 
@@ -50,6 +50,8 @@ private:
     // The object named by the request, or null after refusing it.
     EmbedObject* ObjectOf(const EmbedMessage& request);
     bool FormatOf(const EmbedMessage& request, const char* key, ItemPicture::Format& format);
+    // The resolution or size a draw request asks for, or false after refusing it.
+    bool RasterOf(const EmbedMessage& request, ItemPicture::Format format, ItemPicture::Raster& raster);
     // The type and picture format a create or load request names, or false after refusing it.
     bool KindOf(const EmbedMessage& request, const EmbedType*& type, ItemPicture::Format& format);
     void Adopt(EmbedObject* object);

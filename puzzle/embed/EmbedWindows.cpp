@@ -2,7 +2,7 @@
 
 #include "embed/CPuzzleInPlaceFrame.h"
 #include "embed/EmbedObject.h"
-#include "embed/EmbedSession.h"
+#include "embed/EmbedObjectTable.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CMDIFrameWnd.h"
 #include "framework/CView.h"
@@ -11,9 +11,8 @@
 #include <QApplication>
 #include <QTimer>
 
-EmbedWindows::EmbedWindows(CWinApp& app, EmbedSession& session, QObject* parent)
-    : QObject(parent), app_(app), session_(session) {
-    session_.SetHost(this);
+EmbedWindows::EmbedWindows(CWinApp& app, EmbedObjectTable& objects, QObject* parent)
+    : QObject(parent), app_(app), objects_(objects) {
     connect(&app_, &CWinApp::DocumentsChanged, this, &EmbedWindows::OnDocumentsChanged);
     // A context menu of a view in place belongs to that object: its choice goes through the
     // in-place frame, not to the main window's active document.
@@ -28,7 +27,6 @@ EmbedWindows::EmbedWindows(CWinApp& app, EmbedSession& session, QObject* parent)
 }
 
 EmbedWindows::~EmbedWindows() {
-    session_.SetHost(nullptr);
     inPlace_.reset();
     CMDIFrameWnd* main = app_.MainFrame();
     CView::SetPopupMenuHandler(
@@ -39,7 +37,7 @@ EmbedWindows::~EmbedWindows() {
 }
 
 EmbedObject* EmbedWindows::InPlaceObject() const {
-    return inPlace_ ? session_.Objects().Find(inPlaceObject_) : nullptr;
+    return inPlace_ ? objects_.Find(inPlaceObject_) : nullptr;
 }
 
 int EmbedWindows::TemplateOf(const EmbedObject& object) const {
@@ -90,15 +88,16 @@ bool EmbedWindows::Activate(EmbedObject& object, const Activation& where, QJsonO
     auto frame = std::make_unique<CPuzzleInPlaceFrame>(object.Document(), app_.Templates()[size_t(index)],
                                                        app_.AppCommands());
     int border = 0;
-    if (!frame->Create(error) || !frame->Attach(where.window, where.rect, where.frame, &border, error))
+    if (!frame->Create(error) ||
+        !frame->Attach(where.window, where.rect, where.frame, &border, error, where.time))
         return false;
     const int id = object.Id();
     connect(
         frame.get(), &CPuzzleInPlaceFrame::EndRequested, this, [this] { EndInPlace(true); },
         Qt::QueuedConnection);
     connect(frame.get(), &CPuzzleInPlaceFrame::ResizeRequested, this, [this, id](QRect rect) {
-        if (EmbedObject* target = session_.Objects().Find(id))
-            session_.RequestPosition(*target, rect);
+        if (listener_.resizeRequested)
+            listener_.resizeRequested(id, rect);
     });
     inPlace_ = std::move(frame);
     inPlaceObject_ = id;
@@ -164,8 +163,8 @@ void EmbedWindows::EndInPlace(bool notify) {
     EmbedObject* object = InPlaceObject();
     inPlace_.reset();
     inPlaceObject_ = 0;
-    if (notify && object)
-        session_.NotifyDeactivated(*object);
+    if (notify && object && listener_.deactivated)
+        listener_.deactivated(object->Id());
 }
 
 void EmbedWindows::Release(EmbedObject& object) {

@@ -11,12 +11,13 @@
 
 class CPuzzleInPlaceFrame;
 class CWinApp;
-class EmbedSession;
+class EmbedObjectTable;
 
 class EmbedWindows : public QObject, public EmbedHost {
     Q_OBJECT
 public:
-    EmbedWindows(CWinApp& app, EmbedSession& session, QObject* parent = nullptr);
+    // objects: the objects the container holds, which the windows show.
+    EmbedWindows(CWinApp& app, EmbedObjectTable& objects, QObject* parent = nullptr);
     ~EmbedWindows() override;
 
     // The object active in place and its frame, or null.
@@ -45,7 +46,7 @@ private:
     void OnDocumentsChanged();
 
     CWinApp& app_;
-    EmbedSession& session_;
+    EmbedObjectTable& objects_;
     std::unique_ptr<CPuzzleInPlaceFrame> inPlace_;
     int inPlaceObject_ = 0;
     bool lost_ = false;

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,12 +52,66 @@ PageExport::Picture ScreenPicture(CPageDocument& doc, PageSize extent,
     return picture;
 }
 
-QByteArray Written(PageExport::Format format, const PageExport::Picture& picture, const QString& title) {
+// The picture written in format, or the reason it could not be.
+QByteArray Written(PageExport::Format format, const PageExport::Picture& picture, const QString& title,
+                   QString& error) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (PageExport::WritePicture(format, picture, buffer, title))
+    if (const PageExport::Error failed = PageExport::WritePicture(format, picture, buffer, title)) {
+        error = failed.text;
         return {};
+    }
+    if (buffer.data().isEmpty())
+        error = QStringLiteral("The picture could not be made.");
     return buffer.data();
+}
+
+// picture scaled into box, its proportions kept: one side exactly the box's.
+PageExport::Picture FittedInto(const PageExport::Picture& picture, QSize box) {
+    const QSize from(std::max(1, picture.size.width()), std::max(1, picture.size.height()));
+    const double scale = std::min(double(box.width()) / from.width(), double(box.height()) / from.height());
+    PageExport::Picture fitted;
+    fitted.dpi = picture.dpi;
+    fitted.size = QSize(std::clamp(int(std::lround(from.width() * scale)), 1, box.width()),
+                        std::clamp(int(std::lround(from.height() * scale)), 1, box.height()));
+    const auto inner = picture.paint;
+    fitted.paint = [inner, scale](QPainter& painter) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.scale(scale, scale);
+        inner(painter);
+    };
+    return fitted;
+}
+
+// The page's extent in dots of reference, from a fresh layout there.
+PageSize LaidOut(CPageDocument& doc, const MetafileSurface::Reference& reference) {
+    QImage probe = ScreenImage(reference);
+    QPainter painter(&probe);
+    PainterSurface surface(painter, &probe, reference.dpiY);
+    return FreshDrawer(doc, surface, false);
+}
+
+MetafileSurface::Reference ReferenceAt(int dpi) {
+    MetafileSurface::Reference reference = MetafileSurface::Reference::Screen();
+    reference.dpiX = reference.dpiY = dpi;
+    return reference;
+}
+
+// The page as a PNG picture drawn for a resolution or a size: laid out and painted for that
+// resolution, as printing draws it.
+PageExport::Picture RasterPicture(CPageDocument& doc, const ItemPicture::Raster& raster, PageSize screenDots,
+                                  int screenDpi) {
+    if (raster.dpi > 0) {
+        const MetafileSurface::Reference at = ReferenceAt(raster.dpi);
+        return ScreenPicture(doc, LaidOut(doc, at), at);
+    }
+    // The resolution at which the page would come out at the size asked for; fonts do not scale
+    // exactly with it, so the drawing is fitted into the size afterwards.
+    const double scale = std::min(double(raster.size.width()) / std::max(1, screenDots.cx),
+                                  double(raster.size.height()) / std::max(1, screenDots.cy));
+    const MetafileSurface::Reference at = ReferenceAt(
+        std::clamp(int(std::lround(screenDpi * scale)), ItemPicture::kMinDpi, ItemPicture::kMaxDpi));
+    return FittedInto(ScreenPicture(doc, LaidOut(doc, at), at), raster.size);
 }
 } // namespace
 
@@ -98,11 +153,7 @@ QString ItemPicture::MimeTypeOf(Format format) {
 }
 
 PageSize ItemPicture::ScreenExtent(CPageDocument& doc) {
-    const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
-    QImage probe = ScreenImage(screen);
-    QPainter painter(&probe);
-    PainterSurface surface(painter, &probe, screen.dpiY);
-    return FreshDrawer(doc, surface, false);
+    return LaidOut(doc, MetafileSurface::Reference::Screen());
 }
 
 PageSize ItemPicture::ToHimetric(PageSize dots) {
@@ -117,17 +168,26 @@ PageSize ItemPicture::Extent(CPageDocument& doc) {
     return ToHimetric(ScreenExtent(doc));
 }
 
-ItemPicture::Picture ItemPicture::Draw(CPageDocument& doc, Format format) {
+ItemPicture::Picture ItemPicture::Draw(CPageDocument& doc, Format format, const Raster& raster) {
     const MetafileSurface::Reference screen = MetafileSurface::Reference::Screen();
     Picture picture;
     if (format == Format::Emf) {
-        PageExport::RecordMetafile(
+        const PageExport::Error failed = PageExport::RecordMetafile(
             PageExport::Format::Emf, doc,
             [&](Surface& surface) { picture.dots = FreshDrawer(doc, surface, true); }, picture.bytes, screen);
+        if (failed || picture.bytes.isEmpty()) {
+            picture.error = failed ? failed.text : QStringLiteral("The picture could not be made.");
+            picture.bytes.clear();
+        }
     } else {
         picture.dots = ScreenExtent(doc);
+        PageExport::Picture page = format == Format::Png && !raster.IsScreen()
+                                       ? RasterPicture(doc, raster, picture.dots, screen.dpiY)
+                                       : ScreenPicture(doc, picture.dots, screen);
+        if (format == Format::Png)
+            picture.pixels = page.size;
         picture.bytes = Written(format == Format::Svg ? PageExport::Format::Svg : PageExport::Format::Png,
-                                ScreenPicture(doc, picture.dots, screen), doc.Title());
+                                page, doc.Title(), picture.error);
     }
     picture.himetric = ToHimetric(picture.dots);
     return picture;

@@ -30,10 +30,23 @@ public:
     static PageSize ToHimetric(PageSize dots);
 
     struct Picture {
-        QByteArray bytes;
+        QByteArray bytes;  // empty when the picture could not be made
+        QString error;     // then why, in a sentence for the person
         PageSize dots;     // PageExtent of the drawing layout
         PageSize himetric; // the same in hundredths of a millimetre
+        QSize pixels;      // a PNG picture's size in pixels
     };
+    // What a PNG picture is drawn for: a resolution in dots per inch, or a size in pixels to fit
+    // into (the page drawn for the resolution that comes nearest, then scaled to fit exactly,
+    // proportions kept). Neither: the screen's resolution.
+    struct Raster {
+        int dpi = 0;
+        QSize size;
+        bool IsScreen() const { return dpi <= 0 && size.isEmpty(); }
+    };
+    static constexpr int kMinDpi = 10;
+    static constexpr int kMaxDpi = 2400;
     // The page painted by a fresh drawer at its PageExtent.
-    static Picture Draw(CPageDocument& doc, Format format);
+    static Picture Draw(CPageDocument& doc, Format format, const Raster& raster);
+    static Picture Draw(CPageDocument& doc, Format format) { return Draw(doc, format, Raster()); }
 };

@@ -25,11 +25,17 @@ QMimeData* PageClipboard::Copy(CPageDocument& doc) {
     auto* data = new QMimeData;
     const QStringList formats = Formats(doc);
     data->setData(formats[0], CompoundFile::BuildFile(doc.WriteContents()));
-    data->setData(formats[1], ItemPicture::Draw(doc, ItemPicture::Format::Svg).bytes);
-    data->setData(formats[2], ItemPicture::Draw(doc, ItemPicture::Format::Png).bytes);
+    // A picture that cannot be made (a page too large for a PNG) is not offered at all: an empty
+    // one would paste as nothing.
+    auto offer = [data](const QString& mime, const QByteArray& bytes) {
+        if (!bytes.isEmpty())
+            data->setData(mime, bytes);
+    };
+    offer(formats[1], ItemPicture::Draw(doc, ItemPicture::Format::Svg).bytes);
+    offer(formats[2], ItemPicture::Draw(doc, ItemPicture::Format::Png).bytes);
     const QByteArray emf = ItemPicture::Draw(doc, ItemPicture::Format::Emf).bytes;
     for (int i = 3; i < formats.size(); ++i)
-        data->setData(formats[i], emf);
+        offer(formats[i], emf);
     return data;
 }
 

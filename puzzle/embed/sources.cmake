@@ -16,4 +16,5 @@ list(APPEND PUZZLE_UI_SOURCES
   embed/CResizeBar.cpp embed/CResizeBar.h
   embed/EmbedWindows.cpp embed/EmbedWindows.h
   embed/PageTransfer.cpp embed/PageTransfer.h
+  embed/XEmbedClient.cpp embed/XEmbedClient.h
 )

@@ -1,6 +1,7 @@
 #include "exchange/CrosswordExchange.h"
 
 #include "crossword/CXWordDoc.h"
+#include "page/DocumentText.h"
 
 #include <map>
 #include <set>
@@ -32,56 +33,6 @@ QString FileMark(const ExchangeCrossword::Square& s) {
     return QStringLiteral("is numbered %1 in the file").arg(s.number);
 }
 } // namespace
-
-bool CrosswordExchange::ToDocumentText(const QString& text, QByteArray& out, QChar* refused) {
-    out.clear();
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x100) {
-            out.append(char(u));
-            continue;
-        }
-        switch (u) {
-        case 0x2018: // single quotation marks, prime
-        case 0x2019:
-        case 0x201B:
-        case 0x2032:
-            out.append('\'');
-            break;
-        case 0x201C: // double quotation marks, double prime
-        case 0x201D:
-        case 0x201F:
-        case 0x2033:
-            out.append('"');
-            break;
-        case 0x2010: // hyphens, dashes, minus
-        case 0x2011:
-        case 0x2012:
-        case 0x2013:
-        case 0x2014:
-        case 0x2015:
-        case 0x2212:
-            out.append('-');
-            break;
-        case 0x2026:
-            out.append("...");
-            break;
-        case 0x2002: // spaces of other widths
-        case 0x2003:
-        case 0x2009:
-        case 0x200A:
-        case 0x202F:
-            out.append(' ');
-            break;
-        default:
-            if (refused)
-                *refused = ch;
-            return false;
-        }
-    }
-    return true;
-}
 
 ExchangeError CrosswordExchange::FromDocument(const CXWordDoc& doc, const QString& format,
                                               ExchangeCrossword& out) {
@@ -264,13 +215,13 @@ ExchangeError CrosswordExchange::ToDocument(const ExchangeCrossword& x, CXWordDo
         if (clue == clues.end() || clue->second.isEmpty()) {
             ++withoutClue;
         } else {
-            QChar bad;
-            if (!ToDocumentText(clue->second, item.Clue, &bad))
+            char32_t bad = 0;
+            if (!DocumentText::ToLatin1(clue->second, item.Clue, &bad))
                 return ExchangeError::Refused(
                     QStringLiteral("The clue of %1 holds a character (%2, U+%3) that a "
                                    "crossword document cannot hold.")
-                        .arg(EntryName(e.number, e.across), QString(bad))
-                        .arg(int(bad.unicode()), 4, 16, QLatin1Char('0')));
+                        .arg(EntryName(e.number, e.across), QString::fromUcs4(&bad, 1))
+                        .arg(uint(bad), 4, 16, QLatin1Char('0')));
         }
         QString answer;
         for (int p = 0; p < e.length; ++p) {
@@ -286,21 +237,21 @@ ExchangeError CrosswordExchange::ToDocument(const ExchangeCrossword& x, CXWordDo
             ++withoutAnswer;
             continue;
         }
-        QChar bad;
-        if (!ToDocumentText(answer, item.Answer, &bad) || item.Answer.size() != e.length)
+        char32_t bad = 0;
+        if (!DocumentText::ToLatin1(answer, item.Answer, &bad) || item.Answer.size() != e.length)
             return ExchangeError::Refused(
                 QStringLiteral("The answer of %1 holds a letter (%2) that a crossword "
                                "document cannot hold.")
-                    .arg(EntryName(e.number, e.across), QString(bad)));
+                    .arg(EntryName(e.number, e.across), bad ? QString::fromUcs4(&bad, 1) : QString()));
     }
 
     QByteArray title;
-    QChar bad;
-    if (!ToDocumentText(x.title.simplified(), title, &bad))
+    char32_t bad = 0;
+    if (!DocumentText::ToLatin1(x.title.simplified(), title, &bad))
         return ExchangeError::Refused(
             QStringLiteral("The title holds a character (%1, U+%2) that a crossword document cannot hold.")
-                .arg(QString(bad))
-                .arg(int(bad.unicode()), 4, 16, QLatin1Char('0')));
+                .arg(QString::fromUcs4(&bad, 1))
+                .arg(uint(bad), 4, 16, QLatin1Char('0')));
     doc.Page().SetTitleFromFile(title);
     if (title.size() > PageSettings::kTitleCapacity)
         notes << QStringLiteral("The title was cut to %1 characters.").arg(PageSettings::kTitleCapacity);

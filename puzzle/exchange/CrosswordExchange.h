@@ -12,7 +12,7 @@
 // gives all its letters, its answer; voids are cut out of the outline. What a crossword document
 // cannot hold (more than 30 by 30 squares or 100 answers, rebus squares, white squares outside
 // every answer, clue numbers that differ from the document's own numbering, characters outside its
-// 8-bit character set) is refused with a sentence that says which.
+// 8-bit character set, page/DocumentText) is refused with a sentence that says which.
 #include "exchange/ExchangeCrossword.h"
 #include "exchange/ExchangeError.h"
 
@@ -27,9 +27,4 @@ public:
     // Into a document as File New leaves it; notes gets what was left out on the way (the crossword's
     // own notes first). The caller marks the document modified or not.
     static ExchangeError ToDocument(const ExchangeCrossword& crossword, CXWordDoc& doc, QStringList& notes);
-
-    // Text for the documents' 8-bit fields: Latin-1, with the common typographic quotes, dashes and
-    // ellipsis of other programs turned into their plain forms. False when a character has no such
-    // form.
-    static bool ToDocumentText(const QString& text, QByteArray& out, QChar* refused = nullptr);
 };

@@ -2,33 +2,12 @@
 
 #include "crossword/CXWordDoc.h"
 #include "framework/CView.h"
-#include "framework/CommandIds.h"
 #include "page/CPageDocument.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <array>
 
 namespace {
 using Format = ExchangeFiles::Format;
-
-struct ExportKind {
-    int command;
-    const char* title;
-    const char* filter;
-    const char* written; // what the messages call the file
-};
-
-// In the order of ExchangeFiles::Format.
-constexpr ExportKind kKinds[] = {
-    {Cmd::ExportIpuz, "Export ipuz File", "ipuz Files (*.ipuz)", "ipuz file"},
-    {Cmd::ExportPuz, "Export Across Lite File", "Across Lite Files (*.puz)", "Across Lite file"},
-};
-
-std::array<QString, 2>& Names() {
-    static std::array<QString, 2> names;
-    return names;
-}
 
 CPageDocument& DocumentOf(CView& view) {
     return static_cast<CPageDocument&>(*view.GetDocument());
@@ -37,8 +16,8 @@ CPageDocument& DocumentOf(CView& view) {
 
 std::vector<CPageOutput::Command> ExchangeOutput::Commands(CView& view) {
     std::vector<CPageOutput::Command> commands;
-    for (const Format format : {Format::Ipuz, Format::Puz}) {
-        commands.push_back({kKinds[int(format)].command, [&view, format] { ExportAs(view, format); },
+    for (const Format format : ExchangeFiles::kFormats) {
+        commands.push_back({CommandOf(format).id, [&view, format] { ExportAs(view, format); },
                             [&view, format](CommandState& s) {
                                 s.enabled = ExchangeFiles::Holds(format, DocumentOf(view));
                             }});
@@ -46,38 +25,33 @@ std::vector<CPageOutput::Command> ExchangeOutput::Commands(CView& view) {
     return commands;
 }
 
-FileRequest ExchangeOutput::Request(Format format) {
-    const ExportKind& k = kKinds[int(format)];
-    return CPageOutput::ExportRequest(k.title, k.filter, ExchangeFiles::SuffixOf(format),
-                                      Names()[size_t(format)]);
+ExportCommand ExchangeOutput::CommandOf(Format format) {
+    const ExchangeFiles::Description d = ExchangeFiles::Describe(format);
+    return ExportCommand{d.command, QString::fromLatin1(d.exportTitle), QString::fromLatin1(d.exportFilter),
+                         QString::fromLatin1(d.suffix), QString::fromLatin1(d.family) + QStringLiteral(" file")};
 }
 
 QString ExchangeOutput::LastName(Format format) {
-    return Names()[size_t(format)];
+    return ExportCommand::LastName(CommandOf(format).id);
 }
 
 void ExchangeOutput::ForgetNames() {
-    Names() = {};
+    ExportCommand::ForgetNames();
 }
 
 void ExchangeOutput::ExportAs(CView& view, Format format) {
     const CPageDocument& doc = DocumentOf(view);
     if (!ExchangeFiles::Holds(format, doc))
         return;
-    const QString chosen = prompter().SaveFileName(Request(format));
-    if (chosen.isEmpty())
-        return;
-    const QString path = CPageOutput::WithSuffix(chosen, ExchangeFiles::SuffixOf(format));
-    Names()[size_t(format)] = path;
-    const ExchangeError error = ExchangeFiles::ExportToFile(doc, format, path);
-    if (!error)
-        return;
-    const QString text = error.code == ExchangeError::Code::NotWritten
-                             ? QStringLiteral("The %1 could not be written to %2: %3.")
-                                   .arg(QString::fromLatin1(kKinds[int(format)].written),
-                                        QDir::toNativeSeparators(path), error.text)
-                             : error.text;
-    prompter().Message(text, MsgButtons::Ok, MsgIcon::Exclamation);
+    CommandOf(format).Run([&doc, format](const QString& path) {
+        const ExchangeError error = ExchangeFiles::ExportToFile(doc, format, path);
+        if (!error)
+            return ExportCommand::Outcome{};
+        return ExportCommand::Outcome{error.code == ExchangeError::Code::NotWritten
+                                          ? ExportCommand::Outcome::Code::NotWritten
+                                          : ExportCommand::Outcome::Code::Refused,
+                                      error.text};
+    });
 }
 
 bool ExchangeOutput::Import(CXWordDoc& doc, const QString& path) {
@@ -95,6 +69,11 @@ bool ExchangeOutput::Import(CXWordDoc& doc, const QString& path) {
     return true;
 }
 
-QString ExchangeOutput::OpenFilter() {
-    return QStringLiteral("ipuz and Across Lite Crosswords (*.ipuz *.puz)");
+CDocTemplate ExchangeOutput::WithImport(CDocTemplate crossword) {
+    crossword.importFilter = ExchangeFiles::OpenFilter();
+    crossword.importExtensions = ExchangeFiles::ReadSuffixes();
+    crossword.importDocument = [](PrintableDocument& document, const QString& path) {
+        return Import(static_cast<CXWordDoc&>(document), path);
+    };
+    return crossword;
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The editor's side of the exchange files. File > Export > ipuz File (both page views) and Across
-// Lite File (crosswords) ask for the file name through the prompter, with their own remembered
-// names beside those of the page exports, and tell a refusal or a failed write in a message box.
-// File > Open of an .ipuz or .puz file comes here through the crossword template: the file becomes
-// a new crossword document, or its refusal is told.
+// The editor's side of the exchange files. File > Export has one command per format (an
+// ExportCommand made from the format's description), enabled where the format holds the view's
+// kind of document. File > Open of a file of a format with a reader comes here through the
+// crossword template, to which start-up gives the import (WithImport): the file becomes a new
+// crossword document, or its refusal is told.
 #include "exchange/ExchangeFiles.h"
-#include "framework/Prompter.h"
+#include "framework/CDocTemplate.h"
 #include "page/CPageOutput.h"
+#include "page/ExportCommand.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     // The export commands for view, registered as CPageOutput's are.
     static std::vector<CPageOutput::Command> Commands(CView& view);
 
-    static FileRequest Request(ExchangeFiles::Format format);
+    static ExportCommand CommandOf(ExchangeFiles::Format format);
     static QString LastName(ExchangeFiles::Format format);
     static void ForgetNames();
 
@@ -28,7 +29,7 @@ public:
     // Reads path into doc; false, after a message saying why, when it cannot be opened. What was
     // left out on the way is told in one message after a successful read.
     static bool Import(CXWordDoc& doc, const QString& path);
-
-    // The Open dialog's filter of the files Import reads.
-    static QString OpenFilter();
+    // The crossword template crossword, which then also opens the files of every format with a
+    // reader as new crosswords.
+    static CDocTemplate WithImport(CDocTemplate crossword);
 };

@@ -217,7 +217,7 @@ ExchangeError ReadClues(const QJsonValue& list, const QString& direction,
                 QStringLiteral("The %1 clue \"%2\" is numbered \"%3\", which is not a "
                                "number the crossword's own numbering gives.")
                     .arg(direction, IpuzFile::PlainText(text), TextOf(number)));
-        out.push_back(ExchangeCrossword::Clue{n, IpuzFile::PlainText(text).simplified()});
+        out.push_back(ExchangeCrossword::Clue{n, IpuzFile::PlainText(text)});
     }
     return {};
 }
@@ -234,6 +234,9 @@ QString IpuzFile::PlainText(const QString& html) {
     QString text = html;
     text.replace(breaks, QStringLiteral(" "));
     text.remove(tags);
+    // White space in the markup is a single space, as HTML shows it; white space written as a
+    // character reference is kept.
+    text = text.simplified();
     QString out;
     qsizetype at = 0;
     for (auto it = entity.globalMatch(text); it.hasNext();) {
@@ -268,6 +271,29 @@ QString IpuzFile::PlainText(const QString& html) {
     return out + text.mid(at);
 }
 
+QString IpuzFile::HtmlText(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == QLatin1Char('&')) {
+            out += QStringLiteral("&amp;");
+        } else if (ch == QLatin1Char('<')) {
+            out += QStringLiteral("&lt;");
+        } else if (ch == QLatin1Char('>')) {
+            out += QStringLiteral("&gt;");
+        } else if (ch.isSpace()) {
+            // A reader of HTML keeps one plain space between other characters as it is.
+            const bool single = ch == QLatin1Char(' ') && i > 0 && i + 1 < text.size() &&
+                                !text[i - 1].isSpace() && !text[i + 1].isSpace();
+            out += single ? QString(ch) : QStringLiteral("&#%1;").arg(int(ch.unicode()));
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 QByteArray IpuzFile::WriteCrossword(const ExchangeCrossword& x) {
     std::vector<QStringList> puzzle, solution;
     bool anyLetter = false;
@@ -297,10 +323,10 @@ QByteArray IpuzFile::WriteCrossword(const ExchangeCrossword& x) {
     auto clues = [](const std::vector<ExchangeCrossword::Clue>& list) {
         QStringList items;
         for (const ExchangeCrossword::Clue& c : list)
-            items << QStringLiteral("      [%1, %2]").arg(c.number).arg(Quoted(c.text));
+            items << QStringLiteral("      [%1, %2]").arg(c.number).arg(Quoted(HtmlText(c.text)));
         return QStringLiteral("[\n%1\n    ]").arg(items.join(QStringLiteral(",\n")));
     };
-    QString json = Header(kCrosswordKind, x.title, x.width, x.height);
+    QString json = Header(kCrosswordKind, HtmlText(x.title), x.width, x.height);
     json += QStringLiteral("  \"block\": \"#\",\n  \"empty\": 0,\n");
     json += Rows("puzzle", puzzle) + QStringLiteral(",\n");
     // A document without any answer typed has no solution to give.
@@ -364,7 +390,7 @@ ExchangeError IpuzFile::WriteWordSearch(const CPuzzleDoc& doc, QByteArray& out) 
                                                              : Quoted(letterAt(c, r)));
         puzzle.push_back(row);
     }
-    QString json = Header(kWordSearchKind, QString::fromLatin1(doc.Page().Title), width, height);
+    QString json = Header(kWordSearchKind, HtmlText(QString::fromLatin1(doc.Page().Title)), width, height);
     json += Rows("puzzle", puzzle) + QStringLiteral(",\n");
     json += QStringLiteral("  \"solution\": {\n%1\n  }\n}\n").arg(solution.join(QStringLiteral(",\n")));
     out = json.toUtf8();
@@ -424,8 +450,8 @@ ExchangeError IpuzFile::ReadCrossword(const QByteArray& bytes, ExchangeCrossword
     const QJsonArray puzzle = root.value(QLatin1String("puzzle")).toArray();
     if (puzzle.size() != height)
         return NotIpuz(QStringLiteral("its puzzle grid has %1 rows, and its dimensions say %2")
-                              .arg(puzzle.size())
-                              .arg(height));
+                           .arg(puzzle.size())
+                           .arg(height));
     out = ExchangeCrossword{};
     out.Resize(width, height);
     StyleMarks marks;
@@ -479,7 +505,7 @@ ExchangeError IpuzFile::ReadCrossword(const QByteArray& bytes, ExchangeCrossword
         }
     }
 
-    out.title = PlainText(root.value(QLatin1String("title")).toString()).simplified();
+    out.title = PlainText(root.value(QLatin1String("title")).toString());
     if (marks.circle)
         out.notes << QStringLiteral("The circles and shapes in the squares were left out.");
     if (marks.coloured)

@@ -33,6 +33,9 @@ public:
     static ExchangeError ReadCrossword(const QByteArray& bytes, ExchangeCrossword& out);
 
     // A text of the file without its HTML: the inline tags the format allows dropped, <br> a space,
-    // character references decoded.
+    // white space one space and none at the ends, then character references decoded.
     static QString PlainText(const QString& html);
+    // A text of a document in the format's HTML: &, < and > escaped, and the white space that HTML
+    // would fold written as character references, so that PlainText gives the text back.
+    static QString HtmlText(const QString& text);
 };

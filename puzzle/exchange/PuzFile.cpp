@@ -1,7 +1,7 @@
 #include "exchange/PuzFile.h"
 
 #include "crossword/CXWordGrid.h"
-#include "exchange/CrosswordExchange.h"
+#include "page/DocumentText.h"
 
 #include <map>
 
@@ -50,7 +50,7 @@ QString EntryName(const ExchangeCrossword::Entry& e) {
 
 // Text of the 8-bit file; false when a character has no 8-bit form.
 bool FileText(const QString& text, QByteArray& out) {
-    if (!CrosswordExchange::ToDocumentText(text, out))
+    if (!DocumentText::ToLatin1(text, out))
         return false;
     out.replace('\0', QByteArray()); // the format's strings end at a NUL
     return true;

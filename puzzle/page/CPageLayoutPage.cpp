@@ -1,31 +1,27 @@
 #include "page/CPageLayoutPage.h"
 
+#include "page/DocumentTextValidator.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace {
 // Lets typing and pasting add no character beyond the limit (what does not fit is cut, as an edit
 // with a text limit does), but leaves a longer text that was set from the document alone until the
-// person shortens it. Characters a title cannot store are dropped.
-class TypingLimit final : public QValidator {
+// person shortens it. The characters are kept to those a title can store first.
+class TypingLimit final : public DocumentTextValidator {
 public:
     TypingLimit(int limit, QLineEdit* edit)
-        : QValidator(edit), limit_(limit), length_(int(edit->text().size())) {
+        : DocumentTextValidator(edit), limit_(limit), length_(int(edit->text().size())) {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { length_ = int(t.size()); });
     }
     State validate(QString& input, int& pos) const override {
-        for (int i = int(input.size()) - 1; i >= 0; --i) {
-            if (input[i].unicode() > 0xFF) {
-                input.remove(i, 1);
-                if (i < pos)
-                    --pos;
-            }
-        }
+        if (DocumentTextValidator::validate(input, pos) == Invalid)
+            return Invalid;
         // The characters just inserted end at the cursor; cut those that go over.
         const int excess = std::min(int(input.size()) - std::max(limit_, length_), pos);
         if (excess > 0) {
@@ -65,7 +61,7 @@ CPageLayoutPage::CPageLayoutPage(CPageDocument::Kind kind, const CPageDocument::
     title_ = new QLineEdit(titleGroup);
     title_->setObjectName(QStringLiteral("1018"));
     title_->setText(QString::fromLatin1(page.Title));
-    title_->setValidator(new TypingLimit(PageSettings::kTitleTypedLimit, title_));
+    new TypingLimit(PageSettings::kTitleTypedLimit, title_);
     title_->setCursorPosition(0);
     auto* titleLayout = new QVBoxLayout(titleGroup);
     titleLayout->addWidget(title_);

@@ -4,43 +4,40 @@
 #include "framework/CommandIds.h"
 #include "page/CPageDocument.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPrinter>
-#include <array>
 
 namespace {
-constexpr int kExports = 7;
-
-std::array<QString, kExports>& Names() {
-    static std::array<QString, kExports> names;
-    return names;
-}
-
-struct ExportKind {
-    int command;
-    const char* title;
-    const char* filter;
-    const char* suffix;
-    const char* written; // what the messages call the file
-};
-
-// In the order of CPageOutput::Export.
-constexpr ExportKind kKinds[kExports] = {
-    {Cmd::ExportMetafile, "Export Windows Metafile", "Windows Metafiles (*.wmf)", "wmf", "Windows metafile"},
-    {Cmd::ExportEnhMetafile, "Export Windows Enhanced Metafile", "Windows Enhanced Metafiles (*.emf)", "emf",
-     "Windows enhanced metafile"},
-    {Cmd::ExportBitmap, "Export Windows Bitmap", "Windows Bitmaps (*.bmp)", "bmp", "Windows bitmap"},
-    {Cmd::ExportPdf, "Export PDF", "PDF Documents (*.pdf)", "pdf", "PDF document"},
-    {Cmd::ExportAnswerKey, "Export PDF with Answer Key", "PDF Documents (*.pdf)", "pdf", "PDF document"},
-    {Cmd::ExportSvg, "Export SVG Picture", "SVG Pictures (*.svg)", "svg", "SVG picture"},
-    {Cmd::ExportPng, "Export PNG Picture", "PNG Pictures (*.png)", "png", "PNG picture"},
-};
-
-const ExportKind& KindOf(CPageOutput::Export kind) {
-    return kKinds[int(kind)];
+std::vector<CPageOutput::Provider>& Providers() {
+    static std::vector<CPageOutput::Provider> providers;
+    return providers;
 }
 } // namespace
+
+ExportCommand CPageOutput::CommandOf(Export kind) {
+    auto command = [](int id, const char* title, const char* filter, const char* suffix, const char* thing) {
+        return ExportCommand{id, QString::fromLatin1(title), QString::fromLatin1(filter),
+                             QString::fromLatin1(suffix), QString::fromLatin1(thing)};
+    };
+    switch (kind) {
+    case Export::Metafile:
+        return command(Cmd::ExportMetafile, "Export Windows Metafile", "Windows Metafiles (*.wmf)", "wmf", "Windows metafile");
+    case Export::EnhMetafile:
+        return command(Cmd::ExportEnhMetafile, "Export Windows Enhanced Metafile",
+                       "Windows Enhanced Metafiles (*.emf)", "emf", "Windows enhanced metafile");
+    case Export::Bitmap:
+        return command(Cmd::ExportBitmap, "Export Windows Bitmap", "Windows Bitmaps (*.bmp)", "bmp", "Windows bitmap");
+    case Export::Pdf:
+        return command(Cmd::ExportPdf, "Export PDF", "PDF Documents (*.pdf)", "pdf", "PDF document");
+    case Export::AnswerKey:
+        return command(Cmd::ExportAnswerKey, "Export PDF with Answer Key", "PDF Documents (*.pdf)", "pdf",
+                       "PDF document");
+    case Export::Svg:
+        return command(Cmd::ExportSvg, "Export SVG Picture", "SVG Pictures (*.svg)", "svg", "SVG picture");
+    case Export::Png:
+        return command(Cmd::ExportPng, "Export PNG Picture", "PNG Pictures (*.png)", "png", "PNG picture");
+    }
+    Q_UNREACHABLE();
+}
 
 std::vector<CPageOutput::Command> CPageOutput::Commands(CView& view) {
     auto run = [&view](void (CPageOutput::*action)()) {
@@ -54,11 +51,17 @@ std::vector<CPageOutput::Command> CPageOutput::Commands(CView& view) {
         {Cmd::FilePrintDirect, run(&CPageOutput::PrintDirect), {}},
         {Cmd::FilePrintPreview, run(&CPageOutput::PrintPreview), {}},
     };
-    for (int i = 0; i < kExports; ++i) {
-        const Export kind = Export(i);
-        commands.push_back({kKinds[i].command, [&view, kind] { CPageOutput(view).ExportAs(kind); }, {}});
+    for (const Export kind : kExports)
+        commands.push_back({CommandOf(kind).id, [&view, kind] { CPageOutput(view).ExportAs(kind); }, {}});
+    for (const Provider& provider : Providers()) {
+        for (auto& c : provider(view))
+            commands.push_back(std::move(c));
     }
     return commands;
+}
+
+void CPageOutput::AddProvider(Provider provider) {
+    Providers().push_back(std::move(provider));
 }
 
 CPageOutput::CPageOutput(CView& view) : view_(view) {}
@@ -91,38 +94,19 @@ void CPageOutput::PrintPreview() {
 }
 
 FileRequest CPageOutput::Request(Export kind) {
-    const ExportKind& k = KindOf(kind);
-    return ExportRequest(k.title, k.filter, QString::fromLatin1(k.suffix), Names()[size_t(kind)]);
-}
-
-FileRequest CPageOutput::ExportRequest(const char* title, const char* filter, const QString& suffix,
-                                       const QString& lastName) {
-    FileRequest r;
-    r.title = QString::fromLatin1(title);
-    r.filters = QStringList{QString::fromLatin1(filter), QStringLiteral("All Files (*.*)")};
-    r.defaultSuffix = suffix;
-    r.initialPath = lastName;
-    return r;
+    return CommandOf(kind).Request();
 }
 
 QString CPageOutput::LastName(Export kind) {
-    return Names()[size_t(kind)];
+    return ExportCommand::LastName(CommandOf(kind).id);
 }
 
 void CPageOutput::ForgetNames() {
-    Names() = {};
-}
-
-QString CPageOutput::WithSuffix(const QString& path, const QString& suffix) {
-    const QFileInfo info(path);
-    QString full = info.absoluteFilePath();
-    if (info.suffix().isEmpty() && !full.endsWith(QLatin1Char('.')))
-        full += QLatin1Char('.') + suffix;
-    return full;
+    ExportCommand::ForgetNames();
 }
 
 PageExport::Format CPageOutput::FormatOf(Export kind) {
-    return *PageExport::FormatOfSuffix(QString::fromLatin1(KindOf(kind).suffix));
+    return *PageExport::FormatOfSuffix(CommandOf(kind).suffix);
 }
 
 PageExport::Options CPageOutput::OptionsOf(Export kind) {
@@ -135,21 +119,16 @@ PageExport::Options CPageOutput::OptionsOf(Export kind) {
 }
 
 void CPageOutput::ExportAs(Export kind) {
-    const QString chosen = prompter().SaveFileName(Request(kind));
-    if (chosen.isEmpty())
-        return;
-    const QString path = WithSuffix(chosen, QString::fromLatin1(KindOf(kind).suffix));
-    Names()[size_t(kind)] = path;
-    const PageExport::Error error =
-        PageExport::ExportToFile(static_cast<CPageDocument&>(*view_.GetDocument()), FormatOf(kind),
-                                 OptionsOf(kind), path, [paint = ViewPaint()](Surface& s) { paint(s); });
-    RestoreScreenLayout();
-    if (!error)
-        return;
-    const QString text =
-        error.code == PageExport::Error::Code::NotWritten
-            ? QStringLiteral("The %1 could not be written to %2: %3.")
-                  .arg(QString::fromLatin1(KindOf(kind).written), QDir::toNativeSeparators(path), error.text)
-            : error.text;
-    prompter().Message(text, MsgButtons::Ok, MsgIcon::Exclamation);
+    CommandOf(kind).Run([this, kind](const QString& path) {
+        const PageExport::Error error =
+            PageExport::ExportToFile(static_cast<CPageDocument&>(*view_.GetDocument()), FormatOf(kind),
+                                     OptionsOf(kind), path, [paint = ViewPaint()](Surface& s) { paint(s); });
+        RestoreScreenLayout();
+        if (!error)
+            return ExportCommand::Outcome{};
+        return ExportCommand::Outcome{error.code == PageExport::Error::Code::NotWritten
+                                          ? ExportCommand::Outcome::Code::NotWritten
+                                          : ExportCommand::Outcome::Code::Refused,
+                                      error.text};
+    });
 }

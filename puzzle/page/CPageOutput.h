@@ -2,14 +2,17 @@
 // The output commands both page views share: print (with and without the print dialog), print
 // preview, and File > Export of the page: a Windows metafile, an enhanced metafile, a Windows bitmap,
 // a PDF (on the paper of the print setup), a PDF with the answer key on a second sheet, an SVG and a
-// PNG picture. Every export asks for its file name through the prompter, with its own file name
-// remembered for the program run (shared by both document types), and hands the page to the export
-// module, which writes the file whole; a refusal or a failed write is told in a message box.
+// PNG picture. Every export is an ExportCommand (its file name asked through the prompter and
+// remembered for the program run) that hands the page to the export module, which writes the file
+// whole. The layers above the documents add commands of their own to every page view (Copy and
+// dragging, the exchange files) through providers that start-up installs.
 #include "framework/CPrintJob.h"
 #include "framework/CommandTarget.h"
 #include "framework/Prompter.h"
+#include "page/ExportCommand.h"
 #include "page/PageExport.h"
 
+#include <functional>
 #include <vector>
 
 class CPageDocument;
@@ -22,12 +25,21 @@ public:
         CommandTarget::Handler handler;
         CommandTarget::UpdateHandler update;
     };
-    // The print and export commands for view. A view registers them with
+    // The print and export commands for view, then those of every installed provider. A view
+    // registers them when it is made, with
     //   for (const auto& c : CPageOutput::Commands(*this)) AddCommand(c.id, c.handler, c.update);
     static std::vector<Command> Commands(CView& view);
 
+    // More commands for every page view made from now on, from a layer above the documents.
+    using Provider = std::function<std::vector<Command>(CView& view)>;
+    static void AddProvider(Provider provider);
+
     // The exports, each with its file request.
     enum class Export { Metafile, EnhMetafile, Bitmap, Pdf, AnswerKey, Svg, Png };
+    static constexpr Export kExports[] = {Export::Metafile,  Export::EnhMetafile, Export::Bitmap, Export::Pdf,
+                                          Export::AnswerKey, Export::Svg,         Export::Png};
+    // The command of an export: id, save dialog, extension.
+    static ExportCommand CommandOf(Export kind);
 
     explicit CPageOutput(CView& view);
 
@@ -47,13 +59,6 @@ public:
     // paper of the print setup.
     static PageExport::Format FormatOf(Export kind);
     static PageExport::Options OptionsOf(Export kind);
-
-    // The chosen path with the default extension added when it has none.
-    static QString WithSuffix(const QString& path, const QString& suffix);
-    // The save request of every export to a file: its title, its own filter then all files, its
-    // default extension (without the dot), starting from the name last chosen for it.
-    static FileRequest ExportRequest(const char* title, const char* filter, const QString& suffix,
-                                     const QString& lastName);
 
 private:
     CPrintJob::PaintFunction ViewPaint() const;

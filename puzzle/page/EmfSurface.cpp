@@ -57,6 +57,11 @@ void PutInclusive(QByteArray& b, const PageRect& r) {
 
 EmfSurface::EmfSurface(const Reference& reference) : MetafileSurface(reference, 1) {}
 
+void EmfSurface::SetPictureBounds(const PageRect& bounds) {
+    pictureBoundsSet_ = true;
+    pictureBounds_ = bounds;
+}
+
 void EmfSurface::Record(uint32_t type, const QByteArray& params) {
     QByteArray p = params;
     while (p.size() % 4)
@@ -235,8 +240,9 @@ QByteArray EmfSurface::FinishRecording() {
         Record(kEof, p);
     }
     const Reference& ref = ReferenceDevice();
-    // Nothing drawn gives the empty box the format uses for it.
-    const PageRect bounds = HasDrawn() ? Bounds() : PageRect{0, 0, 0, 0};
+    // Without a picture box, what was drawn; nothing drawn gives the empty box the format uses for
+    // it.
+    const PageRect bounds = pictureBoundsSet_ ? pictureBounds_ : HasDrawn() ? Bounds() : PageRect{0, 0, 0, 0};
     auto frameX = [&](int32_t v) { return int32_t(std::lround(v * 2540.0 / ref.dpiX)); };
     auto frameY = [&](int32_t v) { return int32_t(std::lround(v * 2540.0 / ref.dpiY)); };
     const PageRect frame{frameX(bounds.left), frameY(bounds.top), frameX(bounds.right),

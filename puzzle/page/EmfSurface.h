@@ -1,11 +1,17 @@
 #pragma once
 // Records a page as a Windows enhanced metafile measured on the screen: no description, the bounds
-// computed from what was drawn, the frame in hundredths of a millimetre at the screen's resolution.
+// those of the picture (the page's extent when given, else what was drawn), the frame the same in
+// hundredths of a millimetre at the screen's resolution.
 #include "page/MetafileSurface.h"
+#include "page/PageGeometry.h"
 
 class EmfSurface final : public MetafileSurface {
 public:
     explicit EmfSurface(const Reference& reference = Reference::Screen());
+
+    // The picture's box in device units, for the header's bounds and frame: players size the
+    // picture from them, so they are the whole page, not only its ink.
+    void SetPictureBounds(const PageRect& bounds);
 
 protected:
     void RecordMapMode(int mode) override;
@@ -34,4 +40,6 @@ private:
 
     QByteArray records_;
     uint32_t recordCount_ = 0;
+    bool pictureBoundsSet_ = false;
+    PageRect pictureBounds_;
 };

@@ -212,6 +212,9 @@ void MetafileSurface::SelectPen(ColourRef colour, int32_t width) {
 void MetafileSurface::MoveTo(int32_t x, int32_t y) {
     if (finished_)
         return;
+    // The pen before the move: players that turn a move and its lines into one path (Inkscape)
+    // drop the path when a pen is made or chosen inside it.
+    UsePen(pen_);
     RecordMoveTo(x, y);
     currentX_ = x;
     currentY_ = y;

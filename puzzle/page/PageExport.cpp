@@ -11,6 +11,7 @@
 #include "page/PngWriter.h"
 #include "page/WmfSurface.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -254,20 +255,72 @@ Error WriteBmp(const PageExport::Picture& picture, QIODevice& out, qsizetype ban
     return {};
 }
 
+// Whether the SVG generator escapes the title and description it writes into their elements (older
+// Qt versions write them as they are); found once by asking it.
+bool GeneratorEscapesTitles() {
+    static const bool escapes = [] {
+        QBuffer probe;
+        probe.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&probe);
+        svg.setSize(QSize(1, 1));
+        svg.setTitle(QStringLiteral("&"));
+        QPainter painter;
+        if (painter.begin(&svg))
+            painter.end();
+        return probe.data().contains("&amp;");
+    }();
+    return escapes;
+}
+
+// text as the generator must be given it to appear as it is in an element of the markup.
+QString SvgElementText(const QString& text) {
+    return GeneratorEscapesTitles() ? text : text.toHtmlEscaped();
+}
+
+// The generator writes a font's family into its attribute as it is: escape the families between
+// their attribute's quote and the font size the generator always writes next.
+QByteArray WithFontFamiliesEscaped(const QByteArray& svg) {
+    static const QByteArray open = "font-family=\"";
+    static const QByteArray close = "\" font-size=\"";
+    QByteArray fixed;
+    fixed.reserve(svg.size());
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype start = svg.indexOf(open, at);
+        const qsizetype end = start < 0 ? -1 : svg.indexOf(close, start + open.size());
+        if (end < 0)
+            break;
+        fixed += QByteArrayView(svg).sliced(at, start + open.size() - at);
+        const QString family = QString::fromUtf8(svg.sliced(start + open.size(), end - start - open.size()));
+        fixed += family.toHtmlEscaped().toUtf8();
+        at = end;
+    }
+    fixed += QByteArrayView(svg).sliced(at);
+    return fixed;
+}
+
 Error WriteSvg(const PageExport::Picture& picture, QIODevice& out, const QString& title) {
+    // Made whole in memory first (a page is a few hundred kilobytes at most) so that the font
+    // families can be escaped.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&out);
+    svg.setOutputDevice(&made);
     svg.setResolution(picture.dpi);
     svg.setSize(picture.size);
     svg.setViewBox(QRect(QPoint(0, 0), picture.size));
-    svg.setTitle(title);
-    svg.setDescription(QStringLiteral("A puzzle page"));
+    svg.setTitle(SvgElementText(title));
+    svg.setDescription(SvgElementText(QStringLiteral("A puzzle page")));
     QPainter painter;
     if (!painter.begin(&svg))
         return Error::Of(Code::NotMade, QStringLiteral("The SVG picture could not be made."));
     painter.fillRect(QRect(QPoint(0, 0), picture.size), Qt::white);
     picture.paint(painter);
     if (!painter.end())
+        return Error::Of(Code::NotMade, QStringLiteral("The SVG picture could not be made."));
+    const QByteArray bytes = WithFontFamiliesEscaped(made.data());
+    if (out.write(bytes) != bytes.size())
         return NotWrittenError(out);
     return {};
 }
@@ -461,18 +514,19 @@ PageExport::Error PageExport::RecordMetafile(Format format, CPageDocument& docum
                                              const PaintFunction& paint, QByteArray& bytes,
                                              const MetafileSurface::Reference& reference) {
     const PaintFunction draw = OrDocumentPaint(document, paint);
+    if (format != Format::Wmf && format != Format::Emf)
+        return Error::Of(Code::Refused, QStringLiteral("This format is not a metafile."));
+    // The whole page's size first: the header that players size the picture from is the page's,
+    // and a Windows metafile's mapping is recorded before any drawing.
+    const PageSize extent = PictureExtent(document, draw, reference);
     if (format == Format::Emf) {
         EmfSurface surface(reference);
         surface.SetAnisotropicMapping(100, 100);
+        surface.SetPictureBounds(PageRect{0, 0, extent.cx, extent.cy});
         draw(surface);
         bytes = surface.Finish();
         return {};
     }
-    if (format != Format::Wmf)
-        return Error::Of(Code::Refused, QStringLiteral("This format is not a metafile."));
-    // The whole page's size first: the mapping and the header that players size the picture
-    // from are recorded before any drawing.
-    const PageSize extent = PictureExtent(document, draw, reference);
     WmfSurface surface(reference);
     surface.SetPageMapping(extent);
     surface.SetPlaceableHeader(PageRect{0, 0, extent.cx, extent.cy}, reference.dpiY);

@@ -4,6 +4,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   page/CPageDocument.cpp page/CPageDocument.h
   page/CPageDrawer.cpp page/CPageDrawer.h
   page/FontConversion.cpp page/FontConversion.h
+  page/DocumentText.cpp page/DocumentText.h
   page/EmfSurface.cpp page/EmfSurface.h
   page/FontRecord.cpp page/FontRecord.h
   page/LittleEndian.h
@@ -26,6 +27,7 @@ list(APPEND PUZZLE_UI_SOURCES
   page/CNextPage.cpp page/CNextPage.h
   page/CPagablePropertySheet.cpp page/CPagablePropertySheet.h
   page/CPageOutput.cpp page/CPageOutput.h
+  page/ExportCommand.cpp page/ExportCommand.h
   page/CPageLayoutPage.cpp page/CPageLayoutPage.h
   page/CPropertyPage.cpp page/CPropertyPage.h
   page/CPuzzleColourDlg.cpp page/CPuzzleColourDlg.h
@@ -35,5 +37,6 @@ list(APPEND PUZZLE_UI_SOURCES
   page/CUpDownControl.cpp page/CUpDownControl.h
   page/CXWordFontDlg.cpp page/CXWordFontDlg.h
   page/CXWordNextDlg.cpp page/CXWordNextDlg.h
+  page/DocumentTextValidator.cpp page/DocumentTextValidator.h
   page/PropertiesSheet.cpp page/PropertiesSheet.h
 )

@@ -1,6 +1,7 @@
 #include "res/Accelerators.h"
 
 #include "framework/CommandIds.h"
+#include "res/ResourceIds.h"
 
 namespace {
 std::vector<Accelerator> EditKeys() {
@@ -46,7 +47,7 @@ std::vector<Accelerator> AcceleratorTable(int id) {
         table.insert(table.end(), more.begin(), more.end());
     };
     switch (id) {
-    case 128:
+    case Id(ResourceId::MainFrame):
         table = {{QKeySequence(Qt::CTRL | Qt::Key_N), Cmd::FileNew},
                  {QKeySequence(Qt::CTRL | Qt::Key_O), Cmd::FileOpen},
                  {QKeySequence(Qt::CTRL | Qt::Key_S), Cmd::FileSave},
@@ -56,11 +57,11 @@ std::vector<Accelerator> AcceleratorTable(int id) {
         append(CloseAndZoomKeys());
         append(DesktopKeys(Cmd::FileSaveAs));
         break;
-    case 4:
+    case Id(ResourceId::WordSearchInPlace):
         table = {{QKeySequence(Qt::Key_Escape), Cmd::CancelEditSrvr}};
         append(EditKeys());
         break;
-    case 5:
+    case Id(ResourceId::WordSearchEmbedded):
         table = {{QKeySequence(Qt::CTRL | Qt::Key_N), Cmd::FileNew},
                  {QKeySequence(Qt::CTRL | Qt::Key_O), Cmd::FileOpen},
                  {QKeySequence(Qt::CTRL | Qt::Key_S), Cmd::FileUpdate},

@@ -1,6 +1,8 @@
 #include "res/MenuResource.h"
 
+#include "exchange/ExchangeFiles.h"
 #include "framework/CommandIds.h"
+#include "res/ResourceIds.h"
 
 #include <map>
 
@@ -44,10 +46,15 @@ MenuItem DocumentFilePopup(bool embedded, bool crossword) {
                   M::Command("PDF with Answer &Key...", Cmd::ExportAnswerKey),
                   M::Command("&SVG Picture...", Cmd::ExportSvg),
                   M::Command("P&NG Picture...", Cmd::ExportPng),
-                  M::Separator(),
-                  M::Command("&ipuz File...", Cmd::ExportIpuz)};
-    if (crossword)
-        exports.push_back(M::Command("Across &Lite File (.puz)...", Cmd::ExportPuz));
+                  M::Separator()};
+    // The files of other puzzle programs that hold this kind of puzzle.
+    const auto kind = crossword ? CPageDocument::Kind::Crossword : CPageDocument::Kind::WordSearch;
+    for (const ExchangeFiles::Format format : ExchangeFiles::kFormats) {
+        if (ExchangeFiles::Holds(format, kind)) {
+            const ExchangeFiles::Description d = ExchangeFiles::Describe(format);
+            exports.push_back(M::Command(d.menuText, d.command));
+        }
+    }
     exports.push_back(M::Separator());
     exports.push_back(M::Command("&Web Page (.html)...", Cmd::ExportWebPage));
     exports.push_back(M::Command("Web Page without &Answers (.html)...", Cmd::ExportWebPageNoAnswers));
@@ -212,15 +219,15 @@ Items CrosswordContextMenu() {
 
 const std::map<int, Items>& MenuTable() {
     static const std::map<int, Items> table{
-        {128, MainMenu()},
-        {129, WordSearchMenu(false)},
-        {130, CrosswordMenu(false)},
-        {5, WordSearchMenu(true)},
-        {156, CrosswordMenu(true)},
-        {4, WordSearchInPlaceMenu()},
-        {157, CrosswordInPlaceMenu()},
-        {154, CrosswordContextMenu()},
-        {155, WordSearchContextMenu()},
+        {Id(ResourceId::MainFrame), MainMenu()},
+        {Id(ResourceId::WordSearch), WordSearchMenu(false)},
+        {Id(ResourceId::Crossword), CrosswordMenu(false)},
+        {Id(ResourceId::WordSearchEmbedded), WordSearchMenu(true)},
+        {Id(ResourceId::CrosswordEmbedded), CrosswordMenu(true)},
+        {Id(ResourceId::WordSearchInPlace), WordSearchInPlaceMenu()},
+        {Id(ResourceId::CrosswordInPlace), CrosswordInPlaceMenu()},
+        {Id(ResourceId::CrosswordContext), CrosswordContextMenu()},
+        {Id(ResourceId::WordSearchContext), WordSearchContextMenu()},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "res/Pictures.h"
 
 #include "framework/CommandIds.h"
+#include "res/ResourceIds.h"
 
 #include <QFile>
 #include <QImage>
@@ -265,11 +266,11 @@ QPixmap Bulb() {
 QString IconFile(int resourceId) {
     Pictures::InitResources();
     switch (resourceId) {
-    case 128:
+    case Id(ResourceId::MainFrame):
         return QStringLiteral(":/icons/puzzle.svg");
-    case 129:
+    case Id(ResourceId::WordSearch):
         return QStringLiteral(":/icons/application-x-brambly-wordsearch.svg");
-    case 130:
+    case Id(ResourceId::Crossword):
         return QStringLiteral(":/icons/application-x-brambly-crossword.svg");
     default:
         return {};

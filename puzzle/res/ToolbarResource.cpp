@@ -1,10 +1,11 @@
 #include "res/ToolbarResource.h"
 
 #include "framework/CommandIds.h"
+#include "res/ResourceIds.h"
 
 std::vector<int> ToolbarResource(int id) {
     switch (id) {
-    case 128:
+    case Id(ResourceId::MainFrame):
         return {Cmd::FileNew,
                 Cmd::FileOpen,
                 Cmd::FileSave,
@@ -18,7 +19,7 @@ std::vector<int> ToolbarResource(int id) {
                 0,
                 Cmd::FilePrint,
                 Cmd::AppAbout};
-    case 4:
+    case Id(ResourceId::WordSearchInPlace):
         return {Cmd::Properties, Cmd::WordList, Cmd::Layout, 0, Cmd::Redo, 0, Cmd::AppAbout};
     default:
         return {};

@@ -1,6 +1,7 @@
 # Files of puzzle/res: core files have no widgets, ui files may use them.
 list(APPEND PUZZLE_CORE_SOURCES
   res/DocumentStrings.cpp res/DocumentStrings.h
+  res/ResourceIds.h
 )
 list(APPEND PUZZLE_UI_SOURCES
   res/Accelerators.cpp res/Accelerators.h

@@ -1,9 +1,8 @@
 #pragma once
 // The editor's side of the web page: File > Export > Web Page (.html) and Web Page without Answers
-// (both page views) ask for the file name through the prompter, remembering the last one chosen in
-// this run, write the page whole through a save file and tell a failed write in a message box.
-#include "framework/Prompter.h"
+// (both page views), export commands as the page exports are, writing the page whole.
 #include "page/CPageOutput.h"
+#include "page/ExportCommand.h"
 
 #include <vector>
 
@@ -12,13 +11,11 @@ class CView;
 
 class WebOutput {
 public:
-    // The two export commands for view, registered as CPageOutput's are.
+    // The two export commands for view; start-up adds them to every page view.
     static std::vector<CPageOutput::Command> Commands(CView& view);
 
-    static FileRequest Request(bool answers);
-    static QString LastName();
-    static void ForgetNames();
-
-    // Asks for the file name and writes doc's page, with its answers or without them.
+    // The command with the answers or without them.
+    static ExportCommand CommandOf(bool answers);
+    // Asks for the file name and writes doc's page.
     static void ExportAs(const CPageDocument& doc, bool answers);
 };

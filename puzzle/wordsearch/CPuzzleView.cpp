@@ -1,8 +1,5 @@
 #include "wordsearch/CPuzzleView.h"
 
-#include "embed/PageTransfer.h"
-#include "exchange/ExchangeOutput.h"
-#include "web/WebOutput.h"
 #include "framework/CommandIds.h"
 #include "page/CPageOutput.h"
 #include "res/Pictures.h"
@@ -20,17 +17,9 @@ CPuzzleView::CPuzzleView(CPuzzleDoc* document, QWidget* parent)
     AddCommand(
         Cmd::DesignMode, [this] { OnDesignMode(); },
         [this](CommandState& s) { s.checked = DesignMode != 0; });
-    // Print, print preview, the page exports and the exchange files; the word search records its
-    // metafile with extents of 1.
+    // Print, print preview, the page exports, and what start-up adds to every page view (Copy and
+    // dragging, the exchange files); the word search records its metafile with extents of 1.
     for (const auto& c : CPageOutput::Commands(*this))
-        AddCommand(c.id, c.handler, c.update);
-    // Copy, and dragging the page out with the middle button.
-    for (const auto& c : PageTransfer::Commands(*this))
-        AddCommand(c.id, c.handler, c.update);
-    PageTransfer::InstallDragSource(*this);
-    for (const auto& c : ExchangeOutput::Commands(*this))
-        AddCommand(c.id, c.handler, c.update);
-    for (const auto& c : WebOutput::Commands(*this))
         AddCommand(c.id, c.handler, c.update);
     viewport()->setCursor(arrowCursor_);
 }

@@ -1,6 +1,7 @@
 #include "wordsearch/CWordListDlg.h"
 
 #include "framework/Prompter.h"
+#include "page/DocumentTextValidator.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <cstring>
@@ -23,10 +23,8 @@ CWordListDlg::CWordListDlg(std::array<CPuzzleDoc::WordBuffer, CPuzzleDoc::kMaxWo
     edit_ = new QLineEdit;
     // A word buffer holds 30 characters.
     edit_->setMaxLength(CPuzzleDoc::kWordCapacity);
-    // Words are stored as 8-bit text: a character beyond that cannot be typed, rather than being
-    // stored as a question mark.
-    static const QRegularExpression storable(QStringLiteral("[\\x{0001}-\\x{00FF}]*"));
-    edit_->setValidator(new QRegularExpressionValidator(storable, edit_));
+    // Words are stored as 8-bit text: typographic forms become plain, other characters are refused.
+    new DocumentTextValidator(edit_);
     auto* newWordLayout = new QVBoxLayout(newWord);
     newWordLayout->addWidget(edit_);
 

@@ -1,6 +1,8 @@
 #include "wordsearch/WordSearchTemplate.h"
 
 #include "framework/DialogRunner.h"
+#include "res/DocumentStrings.h"
+#include "res/ResourceIds.h"
 #include "wordsearch/CPuzzleDoc.h"
 #include "wordsearch/CPuzzleView.h"
 #include "wordsearch/CWordListDlg.h"
@@ -9,11 +11,10 @@
 
 CDocTemplate WordSearchTemplate() {
     CDocTemplate t;
-    t.resourceId = 129;
-    t.embeddedMenuId = 5;
-    t.inPlaceMenuId = 4;
-    t.docStrings = QStringLiteral("Word Search\nSearch\nWord Search\nWord Search Puzzles (*.pzl)\n.pzl\n"
-                                  "BramblyWordSearch\nBrambly Word Search Puzzle");
+    t.resourceId = Id(ResourceId::WordSearch);
+    t.embeddedMenuId = Id(ResourceId::WordSearchEmbedded);
+    t.inPlaceMenuId = Id(ResourceId::WordSearchInPlace);
+    t.docStrings = DocumentStrings(t.resourceId);
     t.createDocument = [] { return new CPuzzleDoc; };
     t.createView = [](PrintableDocument* document, QWidget* parent) -> CView* {
         auto* puzzle = qobject_cast<CPuzzleDoc*>(document);

@@ -186,6 +186,10 @@ bool LineFile::WriteLines(const QString& path, const QStringList& lines) {
         data += OneLine(line).toUtf8();
         data += "\r\n";
     }
+    return WriteBytes(path, data);
+}
+
+bool LineFile::WriteBytes(const QString& path, const QByteArray& data) {
     const QString target = FollowLinks(path);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing {};

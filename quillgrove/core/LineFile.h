@@ -41,6 +41,8 @@ public:
     // that a killed save left is removed by the next save of the same path once it is StaleSeconds
     // old and no save holds its lock.
     static bool WriteLines(const QString& path, const QStringList& lines);
+    // The same for bytes written as they are (a file copied whole).
+    static bool WriteBytes(const QString& path, const QByteArray& data);
     static constexpr int StaleSeconds = 300;
 
 private:

@@ -26,7 +26,7 @@ bool PuzzleFile::SavePuzzle() {
     GeneratorHost& host = s_.Host();
     QString path = host.ChooseFile(DataFileRequest(true));
     if (path.isEmpty()) {
-        s_.PuzzleSaved = 0;
+        // Nothing was written, nor changed: a puzzle saved before is on disk as it was.
         host.SetPointer(HostPointer::Arrow);
         return false;
     }
@@ -188,8 +188,14 @@ void PuzzleFile::BuildOpened() {
     }
     s_.ClearUnplaced();
     host.ClearPicture();
-    CrosswordBuilder(s_).BuildPuzzle();
+    BuildAsRead();
     host.CloseStatusWindow();
+}
+
+// The puzzle built from the list just read is the one in its file: there is nothing to save.
+void PuzzleFile::BuildAsRead() {
+    if (CrosswordBuilder(s_).BuildPuzzle())
+        s_.PuzzleSaved = 1;
 }
 
 void PuzzleFile::OpenAfterWarning() {
@@ -208,6 +214,6 @@ void PuzzleFile::OpenAfterWarning() {
     }
     s_.ClearUnplaced();
     host.ClearPicture();
-    CrosswordBuilder(s_).BuildPuzzle();
+    BuildAsRead();
     host.SetActionLabel(QStringLiteral(" "));
 }

@@ -18,9 +18,10 @@ public:
         "readable Quillgrove data file (too few lines or a bad word "
         "count).  ";
     // A file that cannot be opened at all (gone, not a plain file, too large, not allowed).
-    static constexpr const char* CannotReadText = "Error.  Quillgrove could not open this file.  It is not a "
-                                                  "readable Quillgrove data file (it cannot be read as a plain "
-                                                  "file).  ";
+    static constexpr const char* CannotReadText =
+        "Error.  Quillgrove could not open this file.  It is not a "
+        "readable Quillgrove data file (it cannot be read as a plain "
+        "file).  ";
     // %1: the file chosen.
     static constexpr const char* SaveFailedText = "Error.  Quillgrove could not save the puzzle as \"%1\".  "
                                                   "Nothing was written; save it again in another folder or "
@@ -31,7 +32,8 @@ public:
     explicit PuzzleFile(GeneratorState& state) : s_(state) {}
 
     // Save As: asks for a file name and writes the data file. PuzzleSaved = 1 on success, 0 on a
-    // failure or a cancel. A failed write leaves an existing file whole and says so.
+    // failure; a cancel leaves it as it was. A failed write leaves an existing file whole and says
+    // so.
     bool SavePuzzle();
     // Writes the data file to path without asking; false when it cannot be written.
     bool WriteTo(const QString& path) const;
@@ -44,7 +46,8 @@ public:
     bool ReadFrom(const QString& path);
 
     // The Open command after its unsaved-work check: OpenPuzzle, then the build with the status
-    // window, or the "Build" message form when the file held no word.
+    // window, or the "Build" message form when the file held no word. The puzzle built from the
+    // file counts as saved.
     void OpenAndBuild();
     // The same for a file named beforehand (on the command line): read without the dialog.
     void OpenAndBuild(const QString& path);
@@ -55,6 +58,8 @@ private:
     // What Open does once a file was read: the build with the status window, or the "Build"
     // message form when the file held no word.
     void BuildOpened();
+    // The build of a list just read; once built it counts as saved, being what its file holds.
+    void BuildAsRead();
 
     GeneratorState& s_;
 };

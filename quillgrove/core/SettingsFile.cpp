@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -31,10 +30,7 @@ bool CopyWhole(const QString& from, const QString& to) {
     const QByteArray bytes = in.read(MaxSettingsBytes + 1);
     if (bytes.size() > MaxSettingsBytes)
         return false;
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-        return false;
-    return out.commit();
+    return LineFile::WriteBytes(to, bytes);
 }
 
 } // namespace

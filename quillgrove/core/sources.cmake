@@ -17,6 +17,7 @@ list(APPEND QUILLGROVE_CORE_SOURCES
   core/SettingsFile.cpp core/SettingsFile.h
   core/SilentHost.h
   core/SplitMix.h
+  core/StoredText.cpp core/StoredText.h
   core/WordOrder.cpp core/WordOrder.h
   core/WordPlacement.h
 )

@@ -72,9 +72,11 @@ void CommandTable::Run(Command command, CommandOrigin origin) {
     }
 }
 
-void CommandTable::Refuse(MessageForm form) {
+int CommandTable::Refuse(MessageForm form) {
     w_.Beep();
-    w_.ShowMessageForm(form);
+    const int button = w_.AskMessageForm(form);
+    AfterMessageForm(form, button);
+    return button;
 }
 
 void CommandTable::ClearPuzzle() {
@@ -229,12 +231,20 @@ void CommandTable::About() {
 }
 
 void CommandTable::Quit() {
-    if (s_.HasUnsavedWork()) {
-        Refuse(MessageForm::SavePuzzleQuit);
-        return;
-    }
+    End();
+}
+
+// The frame asks as Quit does: closing it without a word lost a built, unsaved puzzle.
+bool CommandTable::CloseByFrame() {
+    return End();
+}
+
+bool CommandTable::End() {
+    if (s_.HasUnsavedWork())
+        return Refuse(MessageForm::SavePuzzleQuit) == 0; // Continue has ended the program
     w_.MarkEnding();
     SettingsFile(s_).ExitProgram();
+    return true;
 }
 
 void CommandTable::AfterMessageForm(MessageForm form, int button) {

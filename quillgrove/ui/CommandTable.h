@@ -17,10 +17,13 @@ public:
     // file. A name that is not a readable file is reported; nothing is built yet at that point,
     // so there is no unsaved work to ask about.
     void OpenAtStartUp(const QString& path);
-    // What the button pressed in a message form does (0 is the first button).
-    void AfterMessageForm(MessageForm form, int button);
+    // Closing the main window by its frame: as Quit, the unsaved-work question included. False
+    // when the window stays (Cancel).
+    bool CloseByFrame();
 
 private:
+    // What the button pressed in a message form does (0 is the first button).
+    void AfterMessageForm(MessageForm form, int button);
     void Words();
     void Descriptions();
     void Title();
@@ -40,8 +43,11 @@ private:
     void Help();
     void About();
     void Quit();
-    // Refuses: beep and the message form.
-    void Refuse(MessageForm form);
+    // Quit and closing by the frame: the question on unsaved work, else the end with ExitProgram.
+    // False when the program goes on.
+    bool End();
+    // Refuses: beep, the message form and what its button does; returns the button pressed.
+    int Refuse(MessageForm form);
     // ResetGrid, ClearUnplaced, a clear picture and the arrow: what the warnings' Continue does.
     void ClearPuzzle();
 

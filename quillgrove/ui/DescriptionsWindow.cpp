@@ -1,9 +1,11 @@
 #include "ui/DescriptionsWindow.h"
 
 #include "core/GeneratorState.h"
+#include "ui/DescriptionBox.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -30,7 +32,7 @@ DescriptionsWindow::DescriptionsWindow(GeneratorState& state, QWidget* parent)
 
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
     Twips::Place(descriptionLabel, 2895, 180, 4695, 255);
-    description_ = new QPlainTextEdit(this);
+    description_ = new ::DescriptionBox(StoredTextValidator::Reporter(this, state_), this);
     description_->setFont(Twips::FormFont(9.75, false));
     Twips::Place(description_, 2895, 450, 4695, 1815);
 
@@ -58,6 +60,13 @@ DescriptionsWindow::DescriptionsWindow(GeneratorState& state, QWidget* parent)
         if (!picked.isEmpty())
             Picked(picked.front()->text());
     });
+    // The list marks its first entry as current when it gets the focus; before the first pick that
+    // looked like a word picked, while the text typed then goes to the word picked first.
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && state_.DescriptionFirstPick == 1 && list_->selectedItems().isEmpty())
+                    list_->selectionModel()->clearCurrentIndex();
+            });
 }
 
 int DescriptionsWindow::DescriptionIndex() const {

@@ -21,32 +21,6 @@ void LetterFilter::ShowText(QLineEdit* box, const QString& text) {
     box->setValidator(validator);
 }
 
-QString LetterFilter::FilterText(const QString& text, bool* dropped) {
-    QString kept;
-    bool any = false;
-    for (const QChar c : text) {
-        const int code = c.unicode();
-        const int result = code < 128 && code != 8 ? Apply(code) : 0;
-        if (result == 0)
-            any = true;
-        else
-            kept += QChar(result);
-    }
-    if (dropped != nullptr)
-        *dropped = any;
-    return kept;
-}
-
-int LetterFilter::Apply(int code) {
-    if (code >= 'A' && code <= 'Z')
-        return code;
-    if (code >= 'a' && code <= 'z')
-        return code - 32;
-    if (code == 8)
-        return code;
-    return 0;
-}
-
 bool LetterFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
@@ -70,7 +44,7 @@ bool LetterFilter::eventFilter(QObject* watched, QEvent* event) {
     if (text.isEmpty() && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false; // a key that types nothing
     const int code = text.isEmpty() ? 13 : text.at(0).unicode();
-    const int result = text.size() == 1 ? Apply(code) : 0;
+    const int result = text.size() == 1 ? LetterValidator::Apply(code) : 0;
     if (result == 0) {
         if (beep_)
             beep_();

@@ -4,7 +4,7 @@
 // nothing (arrows, Tab, Delete, Home...) and the editing shortcuts (paste, copy, cut, undo, select
 // all) are left to the box. Text that comes in any other way (pasted by shortcut or context menu,
 // dropped, from an input method) goes through the same filter as a whole: its letters are kept
-// as capitals and the rest is dropped with one beep.
+// as capitals and the rest is dropped with one beep (LetterValidator, which holds the rule).
 #include <QObject>
 #include <QString>
 
@@ -22,12 +22,6 @@ public:
     // Shows a text the program puts in a box (a stored word) as it is: the filter is for what
     // the person brings in, and a word read from a file is not changed by showing it.
     static void ShowText(QLineEdit* box, const QString& text);
-
-    // The character code a typed code becomes: itself for A..Z and Backspace, the capital for a..z,
-    // 0 when it is discarded.
-    static int Apply(int code);
-    // The letters of text as capitals, in order; dropped tells whether anything else was there.
-    static QString FilterText(const QString& text, bool* dropped = nullptr);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

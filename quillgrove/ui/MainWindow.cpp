@@ -3,7 +3,6 @@
 #include "core/EventPacer.h"
 #include "core/GeneratorState.h"
 #include "core/LastFolder.h"
-#include "core/SettingsFile.h"
 #include "print/FontDialog.h"
 #include "print/PrintSettingsWindow.h"
 #include "ui/AboutBox.h"
@@ -61,6 +60,49 @@ constexpr ToolbarCell kToolbar[] = {
 constexpr int kFrameWidthTwips = 120;
 constexpr int kFrameHeightTwips = 405;
 
+// The texts the action and event labels show, here and in the print layout: the labels are made
+// wide enough for the longest of them in the window's font.
+const char* const kActionTexts[] = {
+    " Action:  Idle",
+    " Action:  Loading Quillgrove ",
+    " Action:  Idle ",
+    " Action:  Initializing...",
+    " Action:  Building Crossword...",
+    " Action:  Retrieving saved puzzle",
+    " Action:  Print Puzzle",
+    " Action:  Preparing Print Preview",
+    "Saving to disk...",
+    "Retrieving from disk...",
+    "One Moment Please...",
+};
+const char* const kEventTexts[] = {
+    " Event:  Idle",
+    " Event:  Initializing...",
+    " Event:  Arranging Words into Crossword",
+    " Event:  Analyzing puzzle/Summarizing",
+    " Event:  Drawing",
+    " Event:  Preparing to display letters",
+    " Event:  Preparing to Print Puzzle",
+    " Event:  Drawing 'Boxes' to Printer",
+    " Event:  Drawing 'Boxes' to Preview",
+    " Event:  Sending Title to Printer",
+    " Event:  Sending Title to Preview",
+    " Event:  Sending Puzzle Letters to Preview",
+    " Event:  Sending Solution to Printer",
+    " Event:  Sending Clues to Printer",
+    " Event:  Sending Clues to Preview",
+};
+
+template <std::size_t N> QStringList Texts(const char* const (&texts)[N]) {
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromLatin1(text);
+    return list;
+}
+
+// The room between the labels (and the toolbar frames) and Picture1.
+constexpr int kPictureGapTwips = 225;
+
 // Kept right of and below Picture1 when it grows: a little more than the design size leaves, so
 // that the picture keeps its design size in a window of the design size whatever its frame.
 constexpr int PictureMarginTwips = 480;
@@ -81,10 +123,11 @@ MainWindow::MainWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* par
     auto* central = new MainWindowBackground(this);
     setCentralWidget(central);
     picture1_ = new PuzzlePicture(central);
-    Twips::Place(picture1_, 3600, 240, 5175, 5175);
-    central->installEventFilter(this); // Picture1 grows with the window
     BuildToolbar(central);
     BuildLabels(central);
+    Twips::Place(picture1_, 3600, 240, 5175, 5175);
+    picture1_->move(pictureLeft_, picture1_->y());
+    central->installEventFilter(this); // Picture1 grows with the window
     BuildMenus();
     status_ = new StatusWindow(this);
 }
@@ -110,6 +153,10 @@ void MainWindow::BuildToolbar(QWidget* central) {
         const bool wide = command == Command::Descriptions;
         const int width = wide ? 975 : 735;
         Twips::Place(caption, 480 + 1080 * cell.column + 247 - width / 2, 285 + 960 * cell.row, width, 255);
+        // Wider where the font needs it, still centred over its button.
+        const int fitted = Twips::FitWidth(caption, {caption->text()}, width);
+        caption->setGeometry(caption->geometry().center().x() + 1 - fitted / 2, caption->y(), fitted,
+                             caption->height());
         captions_.insert(command, caption);
     }
 }
@@ -127,6 +174,22 @@ void MainWindow::BuildLabels(QWidget* central) {
     label17_ = framed(240, 5400, 3135, QStringLiteral(" Event: Idle"));
     label18_ = framed(240, 5760, 1455, QString());
     label19_ = framed(1920, 5760, 1455, QString());
+    // Each as wide as the longest text it shows in the window's font: the event texts were cut.
+    const int status = std::max(Twips::FitWidth(label1_, ActionTexts(), 3135),
+                                Twips::FitWidth(label17_, EventTexts(), 3135));
+    label1_->resize(status, label1_->height());
+    label17_->resize(status, label17_->height());
+    label18_->resize(
+        Twips::FitWidth(label18_, {QStringLiteral(" Sound:  On"), QStringLiteral(" Sound:  Off")}, 1455),
+        label18_->height());
+    const int gap = Twips::ToPixels(1920 - 240 - 1455);
+    label19_->setGeometry(std::max(label19_->x(), label18_->geometry().right() + 1 + gap), label19_->y(),
+                          Twips::FitWidth(label19_, {DateText(QDate(2000, 12, 28))}, 1455),
+                          label19_->height());
+    int right = 0;
+    for (const QLabel* label : {label1_, label17_, label19_})
+        right = std::max(right, label->geometry().right() + 1);
+    pictureLeft_ = std::max(Twips::ToPixels(3600), right + Twips::ToPixels(kPictureGapTwips));
     label1_->setObjectName(QStringLiteral("Label1"));
     label17_->setObjectName(QStringLiteral("Label17"));
     label18_->setObjectName(QStringLiteral("Label18"));
@@ -173,6 +236,14 @@ void MainWindow::BuildMenus() {
     add(help, QStringLiteral("&About..."), Command::About);
 }
 
+QStringList MainWindow::ActionTexts() {
+    return Texts(kActionTexts);
+}
+
+QStringList MainWindow::EventTexts() {
+    return Texts(kEventTexts);
+}
+
 QString MainWindow::DateText(const QDate& day) {
     return QStringLiteral(" Date:  ") + day.toString(QStringLiteral("MM/dd/yy"));
 }
@@ -202,7 +273,8 @@ void MainWindow::Open() {
     const qreal dpi = Twips::ScreenDpi();
     const QRect wanted(Twips::ToPixels(state_.WindowLeft, dpi), Twips::ToPixels(state_.WindowTop, dpi),
                        Twips::ToPixels(state_.WindowWidth, dpi), Twips::ToPixels(state_.WindowHeight, dpi));
-    const QSize least = Twips::Size(DesignWidthTwips, DesignHeightTwips, dpi);
+    const QSize least = Twips::Size(DesignWidthTwips, DesignHeightTwips, dpi) +
+                        QSize(pictureLeft_ - Twips::ToPixels(3600, dpi), 0);
     QRect outer = wanted;
     // A place stored on a screen that is no longer there is brought onto the main screen.
     const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft() + QPoint(wanted.width() / 2, 10));
@@ -476,10 +548,15 @@ void MainWindow::MessageBox(const QString& text, const QString& title, HostIcon 
     dialogs_.MessageBox(DialogParent(), text, title, icon);
 }
 
+// The forms the core shows ("Build" after opening a file without words) have their Ok only.
 void MainWindow::ShowMessageForm(MessageForm form) {
+    AskMessageForm(form);
+}
+
+int MainWindow::AskMessageForm(MessageForm form) {
     const int button = dialogs_.RunMessageForm(DialogParent(), MessageFormContent::For(form));
     state_.PlayClick();
-    commands_->AfterMessageForm(form, button);
+    return button;
 }
 
 // File requests start in the folder used last, and a file chosen makes its folder the one used.
@@ -570,9 +647,9 @@ void MainWindow::PlacePicture() {
     const QSize room = centralWidget()->size();
     const int margin = Twips::ToPixels(PictureMarginTwips, dpi);
     const int side =
-        std::max(Twips::ToPixels(5175, dpi), std::min(room.width() - Twips::ToPixels(3600, dpi) - margin,
+        std::max(Twips::ToPixels(5175, dpi), std::min(room.width() - pictureLeft_ - margin,
                                                       room.height() - Twips::ToPixels(240, dpi) - margin));
-    picture1_->setGeometry(Twips::ToPixels(3600, dpi), Twips::ToPixels(240, dpi), side, side);
+    picture1_->setGeometry(pictureLeft_, Twips::ToPixels(240, dpi), side, side);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -582,10 +659,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!ending_) {
-        // Closing by the frame ends the program without any warning.
-        ending_ = true;
-        SettingsFile(state_).ExitProgram();
+    if (!ending_ && !commands_->CloseByFrame()) {
+        event->ignore(); // Cancel in the unsaved-work question keeps the window
+        return;
     }
+    ending_ = true;
     event->accept();
 }

@@ -34,7 +34,8 @@ class MainWindow : public QMainWindow, public CommandHost {
     Q_OBJECT
 public:
     // The outer size the window is laid out for (the settings' defaults), in twips: the least it
-    // opens with, as every part of it shows then.
+    // opens with, as every part of it shows then (wider by what labels wider than their design
+    // size push Picture1 to the right).
     static constexpr int DesignWidthTwips = 9225;
     static constexpr int DesignHeightTwips = 6960;
 
@@ -56,6 +57,9 @@ public:
     // The day shown in Label19 (today unless set).
     void SetToday(const QDate& day);
     static QString DateText(const QDate& day);
+    // The texts Label1 and Label17 show (here and in the print layout), for which they are sized.
+    static QStringList ActionTexts();
+    static QStringList EventTexts();
 
     // The print options and preview options windows come from the print layer; until one is set
     // the command stops after its checks and status text.
@@ -121,6 +125,7 @@ public:
 
     // CommandHost.
     void OpenWindow(Window window) override;
+    int AskMessageForm(MessageForm form) override;
     void ShowButtonPressed(Command command, bool pressed) override;
     void MarkEnding() override { ending_ = true; }
 
@@ -161,6 +166,7 @@ private:
     std::function<void()> openPrint_;
     std::function<void()> openPreview_;
     QDate today_;
+    int pictureLeft_ = 0; // Picture1's left edge in pixels, right of the labels however wide
     bool visiblePauses_ = true;
     bool ending_ = false;
 };

@@ -1,12 +1,15 @@
 #include "ui/TitleWindow.h"
 
 #include "core/GeneratorState.h"
+#include "ui/StoredTextValidator.h"
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 const char* const TitleWindow::Instructions =
     "Enter the title for your Crossword Puzzle.  Click \"No Title\" to remain without a title for this "
@@ -21,26 +24,19 @@ TitleWindow::TitleWindow(GeneratorState& state, std::function<void()> openFontWi
     setModal(false);
     setFont(Twips::FormFont());
 
-    auto* instructions = new QLabel(QString::fromLatin1(Instructions), this);
-    instructions->setWordWrap(true);
-    instructions->setAlignment(Qt::AlignCenter);
-    Twips::Place(instructions, 240, 105, 6135, 570);
+    instructions_ = new QLabel(QString::fromLatin1(Instructions), this);
+    instructions_->setWordWrap(true);
+    instructions_->setAlignment(Qt::AlignCenter);
 
     title_ = new QLineEdit(this);
-    Twips::Place(title_, 240, 735, 6135, 675);
 
     ok_ = new QPushButton(QStringLiteral("&Ok"), this);
     font_ = new QPushButton(QStringLiteral("Change &Font"), this);
     noTitle_ = new QPushButton(QStringLiteral("&No Title Yet"), this);
     cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
-    int x = 240;
-    for (QPushButton* b : {ok_, font_, noTitle_, cancel_}) {
-        Twips::Place(b, x, 1560, 1395, 375);
+    for (QPushButton* b : {ok_, font_, noTitle_, cancel_})
         b->setAutoDefault(false);
-        x += 1395 + 185;
-    }
     ok_->setDefault(true);
-    setFixedSize(Twips::Size(6615, 2100));
 
     connect(ok_, &QPushButton::clicked, this, [this] {
         state_.PlayClick();
@@ -68,13 +64,33 @@ TitleWindow::TitleWindow(GeneratorState& state, std::function<void()> openFontWi
     });
 
     ShowTitleFont();
-    title_->setText(state_.PuzzleTitle);
+    title_->setText(state_.PuzzleTitle); // as stored: the check is for what comes in
+    title_->setValidator(new StoredTextValidator(StoredTextValidator::Reporter(this, state_), title_));
 }
 
 void TitleWindow::ShowTitleFont() {
     QFont f(state_.TitleFontName);
     f.setPointSize(24);
     title_->setFont(f);
+    Arrange();
+}
+
+// The design places, with the instructions and the title box taller where their fonts need it (a
+// tall title font had its capitals cut), and what is below them moved down as far.
+void TitleWindow::Arrange() {
+    const int left = Twips::ToPixels(240);
+    const int width = Twips::ToPixels(6135);
+    instructions_->setGeometry(left, Twips::ToPixels(105), width,
+                               std::max(Twips::ToPixels(570), instructions_->heightForWidth(width)));
+    const int boxTop = instructions_->geometry().bottom() + 1 + Twips::ToPixels(60);
+    title_->setGeometry(left, boxTop, width, std::max(Twips::ToPixels(675), title_->sizeHint().height()));
+    const int buttonTop = title_->geometry().bottom() + 1 + Twips::ToPixels(150);
+    int x = 240;
+    for (QPushButton* b : {ok_, font_, noTitle_, cancel_}) {
+        b->setGeometry(Twips::ToPixels(x), buttonTop, Twips::ToPixels(1395), Twips::ToPixels(375));
+        x += 1395 + 185;
+    }
+    setFixedSize(Twips::ToPixels(6615), buttonTop + Twips::ToPixels(375 + 165));
 }
 
 void TitleWindow::closeEvent(QCloseEvent* event) {

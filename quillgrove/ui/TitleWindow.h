@@ -5,6 +5,7 @@
 #include <functional>
 
 class GeneratorState;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -30,8 +31,11 @@ protected:
     void reject() override;
 
 private:
+    void Arrange();
+
     GeneratorState& state_;
     std::function<void()> openFontWindow_;
+    QLabel* instructions_ = nullptr;
     QLineEdit* title_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* font_ = nullptr;

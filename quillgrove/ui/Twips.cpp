@@ -1,9 +1,13 @@
 #include "ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 qreal Twips::ScreenDpi() {
@@ -39,4 +43,20 @@ QFont Twips::FormFont(double points, bool bold) {
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
+}
+
+void Twips::InstallFontStandIns() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+int Twips::FitWidth(const QLabel* label, const QStringList& texts, int designTwips) {
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // The frame on both sides, the margin and a pixel of air, so the last letter is not on the line.
+    const int needed = widest + 2 * (label->frameWidth() + label->margin()) + 2;
+    return std::max(ToPixels(designTwips), needed);
 }

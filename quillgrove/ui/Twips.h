@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
+
+class QLabel;
 
 class QWidget;
 
@@ -21,4 +24,10 @@ public:
     static void Place(QWidget* widget, int x, int y, int width, int height);
     // The forms' font: MS Sans Serif (or its stand-in) at a point size, bold or not.
     static QFont FormFont(double points = 8.25, bool bold = true);
+    // The windows name the fonts of their original platform; this maps them to metric-compatible
+    // stand-ins, once, before any window is made.
+    static void InstallFontStandIns();
+    // The width a one-line text needs in a label with its frame: at least designTwips, else the
+    // widest of texts in the label's font.
+    static int FitWidth(const QLabel* label, const QStringList& texts, int designTwips);
 };

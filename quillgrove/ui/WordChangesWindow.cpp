@@ -88,6 +88,9 @@ void WordChangesWindow::Picked(const QString& word) {
         state_.ChangeWord = word;
     }
     LetterFilter::ShowText(change_, state_.ChangeWord);
+    // The word shown is there to be replaced: typing takes its place.
+    change_->setFocus(Qt::OtherFocusReason);
+    change_->selectAll();
 }
 
 void WordChangesWindow::ApplyChange() {
@@ -107,7 +110,8 @@ void WordChangesWindow::OnDone() {
         ApplyChange();
     GeneratorState& state = state_;
     finishing_ = true;
-    close(); // deletes this window later; the summary may open a new one
+    close();               // deletes this window later; the summary may open a new one
+    state.PuzzleSaved = 0; // the words and the grid are no longer those saved or opened
     WordOrder::FinishWordChanges(state);
 }
 
@@ -116,6 +120,7 @@ void WordChangesWindow::OnNoNewWords() {
     GeneratorState& state = state_;
     finishing_ = true;
     close();
+    state.PuzzleSaved = 0;
     WordOrder::DropUnplaced(state);
 }
 
@@ -139,6 +144,7 @@ void WordChangesWindow::OnArrange() {
     const WordOrder::Order order = result->order;
     finishing_ = true;
     close();
+    state.PuzzleSaved = 0;
     WordOrder::BuildInOrder(state, order);
 }
 

@@ -65,11 +65,12 @@ WordsWindow::WordsWindow(GeneratorState& state, HostDialogs& dialogs, QWidget* p
     FillWordBoxes();
 }
 
+// An empty box among the words is passed over: stopping there lost every word typed behind it.
 void WordsWindow::TakeWords(GeneratorState& state, const QStringList& boxes) {
     state.WordCount = 0;
     for (int k = 0; k < boxes.size() && k < BoxCount; ++k) {
         if (boxes[k].isEmpty())
-            break;
+            continue;
         state.WordCount = static_cast<int16_t>(state.WordCount + 1);
         state.Words[state.WordCount] = boxes[k];
     }

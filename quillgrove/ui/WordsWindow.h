@@ -24,8 +24,8 @@ public:
     QPushButton* CancelButton() const { return cancel_; }
     int MouseMoves() const { return mouseMoves_; }
 
-    // Words from the boxes in order up to the first empty one; WordsEntered follows the count.
-    // Descriptions, the grid and PuzzleBuilt stay as they are.
+    // The words of the boxes that hold text, in box order, the empty boxes passed over; WordsEntered
+    // follows the count. Descriptions (by index), the grid and PuzzleBuilt stay as they are.
     static void TakeWords(GeneratorState& state, const QStringList& boxes);
     // Boxes 1..WordCount show the words, the others stay as they are.
     void FillWordBoxes();

@@ -6,27 +6,65 @@
 #include "ui/MainWindow.h"
 #include "ui/QtHostDialogs.h"
 #include "ui/StartupWindow.h"
+#include "ui/Twips.h"
+
+#include "SuiteVersion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QFont>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char kHelp[] = R"(Usage: quillgrove [FILE.qg3]
+
+Quillgrove, the crossword generator: up to 30 words, each with a description (its clue), arranged
+into an interlocking crossword on a 30 by 30 grid without any randomness, shown, kept in a .qg3
+data file and printed or previewed with or without its solution and the numbered Across and Down
+clues. FILE.qg3, when given, is opened once the main window is up, as File > Open opens it.
+
+Options:
+  -h, --help   show this text
+  --version    show the version
+
+Files:
+  $XDG_CONFIG_HOME/quillgrove   the settings files, "Quillgrove ini.ini" and "Quillgrove
+                                folder.ini" (in ~/.config/quillgrove when XDG_CONFIG_HOME is not
+                                set)
+  share/quillgrove              the sounds, logos and help pages, in the installation's data
+                                folder
+)";
+
+// --help and --version are answered before any window, so they work without a display.
+bool AnsweredFromTheCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kHelp, stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("quillgrove %s\n", SUITE_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (AnsweredFromTheCommandLine(argc, argv))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillgrove"));
-    QApplication::setApplicationVersion(QStringLiteral("3.0"));
-    // The windows name the fonts of their original platform; these are metric-compatible stand-ins.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION));
+    Twips::InstallFontStandIns();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Quillgrove, the crossword generator."));
-    parser.addHelpOption();
-    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A Quillgrove data file (.qg3) to open."),
                                  QStringLiteral("[file]"));

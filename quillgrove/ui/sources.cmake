@@ -18,6 +18,8 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/MainWindow.h
   ui/MainWindowBackground.cpp
   ui/MainWindowBackground.h
+  ui/DescriptionBox.cpp
+  ui/DescriptionBox.h
   ui/DescriptionsWindow.cpp
   ui/DescriptionsWindow.h
   ui/WordChangesWindow.cpp
@@ -51,6 +53,8 @@ list(APPEND QUILLGROVE_UI_SOURCES
   ui/SoundPlayer.h
   ui/SoundVoice.h
   ui/StatusWindow.cpp
+  ui/StoredTextValidator.cpp
+  ui/StoredTextValidator.h
   ui/StatusWindow.h
   ui/SystemFacts.cpp
   ui/SystemFacts.h

@@ -7,7 +7,8 @@
 #       both desktop entries pass desktop-file-validate without a word, start the installed
 #       programs by their absolute paths, and open their file types; the icons are there in every
 #       size, drawn without live text; the thumbnailer names the installed puzzletool; the
-#       generator's own files are in share/quillgrove.
+#       generator's own files are in share/quillgrove; the manual pages, the completion, the
+#       metadata and the copyright and changelog are there.
 #   check_install.sh types BUILD_DIR PREFIX FIXTURES_DIR
 #       gio names the types of a crossword, a word search, a generator file and a real X Window
 #       Dump (made with xwd under Xvfb) rightly, with PREFIX/share first and last among the data
@@ -17,24 +18,8 @@ set -uo pipefail
 
 mode=${1:?mode} build=${2:?build folder} prefix=${3:?prefix}
 fixtures=${4:-}
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-need() {
-  command -v "$1" >/dev/null 2>&1 && return 0
-  echo "FAIL: $1 is not installed: install the Debian package $2 (./run test installs it)"
-  exit 1
-}
-finish() {
-  if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-  fi
-  echo "all checks passed"
-  exit 0
-}
+# shellcheck source=tests/install/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/suite-install-check.XXXXXX")
 xvfb_pid=
@@ -152,6 +137,15 @@ entries)
     [ -f "$prefix/share/quillgrove/$f" ] || fail "share/quillgrove/$f is not installed"
   done
   [ -f "$prefix/share/puzzle/tips.txt" ] || fail "share/puzzle/tips.txt is not installed"
+  # What the Debian package has too: manuals, completion, metadata, copyright and changelog.
+  for f in man/man1/puzzle.1.gz man/man1/quillgrove.1.gz man/man1/puzzletool.1.gz \
+    bash-completion/completions/puzzletool doc/puzzle-suite/copyright doc/puzzle-suite/changelog.gz \
+    puzzle/fonts.conf; do
+    [ -f "$prefix/share/$f" ] || fail "share/$f is not installed"
+  done
+  [ "$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null | wc -l)" -eq 2 ] ||
+    fail "share/metainfo does not hold the metadata of both programs"
+  [ -e "$prefix/bin/puzzle-container" ] && fail "bin/puzzle-container, a tool of the build, is installed"
   finish
   ;;
 

@@ -106,6 +106,60 @@ TEST_F(ToolTest, CrosswordFileReadsBackInTheEditor) {
     EXPECT_EQ(g.Letters[14][0], 'S');
 }
 
+// The text options take typographic quotes, dashes and spaces in their plain forms, as the
+// editor's fields do, and name a character they cannot store.
+TEST_F(ToolTest, TextOptionsTakeThePlainFormsOfTypographicText) {
+    ASSERT_EQ(Run({"crossword", "-o", "a.xwd", "--title", QString::fromUtf16(u"Year 5\u2019s \u2013 Animals"),
+                   "--box",
+                   QString::fromUtf16(
+                       u"1,1,7,across,\u201Cbird\u201D\u2009\u2014 caf\u00E9\u2026,\u2018ROBIN\u2019")})
+                  .exitCode,
+              0);
+    CXWordDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path("a.xwd")));
+    EXPECT_EQ(doc.Page().Title, "Year 5's - Animals");
+    EXPECT_EQ(doc.Grid().Items[0].Clue, "\"bird\" - caf\xE9...");
+    EXPECT_EQ(doc.Grid().Items[0].Answer, "'ROBIN'");
+
+    ASSERT_EQ(Run({"wordsearch", "-o", "a.pzl", QString::fromUtf16(u"it\u2019s")}).exitCode, 0);
+    EXPECT_EQ(JsonOf(Run({"info", "a.pzl"}))["words"].toArray().first().toObject()["text"].toString(),
+              "it's");
+
+    const ToolRun refused = Run({"crossword", "-o", "b.xwd", "--box",
+                                 QString::fromUtf16(u"1,1,5,across,\u0427\u0451\u0440\u043D\u0430\u044F")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.Err().contains(
+        QString::fromUtf16(u"the character \u0427 (U+0427) cannot be stored in the file")))
+        << refused.err.toStdString();
+    EXPECT_FALSE(Exists("b.xwd"));
+
+    // A generator puzzle's texts, exported as an editor crossword, the same way.
+    WriteFile("birds.txt", QString::fromUtf16(u"robin\tA bird\u2019s \u201Cred\u201D breast\u2026\n"
+                                              u"wren\tTiny \u2013 brown\n")
+                               .toUtf8());
+    ASSERT_EQ(
+        Run({"generate", "birds.txt", "-o", "birds.qg3", "--title", QString::fromUtf16(u"Year 5\u2019s")})
+            .exitCode,
+        0);
+    ASSERT_EQ(Run({"export", "birds.qg3", "-o", "birds.xwd"}).exitCode, 0);
+    CXWordDoc birds;
+    ASSERT_TRUE(birds.OnOpenDocument(Path("birds.xwd")));
+    EXPECT_EQ(birds.Page().Title, "Year 5's");
+    QByteArrayList clues;
+    for (int i = 0; i < birds.Grid().NoClues; ++i)
+        clues << birds.Grid().Items[size_t(i)].Clue;
+    std::sort(clues.begin(), clues.end());
+    EXPECT_EQ(clues, (QByteArrayList{"A bird's \"red\" breast...", "Tiny - brown"}));
+
+    WriteFile("cyrillic.txt",
+              QString::fromUtf16(u"robin\t\u0427\u0451\u0440\u043D\u0430\u044F\nwren\tTiny\n").toUtf8());
+    ASSERT_EQ(Run({"generate", "cyrillic.txt", "-o", "cyrillic.qg3"}).exitCode, 0);
+    const ToolRun cyrillic = Run({"export", "cyrillic.qg3", "-o", "cyrillic.xwd"});
+    EXPECT_EQ(cyrillic.exitCode, 2);
+    EXPECT_TRUE(cyrillic.Err().contains("U+0427")) << cyrillic.err.toStdString();
+    EXPECT_FALSE(Exists("cyrillic.xwd"));
+}
+
 namespace {
 struct BoxRefusal {
     const char* name;

@@ -8,6 +8,7 @@
 #include "ToolProcess.h"
 
 #include "../puzzle/exchange/ExchangeTestSupport.h"
+#include "exchange/IpuzFile.h"
 #include "framework/CompoundFile.h"
 
 #include <QDir>
@@ -57,13 +58,18 @@ struct Expected {
     QJsonArray down;
 };
 
-// unknown: the character of a white square without a letter; voids as blocks or as unknown.
-Expected ExpectedOf(const CXWordDoc& doc, bool capitals, bool voidsAreBlocks) {
+// unknown: the character of a white square without a letter; voids as blocks or as unknown. html:
+// the texts as an ipuz file holds them, in its HTML.
+Expected ExpectedOf(const CXWordDoc& doc, bool capitals, bool voidsAreBlocks, bool html = false) {
     const CXWordGrid& g = doc.Grid();
+    auto text = [html](const QByteArray& bytes) {
+        const QString plain = QString::fromLatin1(bytes);
+        return html ? IpuzFile::HtmlText(plain) : plain;
+    };
     Expected e;
     e.width = g.XSize;
     e.height = g.YSize;
-    e.title = QString::fromLatin1(doc.Page().Title);
+    e.title = text(doc.Page().Title);
     for (int r = 0; r < g.YSize; ++r) {
         QString row;
         for (int c = 0; c < g.XSize; ++c) {
@@ -83,9 +89,9 @@ Expected ExpectedOf(const CXWordDoc& doc, bool capitals, bool voidsAreBlocks) {
         const ClueItem& first = g.Items[size_t(pair.down >= 0 ? pair.down : pair.across)];
         e.numbers.append(QJsonArray{k + 1, first.XPos, first.YPos});
         if (pair.across >= 0)
-            e.across.append(QJsonArray{k + 1, QString::fromLatin1(g.Items[size_t(pair.across)].Clue)});
+            e.across.append(QJsonArray{k + 1, text(g.Items[size_t(pair.across)].Clue)});
         if (pair.down >= 0)
-            e.down.append(QJsonArray{k + 1, QString::fromLatin1(g.Items[size_t(pair.down)].Clue)});
+            e.down.append(QJsonArray{k + 1, text(g.Items[size_t(pair.down)].Clue)});
     }
     return e;
 }
@@ -147,7 +153,8 @@ TEST_F(ExchangeReaderTest, OurIpuzAndPuzFilesReadBackInTheReaders) {
             ASSERT_EQ(run.exitCode, 0) << run.Err().toStdString();
         }
 
-        const Expected ipuz = ExpectedOf(*doc, false, false);
+        // The parser hands out the texts of an ipuz file as they are, in the format's HTML.
+        const Expected ipuz = ExpectedOf(*doc, false, false, true);
         const QJsonObject x = ReadWith("xword-parser.mjs", Path(base + ".ipuz"));
         EXPECT_EQ(x["width"].toInt(), ipuz.width);
         EXPECT_EQ(x["height"].toInt(), ipuz.height);

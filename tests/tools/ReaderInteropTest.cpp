@@ -130,9 +130,9 @@ TEST_F(ReaderTest, MetafilesOpenInLibreOfficeAsThePage) {
         const QSize page = PngSize(base.left(2) + "-png.png");
         ASSERT_FALSE(page.isEmpty());
         const Frame frame = FrameOf(Path("lo/" + base + ".odg"));
-        // The picture is as large as the page (the enhanced metafile's own bounds are what was drawn).
-        EXPECT_NEAR(frame.dots.width(), page.width(), 2.0);
-        EXPECT_NEAR(frame.dots.height(), page.height(), 2.0);
+        // The picture is as large as the page: both headers give the page's extent.
+        EXPECT_NEAR(frame.dots.width(), page.width(), 0.5);
+        EXPECT_NEAR(frame.dots.height(), page.height(), 0.5);
         const QRect common(0, 0, std::min(page.width(), int(frame.dots.width())) - 1,
                            std::min(page.height(), int(frame.dots.height())) - 1);
         const QRect placed = common.translated(qRound(frame.dots.x()), qRound(frame.dots.y()));
@@ -146,8 +146,12 @@ TEST_F(ReaderTest, MetafilesOpenInInkscapeAsThePage) {
     for (const char* file : {"ws-wmf.wmf", "ws-emf.emf", "xw-wmf.wmf", "xw-emf.emf"}) {
         SCOPED_TRACE(file);
         const QString base = QString(file).section('.', 0, 0);
-        RunReader("inkscape", "inkscape",
-                  {"--export-type=png", "--export-filename=" + Path(base + "-ink.png"), file}, Path(""));
+        const QString said =
+            RunReader("inkscape", "inkscape",
+                      {"--export-type=png", "--export-filename=" + Path(base + "-ink.png"), file}, Path(""));
+        // The lines of a path it could not make are lost (the grid of an enhanced metafile whose pen
+        // came after the move).
+        EXPECT_FALSE(said.contains("Malformed")) << said.toStdString();
         const QSize page = PngSize(base.left(2) + "-png.png");
         const QSize seen = PngSize(base + "-ink.png");
         ASSERT_FALSE(seen.isEmpty());

@@ -3,6 +3,7 @@
 // page written as the command line writes it, and a failed write told in a message box.
 #include "../puzzle/exchange/ExchangeTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/CPuzzleApp.h"
 #include "crossword/CrosswordTemplate.h"
 #include "framework/CMDIChildWnd.h"
 #include "framework/CView.h"
@@ -25,8 +26,9 @@ class WebEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        WebOutput::ForgetNames();
+        ExportCommand::ForgetNames();
         app = std::make_unique<CWinApp>(dir.filePath("puzzle.INI"));
+        CPuzzleApp::InstallPageViewCommands();
         app->AddDocTemplate(WordSearchTemplate());
         app->AddDocTemplate(CrosswordTemplate());
         app->SetMainFrame(std::make_unique<CMainFrame>(*app));
@@ -74,7 +76,7 @@ TEST_F(WebEditorTest, ExportWritesThePageOfEitherKindWithOrWithoutAnswers) {
             prompter.AnswerFile(name);
             ASSERT_TRUE(view->OnCommand(command));
             EXPECT_EQ(Read(name + ".html"), WebPage::Html(*doc, answers));
-            EXPECT_EQ(WebOutput::LastName(), name + ".html");
+            EXPECT_EQ(ExportCommand::LastName(command), name + ".html");
             EXPECT_EQ(prompter.AskedList().back().request.defaultSuffix, QStringLiteral("html"));
         }
     }

@@ -52,6 +52,12 @@ protected:
         ContainerWindow::SetNoticeHandler({});
         ContainerWindow::SetQuestionHandler({});
     }
+    // Inserts an object and activates it in place, waiting for the replies.
+    bool InsertAndActivate(const char* type) {
+        if (!window->InsertObject(type) || !WaitFor([&] { return window->Document().items.size() == 1; }))
+            return false;
+        return window->ActivateInPlace(0) && WaitFor([&] { return window->ActiveItem() == 0; });
+    }
     // Waits for the server's events to have come in and been taken.
     bool WaitFor(const std::function<bool()>& condition, int msecs = 10000) {
         return QTest::qWaitFor(condition, msecs);
@@ -79,11 +85,13 @@ protected:
 
 TEST_F(InPlaceTest, AWordSearchMergesItsMenusAndEscapeEndsItKeepingTheChanges) {
     ASSERT_TRUE(window->InsertObject("BramblyWordSearch")) << notices.join('\n').toStdString();
+    ASSERT_TRUE(WaitFor([&] { return window->Document().items.size() == 1; }));
     const QStringList own = window->MenuTitles();
     EXPECT_EQ(own, (QStringList{"&File", "&Edit", "&Insert", "&Help"}));
     const std::vector<quint32> before = ChildWindows(window->Canvas()->winId());
 
     ASSERT_TRUE(window->ActivateInPlace(0)) << notices.join('\n').toStdString();
+    ASSERT_TRUE(WaitFor([&] { return window->ActiveItem() == 0; })) << notices.join('\n').toStdString();
     // The editor's groups between ours: File, its Edit, View and Redo, our Insert, its Help.
     EXPECT_EQ(window->MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Redo", "&Insert", "&Help"}));
     EXPECT_TRUE(window->ToolSlot()->isVisible());
@@ -116,8 +124,7 @@ TEST_F(InPlaceTest, AWordSearchMergesItsMenusAndEscapeEndsItKeepingTheChanges) {
 }
 
 TEST_F(InPlaceTest, ACrosswordHasNoRedoAndNoKeyOfItsOwnToEndIt) {
-    ASSERT_TRUE(window->InsertObject("BramblyCrossword"));
-    ASSERT_TRUE(window->ActivateInPlace(0)) << notices.join('\n').toStdString();
+    ASSERT_TRUE(InsertAndActivate("BramblyCrossword")) << notices.join('\n').toStdString();
     EXPECT_EQ(window->MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Insert", "&Help"}));
     QMenu* edit = TopMenu("&Edit");
     ASSERT_NE(edit, nullptr);
@@ -138,8 +145,7 @@ TEST_F(InPlaceTest, ACrosswordHasNoRedoAndNoKeyOfItsOwnToEndIt) {
 }
 
 TEST_F(InPlaceTest, DraggingTheResizeBarResizesTheObjectInTheContainer) {
-    ASSERT_TRUE(window->InsertObject("BramblyWordSearch"));
-    ASSERT_TRUE(window->ActivateInPlace(0));
+    ASSERT_TRUE(InsertAndActivate("BramblyWordSearch")) << notices.join('\n').toStdString();
     const QRect rect = window->Document().items[0].rect;
     // The page moves down by the tool bar's band once the window has laid itself out again.
     QTest::qWait(200);

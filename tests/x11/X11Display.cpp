@@ -3,10 +3,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 QString& FailureText() {
@@ -88,7 +91,67 @@ bool X11Display::Start() {
     return true;
 }
 
+bool X11Display::StartWindowManager(QString* why) {
+    const QString openbox = QStandardPaths::findExecutable("openbox");
+    if (openbox.isEmpty()) {
+        *why = "openbox is not installed (Debian package openbox)";
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        setenv("DISPLAY", name_.toLocal8Bit().constData(), 1);
+        const QByteArray program = openbox.toLocal8Bit();
+        execl(program.constData(), "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0) {
+        *why = "openbox could not be started";
+        return false;
+    }
+    windowManager_ = pid;
+    // It has taken over once the root window names it (_NET_SUPPORTING_WM_CHECK).
+    xcb_connection_t* c = xcb_connect(name_.toLocal8Bit().constData(), nullptr);
+    const char* atomName = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(atomName)), atomName), nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    bool managed = false;
+    for (int i = 0; i < 200 && atom && !managed; ++i) {
+        xcb_get_property_reply_t* prop = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        managed = prop && xcb_get_property_value_length(prop) == 4;
+        free(prop);
+        int status = 0;
+        if (!managed && waitpid(pid, &status, WNOHANG) == pid) {
+            windowManager_ = 0;
+            break;
+        }
+        if (!managed)
+            usleep(25000);
+    }
+    free(atom);
+    xcb_disconnect(c);
+    if (!managed)
+        *why = windowManager_ ? "openbox did not take over the display" : "openbox ended at once";
+    return managed;
+}
+
+void X11Display::StopWindowManager() {
+    if (windowManager_ <= 0)
+        return;
+    ::kill(pid_t(windowManager_), SIGTERM);
+    int status = 0;
+    waitpid(pid_t(windowManager_), &status, 0);
+    windowManager_ = 0;
+}
+
 void X11Display::Stop() {
+    StopWindowManager();
     if (pid_ <= 0)
         return;
     ::kill(pid_t(pid_), SIGTERM);
@@ -99,6 +162,14 @@ void X11Display::Stop() {
 
 bool X11Display::PressKey(const QString& key, QString* why) {
     return RunXdotool({"key", key}, why);
+}
+
+bool X11Display::Click(QPoint at, QString* why) {
+    return RunXdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"}, why);
+}
+
+bool X11Display::Type(const QString& text, QString* why) {
+    return RunXdotool({"type", "--delay", "20", text}, why);
 }
 
 bool X11Display::Drag(QPoint from, QPoint to, QString* why) {

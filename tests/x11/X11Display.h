@@ -20,9 +20,24 @@ public:
     static bool PressKey(const QString& key, QString* why);
     // A left-button drag by xdotool from one screen point to another.
     static bool Drag(QPoint from, QPoint to, QString* why);
+    // A left click at a screen point, and text typed on the window with the keyboard.
+    static bool Click(QPoint at, QString* why);
+    static bool Type(const QString& text, QString* why);
+
+    // Runs a window manager (openbox, Debian package openbox) on the display until Stop, as a
+    // person's desktop has one: it takes the focus for the window a person clicks. False with the
+    // reason when it cannot be started or does not take over the display.
+    bool StartWindowManager(QString* why);
+    // The same on a display this object did not start (the tests' own, named by DISPLAY).
+    bool StartOn(const QString& display, QString* why) {
+        name_ = display;
+        return StartWindowManager(why);
+    }
+    void StopWindowManager();
 
 private:
     qint64 pid_ = 0;
+    qint64 windowManager_ = 0;
     QString name_;
     QString error_;
 };

@@ -1,11 +1,13 @@
 #include "ContainerDocument.h"
 
+#include "embed/EmbedMessage.h"
+#include "framework/SaveFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -21,12 +23,10 @@ QJsonObject RectJson(const QRect& r) {
 }
 
 bool WholeIn(const QJsonValue& v, int low, int high, int& out) {
-    if (!v.isDouble())
+    qint64 number = 0;
+    if (!EmbedMessage::WholeNumber(v, low, high, number))
         return false;
-    const double d = v.toDouble();
-    if (d != std::floor(d) || d < low || d > high)
-        return false;
-    out = int(d);
+    out = int(number);
     return true;
 }
 
@@ -125,14 +125,7 @@ bool ContainerDocument::FromBytes(const QByteArray& bytes, ContainerDocument& do
 }
 
 bool ContainerDocument::Write(const QString& path, QString* error) const {
-    QSaveFile file(path);
-    const QByteArray bytes = ToBytes();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return SaveFile::WriteWhole(path, ToBytes(), error);
 }
 
 bool ContainerDocument::Read(const QString& path, ContainerDocument& document, QString* error) {

@@ -20,6 +20,7 @@ struct ContainerItem {
     // While the editor holds the object (not stored):
     int object = 0;    // its number in the server, 0 when not loaded
     bool open = false; // shown in a window of the editor
+    int key = 0;       // the window's name for it while requests about it are under way
 };
 
 class ContainerDocument {

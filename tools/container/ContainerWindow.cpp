@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -253,23 +254,27 @@ void ContainerWindow::FillServerMenu(QMenu* menu, const QJsonArray& items) {
 void ContainerWindow::RefreshServerMenu(QMenu* menu, const QStringList& path) {
     if (active_ < 0)
         return;
-    const EmbedMessage reply = client_->Request("menu", {{"object", document_.items[active_].object}});
-    if (!EmbedClient::Ok(reply))
-        return;
-    for (const QJsonValue& value : reply.header.value("menu").toArray()) {
-        const QJsonObject entry = value.toObject();
-        if (entry.value("kind").toString() == QLatin1String("popup") &&
-            entry.value("text").toString() == path.value(0)) {
-            FillServerMenu(menu, entry.value("items").toArray());
+    // The menu shows with the states it last had and takes the current ones as they come.
+    const int object = document_.items[active_].object;
+    QPointer<QMenu> target(menu);
+    client_->Send("menu", {{"object", object}}, {}, [this, target, path, object](const EmbedMessage& reply) {
+        if (!target || !EmbedClient::Ok(reply) || active_ < 0 || document_.items[active_].object != object)
             return;
+        for (const QJsonValue& value : reply.header.value("menu").toArray()) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value("kind").toString() == QLatin1String("popup") &&
+                entry.value("text").toString() == path.value(0)) {
+                FillServerMenu(target, entry.value("items").toArray());
+                return;
+            }
         }
-    }
+    });
 }
 
 void ContainerWindow::RunServerCommand(int command) {
     if (active_ < 0)
         return;
-    client_->Request("command", {{"object", document_.items[active_].object}, {"command", command}});
+    client_->Send("command", {{"object", document_.items[active_].object}, {"command", command}});
 }
 
 bool ContainerWindow::EnsureServer() {
@@ -287,22 +292,75 @@ bool ContainerWindow::EnsureServer() {
     return true;
 }
 
-bool ContainerWindow::EnsureLoaded(int index) {
+void ContainerWindow::WithObject(int index, std::function<void(int)> then) {
     if (index < 0 || index >= document_.items.size() || !EnsureServer())
-        return false;
+        return;
     ContainerItem& item = document_.items[index];
-    if (item.object != 0)
-        return true;
-    const EmbedMessage reply =
-        client_->Request("load", {{"type", item.type}, {"format", "svg"}, {"title", ObjectTitle(item.type)}},
-                         {{"native", item.native}});
-    if (!EmbedClient::Ok(reply)) {
-        Notice(QStringLiteral("The object could not be loaded: %1").arg(EmbedClient::Message(reply)));
-        return false;
+    if (item.object != 0) {
+        then(index);
+        return;
     }
+    const int key = item.key;
+    std::vector<std::function<void(int)>>& waiting = loading_[key];
+    waiting.push_back(std::move(then));
+    if (waiting.size() > 1)
+        return; // its load is under way already
+    client_->Send("load", {{"type", item.type}, {"format", "svg"}, {"title", ObjectTitle(item.type)}},
+                  {{"native", item.native}}, [this, key](const EmbedMessage& reply) {
+                      std::vector<std::function<void(int)>> next = std::move(loading_[key]);
+                      loading_.erase(key);
+                      const int at = ItemOfKey(key);
+                      if (!EmbedClient::Ok(reply)) {
+                          NoticeFailure(QStringLiteral("The object could not be loaded"), reply);
+                          return;
+                      }
+                      if (at < 0) {
+                          // Deleted while it was loading.
+                          client_->Send("close", {{"object", reply.Integer("object")}, {"save", false}});
+                          return;
+                      }
+                      document_.items[at].object = int(reply.Integer("object"));
+                      TakeState(at, reply, false);
+                      for (const auto& then : next) {
+                          const int now = ItemOfKey(key);
+                          if (now >= 0)
+                              then(now);
+                      }
+                  });
+}
+
+int ContainerWindow::ItemOfKey(int key) const {
+    for (int i = 0; i < document_.items.size(); ++i) {
+        if (document_.items[i].key == key)
+            return i;
+    }
+    return -1;
+}
+
+int ContainerWindow::AddItem(ContainerItem item) {
+    item.key = ++nextKey_;
+    document_.items.append(item);
+    return int(document_.items.size()) - 1;
+}
+
+void ContainerWindow::AddMadeObject(const QString& type, const EmbedMessage& reply, QPoint at) {
+    ContainerItem item;
+    item.type = type;
     item.object = int(reply.Integer("object"));
-    TakeState(index, reply, false);
-    return true;
+    item.extent = ExtentOf(reply);
+    item.rect = QRect(at, ContainerDocument::PixelsOf(item.extent));
+    item.native = reply.Part("native");
+    item.picture = reply.Part("picture");
+    item.pictureFormat = reply.String("format");
+    const int index = AddItem(item);
+    canvas_->ItemsChanged();
+    canvas_->Select(index);
+    SetModified(true);
+}
+
+void ContainerWindow::NoticeFailure(const QString& what, const EmbedMessage& reply) {
+    if (reply.String("error") != QLatin1String("connection"))
+        Notice(QStringLiteral("%1: %2").arg(what, EmbedClient::Message(reply)));
 }
 
 int ContainerWindow::ItemOfObject(int object) const {
@@ -399,107 +457,134 @@ void ContainerWindow::PlaceItem(int index, QRect rect) {
     SetModified(true);
     canvas_->update();
     if (active_ == index)
-        client_->Request("position", {{"object", item.object}, {"rect", RectJson(rect)}});
+        client_->Send("position", {{"object", item.object}, {"rect", RectJson(rect)}});
 }
 
 bool ContainerWindow::InsertObject(const QString& type) {
     if (!EnsureServer())
         return false;
     Deactivate();
-    const EmbedMessage reply =
-        client_->Request("create", {{"type", type}, {"format", "svg"}, {"title", ObjectTitle(type)}});
-    if (!EmbedClient::Ok(reply)) {
-        Notice(QStringLiteral("The object could not be made: %1").arg(EmbedClient::Message(reply)));
-        return false;
-    }
-    ContainerItem item;
-    item.type = type;
-    item.object = int(reply.Integer("object"));
-    item.extent = ExtentOf(reply);
-    const int offset = 24 * (document_.items.size() % 10);
-    item.rect = QRect(QPoint(40 + offset, 40 + offset), ContainerDocument::PixelsOf(item.extent));
-    item.native = reply.Part("native");
-    item.picture = reply.Part("picture");
-    item.pictureFormat = reply.String("format");
-    document_.items.append(item);
-    canvas_->ItemsChanged();
-    canvas_->Select(document_.items.size() - 1);
-    SetModified(true);
+    client_->Send("create", {{"type", type}, {"format", "svg"}, {"title", ObjectTitle(type)}}, {},
+                  [this, type](const EmbedMessage& reply) {
+                      if (!EmbedClient::Ok(reply)) {
+                          NoticeFailure(QStringLiteral("The object could not be made"), reply);
+                          return;
+                      }
+                      const int offset = 24 * (document_.items.size() % 10);
+                      AddMadeObject(type, reply, QPoint(40 + offset, 40 + offset));
+                  });
     return true;
 }
 
 bool ContainerWindow::ActivateInPlace(int index) {
-    if (index == active_ && index >= 0)
+    if (index < 0 || index >= document_.items.size())
+        return false;
+    if (index == active_)
         return true;
     Deactivate();
-    if (!EnsureLoaded(index))
-        return false;
-    ContainerItem& item = document_.items[index];
     canvas_->Select(index);
-    toolSlot_->setFixedHeight(1);
-    toolSlot_->show();
-    const EmbedMessage reply = client_->Request("activate", {{"object", item.object},
-                                                             {"window", double(canvas_->winId())},
-                                                             {"rect", RectJson(item.rect)},
-                                                             {"frame", double(toolSlot_->winId())}});
-    if (!EmbedClient::Ok(reply)) {
-        toolSlot_->hide();
-        Notice(QStringLiteral("The object could not be activated in place: %1")
-                   .arg(EmbedClient::Message(reply)));
-        return false;
-    }
-    active_ = index;
-    const int top = reply.header.value("border").toObject().value("top").toInt();
-    if (top > 0)
-        toolSlot_->setFixedHeight(top);
-    else
-        toolSlot_->hide();
-    MergeMenus(reply.header.value("menu").toArray());
+    const int key = document_.items[index].key;
+    activating_ = key;
+    WithObject(index, [this, key](int at) {
+        if (activating_ != key)
+            return; // ended, or another object activated, before it was loaded
+        const ContainerItem& item = document_.items[at];
+        toolSlot_->setFixedHeight(1);
+        toolSlot_->show();
+        const int object = item.object;
+        client_->Send("activate",
+                      {{"object", object},
+                       {"window", double(canvas_->winId())},
+                       {"rect", RectJson(item.rect)},
+                       {"frame", double(toolSlot_->winId())}},
+                      {}, [this, key, object](const EmbedMessage& reply) {
+                          const int now = ItemOfKey(key);
+                          if (activating_ != key || now < 0) {
+                              // Ended meanwhile: the editor lets it go again.
+                              if (EmbedClient::Ok(reply))
+                                  client_->Send("deactivate", {{"object", object}});
+                              return;
+                          }
+                          activating_ = 0;
+                          if (!EmbedClient::Ok(reply)) {
+                              toolSlot_->hide();
+                              NoticeFailure(QStringLiteral("The object could not be activated in place"),
+                                            reply);
+                              return;
+                          }
+                          active_ = now;
+                          const int top = reply.header.value("border").toObject().value("top").toInt();
+                          if (top > 0)
+                              toolSlot_->setFixedHeight(top);
+                          else
+                              toolSlot_->hide();
+                          MergeMenus(reply.header.value("menu").toArray());
+                      });
+    });
     return true;
 }
 
 void ContainerWindow::Deactivate() {
+    activating_ = 0;
     if (active_ < 0)
         return;
     const int index = active_;
-    client_->Request("deactivate", {{"object", document_.items[index].object}});
-    // The reply follows the "deactivated" event; without a server the state is ended here.
-    if (active_ == index) {
-        active_ = -1;
-        RestoreMenus();
-        toolSlot_->hide();
-    }
+    client_->Send("deactivate", {{"object", document_.items[index].object}});
+    // The "deactivated" event follows; the page's own state ends here.
+    active_ = -1;
+    RestoreMenus();
+    toolSlot_->hide();
 }
 
 bool ContainerWindow::OpenObject(int index) {
+    if (index < 0 || index >= document_.items.size())
+        return false;
     if (active_ == index)
         Deactivate();
-    if (!EnsureLoaded(index))
-        return false;
-    ContainerItem& item = document_.items[index];
-    const EmbedMessage reply = client_->Request("open", {{"object", item.object}});
-    if (!EmbedClient::Ok(reply)) {
-        Notice(QStringLiteral("The object could not be opened: %1").arg(EmbedClient::Message(reply)));
-        return false;
-    }
-    item.open = true;
-    canvas_->update();
+    const int key = document_.items[index].key;
+    WithObject(index, [this, key](int at) {
+        client_->Send("open", {{"object", document_.items[at].object}}, {},
+                      [this, key](const EmbedMessage& reply) {
+                          const int now = ItemOfKey(key);
+                          if (!EmbedClient::Ok(reply)) {
+                              NoticeFailure(QStringLiteral("The object could not be opened"), reply);
+                              return;
+                          }
+                          if (now >= 0) {
+                              document_.items[now].open = true;
+                              canvas_->update();
+                          }
+                      });
+    });
     return true;
 }
 
 bool ContainerWindow::CopyItem(int index) {
     if (index < 0 || index >= document_.items.size())
         return false;
-    auto* data = new QMimeData;
-    QByteArray file;
-    if (document_.items[index].object != 0 && client_->IsRunning()) {
-        // The copy is of the object as it is now: that is first made the page's copy.
-        const int object = document_.items[index].object;
-        const EmbedMessage saved = client_->Request("save", {{"object", object}});
-        if (EmbedClient::Ok(saved))
-            TakeState(index, saved, true);
-        file = client_->Request("save", {{"object", object}, {"file", true}}).Part("native");
+    const int object = document_.items[index].object;
+    if (object == 0 || !client_->IsRunning()) {
+        PutOnClipboard(index, {});
+        return true;
     }
+    // The copy is of the object as it is now: that is first made the page's copy, then the whole
+    // file is asked for; the clipboard is filled when both have come.
+    const int key = document_.items[index].key;
+    client_->Send("save", {{"object", object}}, {}, [this, key](const EmbedMessage& saved) {
+        const int at = ItemOfKey(key);
+        if (at >= 0 && EmbedClient::Ok(saved))
+            TakeState(at, saved, true);
+    });
+    client_->Send("save", {{"object", object}, {"file", true}}, {}, [this, key](const EmbedMessage& file) {
+        const int at = ItemOfKey(key);
+        if (at >= 0)
+            PutOnClipboard(at, file.Part("native"));
+    });
+    return true;
+}
+
+void ContainerWindow::PutOnClipboard(int index, const QByteArray& file) {
+    auto* data = new QMimeData;
     const ContainerItem& item = document_.items[index];
     ContainerDocument one;
     one.items.append(item);
@@ -513,7 +598,6 @@ bool ContainerWindow::CopyItem(int index) {
     else if (item.pictureFormat == QLatin1String("png"))
         data->setData(QStringLiteral("image/png"), item.picture);
     QGuiApplication::clipboard()->setMimeData(data);
-    return true;
 }
 
 bool ContainerWindow::Paste() {
@@ -533,7 +617,7 @@ bool ContainerWindow::Paste() {
             item.object = 0;
             item.open = false;
             item.rect.translate(16, 16);
-            document_.items.append(item);
+            AddItem(item);
         }
     } else {
         const KnownType* type = nullptr;
@@ -543,23 +627,18 @@ bool ContainerWindow::Paste() {
         }
         if (!type || !EnsureServer())
             return false;
-        const EmbedMessage reply = client_->Request(
-            "load", {{"type", type->type}, {"format", "svg"}, {"title", ObjectTitle(type->type)}},
-            {{"native", data->data(QString::fromLatin1(type->mime))}});
-        if (!EmbedClient::Ok(reply)) {
-            Notice(QStringLiteral("The clipboard's puzzle could not be pasted: %1")
-                       .arg(EmbedClient::Message(reply)));
-            return false;
-        }
-        ContainerItem item;
-        item.type = QString::fromLatin1(type->type);
-        item.object = int(reply.Integer("object"));
-        item.native = reply.Part("native");
-        item.picture = reply.Part("picture");
-        item.pictureFormat = reply.String("format");
-        item.extent = ExtentOf(reply);
-        item.rect = QRect(QPoint(40, 40), ContainerDocument::PixelsOf(item.extent));
-        document_.items.append(item);
+        const QString typeId = QString::fromLatin1(type->type);
+        client_->Send("load", {{"type", typeId}, {"format", "svg"}, {"title", ObjectTitle(typeId)}},
+                      {{"native", data->data(QString::fromLatin1(type->mime))}},
+                      [this, typeId](const EmbedMessage& reply) {
+                          if (!EmbedClient::Ok(reply)) {
+                              NoticeFailure(QStringLiteral("The clipboard's puzzle could not be pasted"),
+                                            reply);
+                              return;
+                          }
+                          AddMadeObject(typeId, reply, QPoint(40, 40));
+                      });
+        return true;
     }
     if (document_.items.size() == first)
         return false;
@@ -575,7 +654,7 @@ void ContainerWindow::DeleteItem(int index) {
     if (active_ >= 0)
         Deactivate();
     if (document_.items[index].object != 0)
-        client_->Request("close", {{"object", document_.items[index].object}, {"save", false}});
+        client_->Send("close", {{"object", document_.items[index].object}, {"save", false}});
     document_.items.removeAt(index);
     canvas_->Select(-1);
     canvas_->ItemsChanged();
@@ -583,7 +662,8 @@ void ContainerWindow::DeleteItem(int index) {
 }
 
 bool ContainerWindow::SaveTo(const QString& path) {
-    // The objects' current state becomes the page's copy first.
+    // The objects' current state becomes the page's copy first: the file is written once those
+    // replies (after those of every request still under way) have come.
     for (int i = 0; i < document_.items.size(); ++i) {
         if (document_.items[i].object == 0 || !client_->IsRunning())
             continue;
@@ -611,9 +691,11 @@ bool ContainerWindow::OpenFile(const QString& path) {
     Deactivate();
     for (const ContainerItem& item : document_.items) {
         if (item.object != 0)
-            client_->Request("close", {{"object", item.object}, {"save", false}});
+            client_->Send("close", {{"object", item.object}, {"save", false}});
     }
-    document_ = read;
+    document_ = ContainerDocument();
+    for (const ContainerItem& item : read.items)
+        AddItem(item);
     path_ = QFileInfo(path).absoluteFilePath();
     canvas_->Select(-1);
     canvas_->ItemsChanged();
@@ -682,7 +764,7 @@ void ContainerWindow::NewCommand() {
     Deactivate();
     for (const ContainerItem& item : document_.items) {
         if (item.object != 0)
-            client_->Request("close", {{"object", item.object}, {"save", false}});
+            client_->Send("close", {{"object", item.object}, {"save", false}});
     }
     document_ = ContainerDocument();
     path_.clear();

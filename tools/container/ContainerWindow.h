@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QMainWindow>
 #include <functional>
+#include <map>
+#include <vector>
 
 class EmbedClient;
 struct EmbedMessage;
@@ -41,7 +43,10 @@ public:
     // The menu bar's top-level texts, in order.
     QStringList MenuTitles() const;
 
-    // The commands, as the menus run them. Each returns false after telling the person why.
+    // The commands, as the menus run them. Those that need the editor send their requests and
+    // return at once (false only when there is nothing to do); the page keeps showing each object's
+    // last picture meanwhile, and the outcome follows with the replies (a failure is told to the
+    // person then).
     bool InsertObject(const QString& type);
     bool ActivateInPlace(int index);
     void Deactivate();
@@ -65,8 +70,18 @@ private:
     void RefreshServerMenu(QMenu* menu, const QStringList& path);
     void RunServerCommand(int command);
     bool EnsureServer();
-    bool EnsureLoaded(int index);
+    // Runs then with the item's index once item index is loaded in the editor (at once when it is);
+    // not at all when it cannot be loaded (the person is told) or is deleted meanwhile.
+    void WithObject(int index, std::function<void(int index)> then);
     int ItemOfObject(int object) const;
+    int ItemOfKey(int key) const;
+    // Appends item to the page, named with a key of its own.
+    int AddItem(ContainerItem item);
+    // A new object the editor made (create, or load of a pasted puzzle) placed on the page at at.
+    void AddMadeObject(const QString& type, const EmbedMessage& reply, QPoint at);
+    void PutOnClipboard(int index, const QByteArray& file);
+    // Tells the person of a failed request, unless the editor is gone (which is told once).
+    void NoticeFailure(const QString& what, const EmbedMessage& reply);
     void OnEvent(const EmbedMessage& event);
     void OnLost();
     void TakeState(int index, const EmbedMessage& message, bool isCopy);
@@ -93,5 +108,8 @@ private:
     QMenu* helpMenu_;
     QList<QMenu*> serverMenus_;
     int active_ = -1;
+    int activating_ = 0; // the key of the item whose activation is under way
+    int nextKey_ = 0;
+    std::map<int, std::vector<std::function<void(int)>>> loading_; // by key: what waits for the load
     bool lostNoticePending_ = false;
 };

@@ -6,8 +6,14 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QStandardPaths>
+#include <QTimer>
+#include <memory>
+#include <optional>
 
-EmbedClient::EmbedClient(QObject* parent) : QObject(parent) {}
+EmbedClient::EmbedClient(QObject* parent) : QObject(parent), watchdog_(new QTimer(this)) {
+    watchdog_->setInterval(100);
+    connect(watchdog_, &QTimer::timeout, this, &EmbedClient::CheckDeadline);
+}
 
 EmbedClient::~EmbedClient() {
     Stop(2000);
@@ -37,7 +43,7 @@ bool EmbedClient::Start(const QString& program, const QProcessEnvironment& envir
     lost_ = false;
     error_.clear();
     reader_ = EmbedFrameReader();
-    replies_.clear();
+    pending_.clear();
     process_ = new QProcess(this);
     process_->setProcessEnvironment(environment);
     // The server's own complaints (and Qt's) go where ours go.
@@ -75,7 +81,32 @@ void EmbedClient::Lose(const QString& why) {
     lost_ = true;
     if (error_.isEmpty())
         error_ = why;
+    watchdog_->stop();
     Q_EMIT Lost(why);
+    FailPending();
+}
+
+void EmbedClient::FailPending() {
+    // Every request under way gets its failure, in order; handlers see the client lost.
+    while (!pending_.empty()) {
+        Pending failed = std::move(pending_.front());
+        pending_.pop_front();
+        if (failed.onReply)
+            failed.onReply(Failure(failed.name, error_));
+    }
+}
+
+void EmbedClient::CheckDeadline() {
+    if (pending_.empty()) {
+        watchdog_->stop();
+        return;
+    }
+    // Replies come in order: only the oldest request can be overdue first.
+    if (pending_.front().deadline.hasExpired()) {
+        Lose(QStringLiteral("the puzzle editor did not answer"));
+        if (process_)
+            process_->kill();
+    }
 }
 
 void EmbedClient::Pump() {
@@ -86,10 +117,19 @@ void EmbedClient::Pump() {
     for (;;) {
         switch (reader_.Next(message)) {
         case EmbedFrameReader::Result::Message:
-            if (message.header.contains(QStringLiteral("reply")))
-                replies_[message.Integer("id")] = message;
-            else
+            if (message.header.contains(QStringLiteral("reply"))) {
+                // In order: the reply of the oldest request under way (one sent with Post has
+                // id 0 and no entry).
+                const qint64 id = message.Integer("id");
+                if (pending_.empty() || pending_.front().id != id)
+                    continue;
+                Pending done = std::move(pending_.front());
+                pending_.pop_front();
+                if (done.onReply)
+                    done.onReply(message);
+            } else {
                 Q_EMIT Event(message);
+            }
             continue;
         case EmbedFrameReader::Result::NeedMore:
             return;
@@ -111,43 +151,59 @@ bool EmbedClient::Post(const QString& name, QJsonObject fields) {
     return !frame.isEmpty() && process_->write(frame) == frame.size();
 }
 
-EmbedMessage EmbedClient::Request(const QString& name, QJsonObject fields,
-                                  std::vector<std::pair<QString, QByteArray>> parts, int timeoutMs) {
-    if (!IsRunning())
-        return Failure(name, error_.isEmpty() ? QStringLiteral("the puzzle editor is not running") : error_);
+void EmbedClient::Send(const QString& name, QJsonObject fields, Parts parts, ReplyHandler onReply,
+                       int timeoutMs) {
+    auto fail = [this, name, onReply](const QString& why) {
+        // Later, as a reply would come: the caller is not called back from inside its own call.
+        if (onReply)
+            QTimer::singleShot(0, this, [onReply, reply = Failure(name, why)] { onReply(reply); });
+    };
+    if (!IsRunning()) {
+        fail(error_.isEmpty() ? QStringLiteral("the puzzle editor is not running") : error_);
+        return;
+    }
     const qint64 id = nextId_++;
     fields.insert(QStringLiteral("request"), name);
     fields.insert(QStringLiteral("id"), id);
     EmbedMessage request(fields);
     request.parts = std::move(parts);
     const QByteArray frame = request.Encode();
-    if (frame.isEmpty())
-        return Failure(name, QStringLiteral("the request is too large"));
+    if (frame.isEmpty()) {
+        fail(QStringLiteral("the request is too large"));
+        return;
+    }
+    pending_.push_back(Pending{id, name, std::move(onReply), QDeadlineTimer(timeoutMs)});
     process_->write(frame);
+    if (!watchdog_->isActive())
+        watchdog_->start();
+}
+
+EmbedMessage EmbedClient::Request(const QString& name, QJsonObject fields, Parts parts, int timeoutMs) {
+    if (!IsRunning())
+        return Failure(name, error_.isEmpty() ? QStringLiteral("the puzzle editor is not running") : error_);
+    auto result = std::make_shared<std::optional<EmbedMessage>>();
+    Send(
+        name, std::move(fields), std::move(parts), [result](const EmbedMessage& reply) { *result = reply; },
+        timeoutMs);
     QDeadlineTimer deadline(timeoutMs);
-    for (;;) {
+    while (!result->has_value()) {
         Pump();
-        auto it = replies_.find(id);
-        if (it != replies_.end()) {
-            EmbedMessage reply = it->second;
-            replies_.erase(it);
-            return reply;
-        }
-        if (lost_ || !process_)
-            return Failure(name, error_);
-        if (deadline.hasExpired()) {
-            Lose(QStringLiteral("the puzzle editor did not answer"));
-            process_->kill();
-            return Failure(name, error_);
+        if (result->has_value())
+            break;
+        CheckDeadline();
+        if (lost_ || !process_) {
+            FailPending();
+            break;
         }
         process_->waitForBytesWritten(0);
-        process_->waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 200)));
-        if (process_->state() == QProcess::NotRunning) {
+        process_->waitForReadyRead(int(std::clamp<qint64>(deadline.remainingTime(), 1, 100)));
+        if (process_ && process_->state() == QProcess::NotRunning) {
             Pump();
-            if (replies_.count(id) == 0)
+            if (!result->has_value())
                 Lose(QStringLiteral("the puzzle editor ended"));
         }
     }
+    return result->has_value() ? **result : Failure(name, error_);
 }
 
 void EmbedClient::Stop(int timeoutMs) {
@@ -167,6 +223,9 @@ void EmbedClient::Stop(int timeoutMs) {
     }
     Pump();
     lost_ = true;
+    // The end was asked for: the requests still under way are dropped, not failed.
+    pending_.clear();
+    watchdog_->stop();
     process->disconnect(this);
     process_ = nullptr;
     delete process;

@@ -1,13 +1,17 @@
 #pragma once
-// The container's end of the embedding protocol: starts "puzzle -Embedding", sends requests and
-// waits for their replies, and reports the server's events (changed, saved, closed, deactivated,
-// resize) in the order they arrive, also while a request waits. A server that stops answering or
-// goes away is reported once; every request after that fails with error "connection".
+// The container's end of the embedding protocol: starts "puzzle -Embedding", sends requests without
+// waiting (each reply, matched in the order of the requests, goes to the handler given with its
+// request when it comes) and reports the server's events (changed, saved, closed, deactivated,
+// resize) in the order they arrive. A server that does not answer a request within its deadline, or
+// goes away, is reported once; the requests under way and every later one then fail with error
+// "connection".
 #include "embed/EmbedFrameReader.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QProcess>
-#include <map>
+#include <deque>
+#include <functional>
 
 class EmbedClient : public QObject {
     Q_OBJECT
@@ -28,10 +32,20 @@ public:
     const QJsonObject& Hello() const { return hello_; }
     qint64 ServerProcessId() const;
 
-    // Sends the request and waits up to timeoutMs for its reply. A failure that did not come from
-    // the server is a reply with "ok" false and "error" "connection".
-    EmbedMessage Request(const QString& name, QJsonObject fields = {},
-                         std::vector<std::pair<QString, QByteArray>> parts = {}, int timeoutMs = 20000);
+    using Parts = std::vector<std::pair<QString, QByteArray>>;
+    using ReplyHandler = std::function<void(const EmbedMessage& reply)>;
+    static constexpr int kTimeoutMs = 20000;
+    // Sends the request and returns at once; onReply (if any) runs with the reply when it comes, or
+    // with a failure ("ok" false, "error" "connection") when the server does not answer within
+    // timeoutMs or goes away. Handlers may send further requests.
+    void Send(const QString& name, QJsonObject fields = {}, Parts parts = {}, ReplyHandler onReply = {},
+              int timeoutMs = kTimeoutMs);
+    // Sends the request and waits for its reply (the replies of earlier requests are handled
+    // first): for what must be finished before the caller goes on, such as saving a file.
+    EmbedMessage Request(const QString& name, QJsonObject fields = {}, Parts parts = {},
+                         int timeoutMs = kTimeoutMs);
+    // Requests sent whose replies have not come yet.
+    int Waiting() const { return int(pending_.size()); }
     // Sends the request and does not wait; its reply is dropped when it comes.
     bool Post(const QString& name, QJsonObject fields = {});
 
@@ -49,11 +63,20 @@ Q_SIGNALS:
 private:
     void Pump();
     void Lose(const QString& why);
+    void CheckDeadline();
+    void FailPending();
     static EmbedMessage Failure(const QString& name, const QString& why);
 
     QProcess* process_ = nullptr;
     EmbedFrameReader reader_;
-    std::map<qint64, EmbedMessage> replies_;
+    struct Pending {
+        qint64 id;
+        QString name;
+        ReplyHandler onReply;
+        QDeadlineTimer deadline;
+    };
+    std::deque<Pending> pending_;
+    class QTimer* watchdog_ = nullptr;
     qint64 nextId_ = 1;
     bool lost_ = false;
     QString error_;

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 constexpr int kMove = 8;
@@ -44,14 +43,12 @@ void PageCanvas::Select(int index) {
 }
 
 void PageCanvas::PictureChanged(int index) {
-    svg_.erase(index);
-    images_.erase(index);
+    pictures_.Forget(index);
     update();
 }
 
 void PageCanvas::ItemsChanged() {
-    svg_.clear();
-    images_.clear();
+    pictures_.Clear();
     if (selected_ >= document_.items.size())
         selected_ = -1;
     update();
@@ -78,23 +75,11 @@ int PageCanvas::ItemAt(QPoint point) const {
 void PageCanvas::DrawPicture(QPainter& painter, int index) {
     const ContainerItem& item = document_.items[index];
     const QRectF target(item.rect);
-    if (item.pictureFormat == QLatin1String("svg")) {
-        auto& renderer = svg_[index];
-        if (!renderer)
-            renderer = std::make_unique<QSvgRenderer>(item.picture);
-        if (renderer->isValid()) {
-            renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
-            renderer->render(&painter, target);
-            return;
-        }
-    } else if (item.pictureFormat == QLatin1String("png")) {
-        auto it = images_.find(index);
-        if (it == images_.end())
-            it = images_.emplace(index, QImage::fromData(item.picture, "PNG")).first;
-        if (!it->second.isNull()) {
-            painter.drawImage(target, it->second);
-            return;
-        }
+    const QSize pixels = (QSizeF(item.rect.size()) * devicePixelRatioF()).toSize();
+    const QImage picture = pictures_.Picture(index, item, pixels);
+    if (!picture.isNull()) {
+        painter.drawImage(target, picture);
+        return;
     }
     // A picture this container cannot draw: the frame and the kind of object.
     painter.setPen(Qt::gray);

@@ -1,15 +1,12 @@
 #pragma once
-// The page of the reference container: every object drawn from its last picture, scaled to the
-// frame the person gave it; the selected object with handles to move and resize it; objects open
-// in the editor's own window hatched. The canvas has a native window of its own, the window an
-// object active in place sits in.
+// The page of the reference container: every object drawn from its last picture (decoded on demand
+// within a budget, see PictureCache), scaled to the frame the person gave it; the selected object with
+// handles to move and resize it; objects open in the editor's own window hatched. The canvas has a native
+// window of its own, the window an object active in place sits in.
 #include "ContainerDocument.h"
+#include "PictureCache.h"
 
 #include <QWidget>
-#include <map>
-#include <memory>
-
-class QSvgRenderer;
 
 class PageCanvas : public QWidget {
     Q_OBJECT
@@ -52,8 +49,7 @@ private:
     QRect Dragged(QPoint to) const;
 
     ContainerDocument& document_;
-    std::map<int, std::unique_ptr<QSvgRenderer>> svg_;
-    std::map<int, QImage> images_;
+    PictureCache pictures_;
     int selected_ = -1;
     int dragHandle_ = -1; // -1 none, 8 move
     QPoint dragStart_;

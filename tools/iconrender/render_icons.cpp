@@ -3,11 +3,12 @@
 // writes OUT_ROOT/16x16/CONTEXT/NAME.png ... OUT_ROOT/256x256/CONTEXT/NAME.png. The icons are
 // drawn in outlines only, so the pictures do not depend on the fonts of the building machine; an
 // icon with live text is refused.
+#include "framework/SaveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -51,9 +52,12 @@ int main(int argc, char** argv) {
             renderer.render(&painter, QRectF(0, 0, size, size));
         }
         const QString out = root.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        QSaveFile png(out);
-        if (!png.open(QIODevice::WriteOnly) || !image.save(&png, "PNG") || !png.commit()) {
-            std::fprintf(stderr, "%s: cannot be written\n", qPrintable(out));
+        // Every write and the flush are checked: a full disk fails the build instead of leaving a
+        // short icon behind.
+        SaveFile png(out);
+        if (!png.Open() || !image.save(&png, "PNG") || !png.Commit()) {
+            std::fprintf(stderr, "%s: cannot be written: %s\n", qPrintable(out),
+                         qPrintable(png.ErrorString()));
             return 1;
         }
     }

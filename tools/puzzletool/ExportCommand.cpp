@@ -43,7 +43,7 @@ std::unique_ptr<CXWordDoc> CrosswordOf(const GeneratorState& s, const QString& p
     v.height = s.LastRow - s.FirstRow + 1;
     // The title as the page layout page takes it; the generator's font for it, at the size it
     // prints it in.
-    v.page.Title = s.PuzzleTitle.toLatin1().left(PageSettings::kTitleTypedLimit);
+    v.page.Title = Options::ToLatin1(QStringLiteral("title"), s.PuzzleTitle).left(PageSettings::kTitleTypedLimit);
     v.page.titlefont.SetFaceName(s.TitleFontName.toLatin1());
     v.page.titlefont.height = -24;
     doc.ApplySheetValues(v);
@@ -53,8 +53,10 @@ std::unique_ptr<CXWordDoc> CrosswordOf(const GeneratorState& s, const QString& p
         const QString& word = s.Words[p.WordIndex];
         grid.AppendItem(p.StartColumn - s.FirstColumn, p.StartRow - s.FirstRow, int(word.size()), across);
         ClueItem& item = grid.Items[size_t(grid.NoClues - 1)];
-        item.Clue = s.Descriptions[p.WordIndex].toLatin1();
-        item.Answer = word.toLatin1();
+        // The generator's texts may hold what the editor's 8-bit texts cannot: their plain forms, or
+        // a refusal that names the character.
+        item.Clue = Options::ToLatin1(QStringLiteral("clue"), s.Descriptions[p.WordIndex]);
+        item.Answer = Options::ToLatin1(QStringLiteral("answer"), word);
     };
     for (int i = 1; i <= s.AcrossCount; ++i)
         add(s.AcrossPlacements[i], true);
@@ -86,6 +88,16 @@ QByteArray ExchangeBytes(const CPageDocument& doc, ExchangeFiles::Format format,
     if (const ExchangeError e = ExchangeFiles::Export(doc, format, bytes))
         throw BadInput(QStringLiteral("%1: %2").arg(path, e.text));
     return bytes;
+}
+
+// The suffixes, each with its dot, of the exchange formats that hold puzzles of kind.
+QStringList ExchangeSuffixes(CPageDocument::Kind kind) {
+    QStringList suffixes;
+    for (const ExchangeFiles::Format format : ExchangeFiles::kFormats) {
+        if (ExchangeFiles::Holds(format, kind))
+            suffixes << QLatin1Char('.') + ExchangeFiles::SuffixOf(format);
+    }
+    return suffixes;
 }
 
 } // namespace
@@ -136,9 +148,13 @@ int Export(const QStringList& argv) {
         OutputFile::Write(out, ExchangeBytes(*doc, *exchange, path));
         return ExitOk;
     }
-    throw UsageError(QStringLiteral("%1 to %2: a .qg3 is exported as .xwd, .ipuz or .puz, a .xwd as .ipuz or "
-                                    ".puz, a .pzl as .ipuz; any of them as .html")
-                         .arg(path, out));
+    const QStringList crossword = ExchangeSuffixes(CPageDocument::Kind::Crossword);
+    const QString orWord = QStringLiteral("or");
+    throw UsageError(
+        QStringLiteral("%1 to %2: a .qg3 is exported as %3, a .xwd as %4, a .pzl as %5; any of them as .html")
+            .arg(path, out, ExchangeFiles::Listed(QStringList{QStringLiteral(".xwd")} + crossword, orWord),
+                 ExchangeFiles::Listed(crossword, orWord),
+                 ExchangeFiles::Listed(ExchangeSuffixes(CPageDocument::Kind::WordSearch), orWord)));
 }
 
 } // namespace Commands

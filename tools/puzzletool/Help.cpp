@@ -1,5 +1,7 @@
 #include "Help.h"
 
+#include "exchange/ExchangeFiles.h"
+
 namespace Help {
 
 QString Main() {
@@ -59,6 +61,12 @@ Options:
 
 When a word does not fit, the placement message is printed, nothing is written and the exit
 status is 2.
+
+Examples:
+  puzzletool wordsearch -o pets.pzl --size 12x12 --title Pets cat dog hamster parrot
+      a 12 by 12 word search of four words
+  puzzletool wordsearch -o hard.pzl --diag many --reverse many --redo 3 owl newt stoat
+      more words diagonally and backwards, shuffled three more times
 )");
 }
 
@@ -86,6 +94,10 @@ Options:
 
 A box the Layout dialog would refuse prints its message (for example "This clue would extend
 beyond the crossword boundaries"), nothing is written and the exit status is 2.
+
+Examples:
+  puzzletool crossword -o tiny.xwd --box 1,1,3,across,Feline,CAT --box 1,1,3,down,Taxi,CAB
+      two answer boxes that share the top left square
 )");
 }
 
@@ -118,11 +130,15 @@ Options:
   --arrange              find the word order that fits the most words
   --budget MS            time budget of --arrange in milliseconds (default 1000; 0: none)
   -h, --help             show this text
+
+Examples:
+  puzzletool generate words.txt -o animals.qg3 --arrange --title Animals
+      the words of words.txt in the order that fits the most of them
 )");
 }
 
 QString Info() {
-    return QStringLiteral(R"(Usage: puzzletool info FILE
+    return QStringLiteral(R"(Usage: puzzletool info FILE.pzl|FILE.xwd|FILE.qg3
 
 Writes a JSON description of a word search (.pzl), crossword (.xwd) or generator file (.qg3) on
 standard output. The kind is found from the file's extension. Positions are as the programs hold
@@ -160,11 +176,15 @@ Generator (the file is built as quillgrove builds it on opening):
 
 Options:
   -h, --help   show this text
+
+Examples:
+  puzzletool info pets.pzl
+      the word search pets.pzl as JSON
 )");
 }
 
 QString Render() {
-    return QStringLiteral(R"(Usage: puzzletool render FILE... -o OUT [OPTIONS]
+    return QStringLiteral(R"(Usage: puzzletool render FILE.pzl|FILE.xwd|FILE.qg3... -o OUT [OPTIONS]
 
 Paints pages with the editor's export module, so the file is the one the editor's File > Export
 makes of the same page. A word search (.pzl) or crossword (.xwd) is painted by the editor's page
@@ -201,6 +221,12 @@ Options:
   --no-answers       paint a .pzl or .xwd without the answers (the file is not changed)
   --no-clues         paint a .pzl or .xwd without the word or clue list
   -h, --help         show this text
+
+Examples:
+  puzzletool render pets.pzl tiny.xwd -o booklet.pdf --key
+      both puzzles on paper, each followed by its answer key
+  puzzletool render pets.pzl -o pets.png --dpi 150 --no-answers
+      a picture of the page at 150 dots per inch, without the answers
 )");
 }
 
@@ -213,12 +239,13 @@ Writes a puzzle in another format:
                         description the clue and the word the answer; the editor numbers the boxes.
                         Words that did not fit are left out (a note says how many).
   FILE.xwd -o OUT.ipuz  a crossword as an ipuz file (version 2): the grid with its numbers, blocks
-  FILE.qg3 -o OUT.ipuz  and squares cut out of the outline, the solution, the Across and Down
-                        clues and the title, as File > Export > ipuz File writes it; a .qg3 as the
-                        crossword above.
+                        and squares cut out of the outline, the solution, the Across and Down
+                        clues and the title, as File > Export > ipuz File writes it.
+  FILE.qg3 -o OUT.ipuz  the generator puzzle as the crossword above, written as ipuz.
   FILE.xwd -o OUT.puz   a crossword as an Across Lite .puz file with its checksums; the solution
-  FILE.qg3 -o OUT.puz   in capitals, squares cut out of the outline as blocks. Every answer must be
+                        in capitals, squares cut out of the outline as blocks. Every answer must be
                         filled in.
+  FILE.qg3 -o OUT.puz   the generator puzzle as the crossword above, written as .puz.
   FILE.pzl -o OUT.ipuz  a word search as an ipuz word search: the letter grid and each word with
                         the squares it runs through, [column, row] from 0 at the top left.
   FILE -o OUT.html      any of them as a web page to solve in a browser, one file that needs
@@ -233,11 +260,22 @@ Options:
   -o, --output OUT   the file to write (required)
   --no-answers       a web page without the answers: it can be filled in but not checked
   -h, --help         show this text
+
+Examples:
+  puzzletool export animals.qg3 -o animals.xwd
+      the generator's puzzle as a crossword that the editor opens
+  puzzletool export tiny.xwd -o tiny.puz
+      the crossword for Across Lite and the programs that read its files
+  puzzletool export tiny.xwd -o tiny.html --no-answers
+      a page to fill the crossword in on screen, with no answer in it
 )");
 }
 
 QString Import() {
-    return QStringLiteral(R"(Usage: puzzletool import FILE.ipuz|FILE.puz -o OUT.xwd
+    QStringList files;
+    for (const QString& suffix : ExchangeFiles::ReadSuffixes())
+        files << QStringLiteral("FILE") + suffix;
+    return QStringLiteral(R"(Usage: puzzletool import %1 -o OUT.xwd
 
 Reads a crossword of another program the way the editor's File > Open does and writes it as an
 editor crossword: every run of two or more white squares an answer box, with its clue and, where
@@ -251,7 +289,12 @@ a damaged .puz checksum, a title cut to 35 characters) is noted on standard erro
 Options:
   -o, --output OUT   the crossword to write (required)
   -h, --help         show this text
-)");
+
+Examples:
+  puzzletool import daily.puz -o daily.xwd
+      an Across Lite crossword as a crossword of the editor
+)")
+        .arg(files.join(QLatin1Char('|')));
 }
 
 } // namespace Help

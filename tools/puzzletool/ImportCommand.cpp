@@ -28,8 +28,12 @@ int Import(const QStringList& argv) {
         throw UsageError(QStringLiteral("give exactly one file to import"));
     const QString path = args.Positionals().first();
     const QString out = Options::RequireOutput(args, QStringLiteral("import"));
-    if (!ExchangeFiles::FormatOfSuffix(Options::Extension(path)))
-        throw UsageError(QStringLiteral("%1: import reads .ipuz and .puz files").arg(path));
+    const std::optional<ExchangeFiles::Format> format =
+        ExchangeFiles::FormatOfSuffix(Options::Extension(path));
+    if (!format || !ExchangeFiles::Reads(*format))
+        throw UsageError(
+            QStringLiteral("%1: import reads %2 files")
+                .arg(path, ExchangeFiles::Listed(ExchangeFiles::ReadSuffixes(), QStringLiteral("and"))));
     if (Options::Extension(out) != QLatin1String("xwd"))
         throw UsageError(QStringLiteral("%1: import writes an editor crossword (.xwd)").arg(out));
 

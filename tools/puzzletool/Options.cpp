@@ -3,6 +3,7 @@
 #include "ArgParser.h"
 #include "ToolError.h"
 
+#include "page/DocumentText.h"
 #include "page/PageSettings.h"
 
 #include <QFileInfo>
@@ -56,11 +57,14 @@ QByteArray ToLatin1(const QString& what, const QString& text) {
             throw BadInput(QStringLiteral("%1 \"%2\": holds a control character (U+%3)")
                                .arg(what, text)
                                .arg(c.unicode(), 4, 16, QLatin1Char('0')));
-        if (c.unicode() > 0xFF)
-            throw BadInput(QStringLiteral("%1 \"%2\": the character %3 cannot be stored in the file")
-                               .arg(what, text, QString(c)));
     }
-    return text.toLatin1();
+    // Typographic quotes, dashes and spaces in their plain forms, as the editor's fields take them.
+    QByteArray bytes;
+    char32_t refused = 0;
+    if (!DocumentText::ToLatin1(text, bytes, &refused))
+        throw BadInput(QStringLiteral("%1 \"%2\": the character %3 cannot be stored in the file")
+                           .arg(what, text, DocumentText::Named(refused)));
+    return bytes;
 }
 
 QByteArray PageTitle(const QString& value) {

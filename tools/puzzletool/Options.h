@@ -16,8 +16,9 @@ Size ParseSize(const QString& value);
 int ParseLevel(const QString& option, const QString& value);
 // A whole number within [low, high]; option names the option in the message.
 int ParseInt(const QString& option, const QString& value, int low, int high);
-// Text for the editor's 8-bit files: refused when a character has no 8-bit form or is a control
-// character that its one-line fields cannot hold.
+// Text for the editor's 8-bit files, with the typographic forms in their plain forms as the
+// editor's fields take them: refused when a character has no 8-bit form or is a control character
+// that its one-line fields cannot hold.
 QByteArray ToLatin1(const QString& what, const QString& text);
 // The page title of --title as the page layout page takes it: at most 32 characters.
 QByteArray PageTitle(const QString& value);

@@ -2,7 +2,12 @@
 // offscreen platform unless QT_QPA_PLATFORM names another.
 #include "Tool.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 // Qt's own diagnostics (font fallbacks, platform notes) would mix with the tool's one-line
@@ -11,12 +16,36 @@ void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& mess
     if (type == QtCriticalMsg || type == QtFatalMsg || qEnvironmentVariableIsSet("PUZZLETOOL_DEBUG"))
         fprintf(stderr, "%s\n", qPrintable(message));
 }
+
+// GNOME runs thumbnailers in a sandbox that shows only /usr, without the system's font
+// configuration in /etc/fonts, and fontconfig would then find none of the fonts a page names. The
+// suite installs a configuration of its own for that case, in share/puzzle beside the tool's bin.
+void FindFontsWithoutTheSystemConfiguration() {
+    if (!qEnvironmentVariableIsEmpty("FONTCONFIG_FILE") ||
+        QFileInfo::exists(QStringLiteral("/etc/fonts/fonts.conf")))
+        return;
+    const QFileInfo program(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    const QString conf =
+        QDir::cleanPath(program.dir().filePath(QStringLiteral("../share/puzzle/fonts.conf")));
+    if (QFileInfo::exists(conf))
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(conf));
+}
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietHandler);
+    // Without a session's runtime folder Qt makes one of its own in the temporary folder and
+    // leaves it there; in a thumbnailer's sandbox that is the folder the desktop cleans up after
+    // the run. The tool keeps nothing in it, so it gets a private one for the run only.
+    std::optional<QTemporaryDir> runtime;
+    if (!QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).isDir()) {
+        runtime.emplace();
+        if (runtime->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
+    FindFontsWithoutTheSystemConfiguration();
     // The arguments are the tool's alone: Qt would take some for itself ("--reverse" turns the
     // layout direction round), so the application sees only the program name.
     QStringList args;

@@ -223,6 +223,15 @@ TEST_F(PuzzleAppTest, AboutBoxShowsTheVersion) {
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Brambly Ravelwick"));
     EXPECT_EQ(about.VersionLabel()->text(), QStringLiteral("Brambly Ravelwick V2.0"));
     EXPECT_TRUE(about.VersionLabel()->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(about.SuiteVersionLabel(), nullptr);
+
+    // The program sets the suite's version, which the box shows under its own fixed text.
+    QCoreApplication::setApplicationVersion(QStringLiteral("7.3"));
+    AboutDialog versioned;
+    QCoreApplication::setApplicationVersion(QString());
+    EXPECT_EQ(versioned.VersionLabel()->text(), QStringLiteral("Brambly Ravelwick V2.0"));
+    ASSERT_NE(versioned.SuiteVersionLabel(), nullptr);
+    EXPECT_EQ(versioned.SuiteVersionLabel()->text(), QStringLiteral("Puzzle suite 7.3"));
 }
 
 TEST_F(PuzzleAppTest, TheFirstKeyClosesTheSplashAndStillReachesItsWindow) {

@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +115,30 @@ TEST(EditClueDialog, EmptyAnswerIsFineAndCancelStoresNothing) {
     EXPECT_TRUE(CEditClueDlg::EditClue(g, 0));
     EXPECT_TRUE(g.Items[0].Answer.isEmpty());
     EXPECT_EQ(g.Items[0].Clue, QByteArray(40000, 'c'));
+}
+
+// What the clue dialog stores is what the field shows: no question mark the person did not type.
+TEST(EditClueDialog, StoresThePlainFormsOfTypographicText) {
+    CXWordGrid g;
+    g.Reset(10, 10);
+    g.AppendItem(0, 0, 7, true);
+    g.Recompute();
+    ScriptedPrompter prompts;
+    DialogScript script;
+    script.Then<CEditClueDlg>([](CEditClueDlg& d) {
+        d.ClueEdit()->clear();
+        for (const QChar ch : QString::fromUtf16(u"\u0427\u201Cbird\u201D \u2014 caf\u00E9\u2026")) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(d.ClueEdit(), &key);
+        }
+        QApplication::clipboard()->setText(QString::fromUtf16(u"\u2018ROBIN\u2019"));
+        d.AnswerEdit()->paste();
+        d.OkButton()->click();
+    });
+    ASSERT_TRUE(CEditClueDlg::EditClue(g, 0));
+    EXPECT_EQ(g.Items[0].Clue, "\"bird\" - caf\xE9...");
+    EXPECT_EQ(g.Items[0].Answer, "'ROBIN'");
+    EXPECT_EQ(prompts.Messages().size(), 1); // the Ч typed first
 }
 
 TEST(LayoutClueDialog, ChecksRunInOrderAndKeepTheTypedValues) {

@@ -57,13 +57,28 @@ TEST(EmbedMessageTest, AFrameReadsBackWholeWhenItArrivesInPieces) {
     }
 }
 
-TEST(EmbedMessageTest, IntegersAreTakenOnlyWhenWhole) {
-    const EmbedMessage m(QJsonObject{{"a", 12}, {"b", 1.5}, {"c", "12"}, {"d", 4294967295.0}});
+TEST(EmbedMessageTest, IntegersAreTakenOnlyWhenWholeAndInRange) {
+    // Numbers far beyond any integer type are refused before they are converted (they would be
+    // undefined behaviour otherwise).
+    const EmbedMessage m(QJsonObject{{"a", 12},
+                                     {"b", 1.5},
+                                     {"c", "12"},
+                                     {"d", 4294967295.0},
+                                     {"huge", 1e308},
+                                     {"tiny", -1e300},
+                                     {"unexact", 9007199254740994.0}});
     EXPECT_EQ(m.Integer("a"), 12);
     EXPECT_EQ(m.Integer("b"), -1);
     EXPECT_EQ(m.Integer("c", 0), 0);
     EXPECT_EQ(m.Integer("d"), 4294967295LL);
     EXPECT_EQ(m.Integer("missing", 5), 5);
+    EXPECT_EQ(m.Integer("huge", 5), 5);
+    EXPECT_EQ(m.Integer("tiny", 5), 5);
+    EXPECT_EQ(m.Integer("unexact", 5), 5);
+    qint64 out = 0;
+    EXPECT_TRUE(EmbedMessage::WholeNumber(QJsonValue(-7), -7, 7, out));
+    EXPECT_EQ(out, -7);
+    EXPECT_FALSE(EmbedMessage::WholeNumber(QJsonValue(8), -7, 7, out));
 }
 
 TEST(EmbedMessageTest, AMessageOverTheLimitsIsNotWritten) {
@@ -116,5 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFrame{"PartsShortOfBody", Frame(PartsHeader({QJsonObject{{"name", "a"}, {"size", 1}}}), "abc")},
         BrokenFrame{"NegativeSize", Frame(PartsHeader({QJsonObject{{"name", "a"}, {"size", -1}}}), "abc")},
         BrokenFrame{"FractionalSize", Frame(PartsHeader({QJsonObject{{"name", "a"}, {"size", 1.5}}}), "abc")},
-        BrokenFrame{"NamelessPart", Frame(PartsHeader({QJsonObject{{"size", 3}}}), "abc")}),
+        BrokenFrame{"NamelessPart", Frame(PartsHeader({QJsonObject{{"size", 3}}}), "abc")},
+        BrokenFrame{"HugeSize", Frame(PartsHeader({QJsonObject{{"name", "a"}, {"size", 1e300}}}), "abc")},
+        BrokenFrame{"HugeNegativeSize",
+                    Frame(PartsHeader({QJsonObject{{"name", "a"}, {"size", -1e300}}}), "abc")}),
     [](const ::testing::TestParamInfo<BrokenFrame>& info) { return std::string(info.param.name); });

@@ -107,6 +107,11 @@ TEST(EmbedServerTest, LoadingTakesTheStreamOrTheWholeFileAndRefusesAnythingElse)
     EXPECT_EQ(server.Request("extent", {{"object", 99}}).String("error"), "object");
     EXPECT_EQ(server.Request("frobnicate").String("error"), "unknown");
     EXPECT_EQ(server.Request("load", {{"type", "BramblyWordSearch"}}).String("error"), "argument");
+    // Two native parts: which one counts is not guessed.
+    EXPECT_EQ(
+        server.Request("load", {{"type", "BramblyWordSearch"}}, {{"native", contents}, {"native", contents}})
+            .String("error"),
+        "argument");
     // Refusals leave the connection as it was.
     EXPECT_TRUE(EmbedClient::Ok(server.Request("hello")));
 }
@@ -236,4 +241,77 @@ TEST(EmbedServerTest, TheProtocolDocumentsExampleContainerWorks) {
     ASSERT_TRUE(native.open(QIODevice::ReadOnly));
     EXPECT_TRUE(native.readAll().startsWith("XWRD"));
     EXPECT_TRUE(QFileInfo(QDir(out.path()).filePath("BramblyWordSearch-changed.svg")).size() > 0);
+}
+
+TEST(EmbedServerTest, APngComesAtTheResolutionOrSizeAskedForAndAPictureThatCannotBeMadeIsAnError) {
+    ServerProcess server;
+    ASSERT_TRUE(server.started);
+    const EmbedMessage made = server.Create("BramblyWordSearch", "png");
+    ASSERT_TRUE(EmbedClient::Ok(made));
+    const int id = ServerProcess::ObjectOf(made);
+    const QImage screen = QImage::fromData(made.Part("picture"), "PNG");
+    ASSERT_FALSE(screen.isNull());
+    auto draw = [&](QJsonObject fields) {
+        fields.insert("object", id);
+        return server.Request("draw", fields);
+    };
+    auto pixels = [](const EmbedMessage& m) {
+        const QJsonObject p = m.header.value("pixels").toObject();
+        return QSize(p.value("width").toInt(), p.value("height").toInt());
+    };
+
+    // Twice the resolution: about twice the size (fonts are realised at it, as on a printer, and
+    // their widths do not scale exactly).
+    const EmbedMessage fine = draw({{"dpi", 192}});
+    ASSERT_TRUE(EmbedClient::Ok(fine)) << EmbedClient::Message(fine).toStdString();
+    const QImage fineImage = QImage::fromData(fine.Part("picture"), "PNG");
+    EXPECT_NEAR(fineImage.width(), 2 * screen.width(), screen.width() / 5);
+    EXPECT_EQ(fineImage.size(), pixels(fine));
+    EXPECT_EQ(ServerProcess::ExtentOf(fine), ServerProcess::ExtentOf(made)) << "the extent is the page's";
+
+    // A size: fitted into it, proportions kept, one side exactly.
+    const EmbedMessage sized = draw({{"size", QJsonObject{{"width", 1000}, {"height", 5000}}}});
+    ASSERT_TRUE(EmbedClient::Ok(sized)) << EmbedClient::Message(sized).toStdString();
+    const QImage sizedImage = QImage::fromData(sized.Part("picture"), "PNG");
+    EXPECT_EQ(sizedImage.width(), 1000);
+    EXPECT_NEAR(double(sizedImage.height()) / sizedImage.width(), double(screen.height()) / screen.width(),
+                0.02);
+
+    struct Refused {
+        const char* name;
+        QJsonObject fields;
+    } refused[] = {
+        {"both", {{"dpi", 192}, {"size", QJsonObject{{"width", 10}, {"height", 10}}}}},
+        {"dpi out of range", {{"dpi", 100000}}},
+        {"dpi not whole", {{"dpi", 96.5}}},
+        {"huge dpi", {{"dpi", 1e308}}},
+        {"size over the cap", {{"size", QJsonObject{{"width", 9000}, {"height", 9000}}}}},
+        {"size without height", {{"size", QJsonObject{{"width", 10}}}}},
+        {"a vector picture", {{"format", "svg"}, {"dpi", 192}}},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(draw(r.fields).String("error"), "argument");
+    }
+
+    // A page far beyond the raster cap at any resolution: its PNG is an error with the reason, its
+    // vector pictures are made, and the load itself keeps the native data with the reason.
+    const EmbedMessage huge =
+        server.Load("BramblyCrossword", FixtureFile("fuzz/page_drawer/huge-glyphs.xwd"), "png");
+    ASSERT_TRUE(EmbedClient::Ok(huge)) << EmbedClient::Message(huge).toStdString();
+    bool hasPicture = true;
+    huge.Part("picture", &hasPicture);
+    EXPECT_FALSE(hasPicture);
+    EXPECT_FALSE(huge.String("pictureError").isEmpty());
+    EXPECT_FALSE(huge.Part("native").isEmpty());
+    const int hugeId = ServerProcess::ObjectOf(huge);
+    const EmbedMessage failed = server.Request("draw", {{"object", hugeId}});
+    EXPECT_EQ(failed.String("error"), "failed");
+    EXPECT_TRUE(failed.String("message").contains("dots")) << failed.String("message").toStdString();
+    for (const char* format : {"svg", "emf"}) {
+        SCOPED_TRACE(format);
+        const EmbedMessage vector = server.Request("draw", {{"object", hugeId}, {"format", format}});
+        ASSERT_TRUE(EmbedClient::Ok(vector)) << EmbedClient::Message(vector).toStdString();
+        EXPECT_GT(vector.Part("picture").size(), 100);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QJsonObject>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QThread>
 #include <deque>

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 using Format = ExchangeFiles::Format;
@@ -50,7 +51,9 @@ TEST(CrosswordExchangeTest, IpuzHoldsTheGridNumbersSolutionAndCluesRowByRow) {
     EXPECT_EQ(solution[1].toArray(), Row({"U", "#", "O", "#", "#"}));
     EXPECT_EQ(solution[2].toArray(), Row({"P", "A", "P", "#", "#"}));
     const QJsonObject clues = j["clues"].toObject();
-    EXPECT_EQ(clues["Across"].toArray(), QJsonArray({Row({1, "Feline pet"}), Row({3, "Baby food & such"})}));
+    // The texts are in the format's HTML.
+    EXPECT_EQ(clues["Across"].toArray(),
+              QJsonArray({Row({1, "Feline pet"}), Row({3, "Baby food &amp; such"})}));
     EXPECT_EQ(clues["Down"].toArray(),
               QJsonArray({Row({1, "Drinking vessel"}), Row({2, "Spinning \"toy\""})}));
 }
@@ -65,8 +68,30 @@ TEST(CrosswordExchangeTest, SquaresWithoutAnswersHaveNoSolutionLetter) {
     EXPECT_FALSE(IpuzOf(bare).contains("solution"));
 }
 
+// Every format is found by its suffix in any case, has a File > Export command of its own, and
+// holds crosswords or word searches; the Open dialog lists the formats with a reader.
+TEST(CrosswordExchangeTest, TheFormatsAreKnownByTheirDescriptions) {
+    std::set<int> commands;
+    for (const Format format : ExchangeFiles::kFormats) {
+        const ExchangeFiles::Description d = ExchangeFiles::Describe(format);
+        SCOPED_TRACE(d.suffix);
+        EXPECT_EQ(ExchangeFiles::FormatOfSuffix(QString::fromLatin1(d.suffix).toUpper()), format);
+        EXPECT_TRUE(commands.insert(d.command).second);
+        EXPECT_TRUE(ExchangeFiles::Holds(format, CPageDocument::Kind::Crossword) ||
+                    ExchangeFiles::Holds(format, CPageDocument::Kind::WordSearch));
+        EXPECT_EQ(ExchangeFiles::ReadSuffixes().contains(QStringLiteral(".") + d.suffix),
+                  ExchangeFiles::Reads(format));
+    }
+    EXPECT_EQ(ExchangeFiles::FormatOfSuffix("xwd"), std::nullopt);
+    EXPECT_EQ(ExchangeFiles::OpenFilter(), "ipuz and Across Lite Crosswords (*.ipuz *.puz)");
+    EXPECT_EQ(ExchangeFiles::Listed({"a", "b", "c"}, "or"), "a, b or c");
+    EXPECT_EQ(ExchangeFiles::Listed({"a"}, "or"), "a");
+}
+
 TEST(CrosswordExchangeTest, WrittenAndReadBackTheDocumentKeepsItsBoxes) {
-    for (const Format format : {Format::Ipuz, Format::Puz}) {
+    for (const Format format : ExchangeFiles::kFormats) {
+        if (!ExchangeFiles::Reads(format))
+            continue;
         SCOPED_TRACE(ExchangeFiles::SuffixOf(format).toStdString());
         CXWordDoc doc;
         MakePets(doc);

@@ -3,6 +3,7 @@
 // File > Export writes ipuz for both page views and .puz for crosswords.
 #include "ExchangeTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/CPuzzleApp.h"
 #include "crossword/CXWordView.h"
 #include "crossword/CrosswordTemplate.h"
 #include "exchange/ExchangeOutput.h"
@@ -29,8 +30,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ExchangeOutput::ForgetNames();
         app = std::make_unique<CWinApp>(dir.filePath("puzzle.INI"));
+        CPuzzleApp::InstallPageViewCommands();
         app->AddDocTemplate(WordSearchTemplate());
-        app->AddDocTemplate(CrosswordTemplate());
+        app->AddDocTemplate(ExchangeOutput::WithImport(CrosswordTemplate()));
         auto main = std::make_unique<CMainFrame>(*app);
         app->SetMainFrame(std::move(main));
     }

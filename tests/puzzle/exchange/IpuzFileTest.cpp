@@ -213,3 +213,51 @@ TEST(IpuzFileTest, PlainTextDropsTheFormatsHtml) {
     EXPECT_EQ(IpuzFile::PlainText("One<br/>two"), "One two");
     EXPECT_EQ(IpuzFile::PlainText("a < b and &unknown; stay"), "a < b and &unknown; stay");
 }
+
+// Clue texts that look like the format's HTML, or that HTML would fold, come back from an exported
+// file as they were, byte for byte; so does the title.
+TEST(IpuzFileTest, ExportedCluesComeBackByteForByte) {
+    const QByteArray clues[] = {
+        "fish & chips",
+        "<b>bold</b>",
+        "<i>Il</i> <br/> Trovatore",
+        "a < b > c",
+        "&amp; &lt;3 &#33; &nbsp; &unknown;",
+        "1 < 2 && 3 > 2;",
+        "<script>alert('x')</script>",
+        "  leading spaces",
+        "trailing spaces  ",
+        "two  spaces   three",
+        "tab\there\nand a line",
+        "Tom's \"quoted\" back\\slash /slash",
+        "caf\xE9 \xA0no-break\xA0 \xBFqu\xE9?",
+        "&",
+        " ",
+        "<",
+        "a&b;c &#x41; &#65",
+    };
+    const int count = int(std::size(clues));
+    CXWordDoc doc;
+    doc.OnNewDocument(false);
+    CXWordGrid& g = doc.Grid();
+    // Two across boxes a row, every other row, blocks between them.
+    g.Reset(5, 2 * ((count + 1) / 2) - 1);
+    for (int i = 0; i < count; ++i) {
+        g.AppendItem(i % 2 == 0 ? 0 : 3, 2 * (i / 2), 2, true);
+        g.Items[size_t(i)].Clue = clues[i];
+    }
+    g.Recompute();
+    doc.Page().Title = "Fish & <chips> \"x\" 'y'";
+
+    QByteArray bytes;
+    ASSERT_FALSE(ExchangeFiles::Export(doc, ExchangeFiles::Format::Ipuz, bytes));
+    const Read back = ReadIpuz(bytes);
+    ASSERT_FALSE(back.error) << back.error.text.toStdString();
+    ASSERT_EQ(back.doc->Grid().NoClues, count);
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(clues[i].toStdString());
+        // The boxes come back in number order, which is the order they were made in.
+        EXPECT_EQ(back.doc->Grid().Items[size_t(i)].Clue, clues[i]);
+    }
+    EXPECT_EQ(back.doc->Page().Title, doc.Page().Title);
+}

@@ -1,6 +1,7 @@
 // The layers of the editor: the application framework knows no application (its files include
-// only one another), the page layer knows only the framework, and no two framework classes need
-// each other. A class is its header and its source together.
+// only one another), the page layer knows only the framework, the documents know nothing of the
+// embedding, exchange and application layers above them, and no two framework classes need each
+// other. A class is its header and its source together.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -46,11 +47,15 @@ TEST(LayeringTest, LowerLayersIncludeNothingAboveThem) {
     const Layer layers[] = {
         {"framework", {"framework/"}},
         {"page", {"page/", "framework/"}},
+        // The documents and their views reach Copy, dragging and the exchange files only through
+        // what start-up installs.
+        {"wordsearch", {"wordsearch/", "page/", "framework/", "res/"}},
+        {"crossword", {"crossword/", "page/", "framework/", "res/"}},
     };
     for (const Layer& layer : layers) {
         SCOPED_TRACE(layer.folder);
         const auto includes = FolderIncludes(QString::fromLatin1(layer.folder));
-        ASSERT_GT(includes.size(), 10u) << "no files found";
+        ASSERT_GT(includes.size(), 5u) << "no files found";
         for (const auto& [name, files] : includes) {
             for (const QString& file : files) {
                 const bool below = std::any_of(layer.below.begin(), layer.below.end(),

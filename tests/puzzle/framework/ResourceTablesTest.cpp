@@ -5,6 +5,7 @@
 #include "res/CommandStrings.h"
 #include "res/MenuResource.h"
 #include "res/Pictures.h"
+#include "res/ResourceIds.h"
 #include "res/ToolbarResource.h"
 
 #include <QMap>
@@ -30,41 +31,81 @@ QStringList Texts(const std::vector<MenuItem>& items) {
     return out;
 }
 
-const MenuItem& Popup(int menuId, int index) {
-    return (*MenuResource(menuId))[index];
+const std::vector<MenuItem>& Menu(ResourceId id) {
+    static const std::vector<MenuItem> none;
+    const std::vector<MenuItem>* items = MenuResource(Id(id));
+    return items ? *items : none;
+}
+
+// The items of the popup of menu whose text is title.
+QStringList PopupTexts(ResourceId menu, const char* title) {
+    for (const MenuItem& item : Menu(menu)) {
+        if (item.kind == MenuItem::Kind::Popup && item.text == QLatin1String(title))
+            return Texts(item.items);
+    }
+    return {};
+}
+
+// The innermost list of items that holds command, or nullptr.
+const std::vector<MenuItem>* ListHolding(const std::vector<MenuItem>& items, int command) {
+    for (const MenuItem& item : items) {
+        if (item.kind == MenuItem::Kind::Command && item.id == command)
+            return &items;
+        if (item.kind == MenuItem::Kind::Popup) {
+            if (const std::vector<MenuItem>* found = ListHolding(item.items, command))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QStringList TextsAround(ResourceId menu, int command) {
+    const std::vector<MenuItem>* list = ListHolding(Menu(menu), command);
+    return list ? Texts(*list) : QStringList{QStringLiteral("(no item for %1)").arg(command)};
+}
+
+QString TextOf(ResourceId menu, int command) {
+    if (const std::vector<MenuItem>* list = ListHolding(Menu(menu), command)) {
+        for (const MenuItem& item : *list) {
+            if (item.kind == MenuItem::Kind::Command && item.id == command)
+                return item.text;
+        }
+    }
+    return {};
 }
 } // namespace
 
 TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
+    using R = ResourceId;
     struct Case {
-        int id;
+        ResourceId id;
         QStringList top;
     };
     const Case cases[] = {
-        {128, {"&File", "&View", "&Help"}},
-        {129, {"&File", "&Edit", "&View", "&Redo", "&Window", "&Help"}},
-        {130, {"&File", "&Edit", "&View", "&Window", "&Help"}},
-        {5, {"&File", "&Edit", "&View", "&Redo", "&Window", "&Help"}},
-        {156, {"&File", "&Edit", "&View", "&Window", "&Help"}},
-        {4, {"&Edit", "&View", "&Redo", "-", "-", "&Help"}},
-        {157, {"&Edit", "&View", "-", "-", "&Help"}},
-        {155, {"None", "Margins", "Title", "Clues", "Puzzle"}},
-        {154, {"None", "Title", "Clues", "Puzzle"}},
+        {R::MainFrame, {"&File", "&View", "&Help"}},
+        {R::WordSearch, {"&File", "&Edit", "&View", "&Redo", "&Window", "&Help"}},
+        {R::Crossword, {"&File", "&Edit", "&View", "&Window", "&Help"}},
+        {R::WordSearchEmbedded, {"&File", "&Edit", "&View", "&Redo", "&Window", "&Help"}},
+        {R::CrosswordEmbedded, {"&File", "&Edit", "&View", "&Window", "&Help"}},
+        {R::WordSearchInPlace, {"&Edit", "&View", "&Redo", "-", "-", "&Help"}},
+        {R::CrosswordInPlace, {"&Edit", "&View", "-", "-", "&Help"}},
+        {R::WordSearchContext, {"None", "Margins", "Title", "Clues", "Puzzle"}},
+        {R::CrosswordContext, {"None", "Title", "Clues", "Puzzle"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        ASSERT_NE(MenuResource(c.id), nullptr);
-        EXPECT_EQ(Texts(*MenuResource(c.id)), c.top);
+        SCOPED_TRACE(Id(c.id));
+        ASSERT_NE(MenuResource(Id(c.id)), nullptr);
+        EXPECT_EQ(Texts(*MenuResource(Id(c.id))), c.top);
     }
     EXPECT_EQ(MenuResource(131), nullptr);
 
-    EXPECT_EQ(Texts(Popup(128, 0).items), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
-                                                       "P&rint Setup...", "-", "*", "-", "E&xit"}));
-    EXPECT_EQ(Texts(Popup(129, 0).items),
+    EXPECT_EQ(PopupTexts(R::MainFrame, "&File"), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "-",
+                                                              "P&rint Setup...", "-", "*", "-", "E&xit"}));
+    EXPECT_EQ(TextsAround(R::WordSearch, Cmd::FileClose),
               (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close\tCtrl+W", "&Save\tCtrl+S",
                            "Save &As...", "-", "&Export", "-", "&Print...\tCtrl+P", "P&rint Setup...",
                            "Print Pre&view", "-", "*", "-", "E&xit"}));
-    EXPECT_EQ(Popup(129, 0).items[2].id, Cmd::FileClose);
+    EXPECT_EQ(TextOf(R::WordSearch, Cmd::FileClose), "&Close\tCtrl+W");
     const QStringList exports{"Windows &Metafile...",
                               "Windows &Bitmap...",
                               "Windows &Enhanced Metafile...",
@@ -76,42 +117,45 @@ TEST(ResourceTablesTest, MenusHoldTheirItemsInOrder) {
                               "-",
                               "&ipuz File..."};
     const QStringList web{"-", "&Web Page (.html)...", "Web Page without &Answers (.html)..."};
-    EXPECT_EQ(Texts(Popup(129, 0).items[6].items), exports + web);
+    EXPECT_EQ(TextsAround(R::WordSearch, Cmd::ExportMetafile), exports + web);
     // Only a crossword can be an Across Lite file.
-    EXPECT_EQ(Texts(Popup(130, 0).items[6].items), exports + QStringList{"Across &Lite File (.puz)..."} + web);
-    EXPECT_EQ(Popup(130, 0).items[6].items[10].id, Cmd::ExportPuz);
-    EXPECT_EQ(Popup(130, 0).items[6].items.back().id, Cmd::ExportWebPageNoAnswers);
-    EXPECT_EQ(Texts(Popup(5, 0).items).mid(3, 2), (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
-    EXPECT_EQ(Popup(5, 0).items[3].id, Cmd::FileUpdate);
-    EXPECT_EQ(Texts(Popup(130, 1).items),
+    EXPECT_EQ(TextsAround(R::Crossword, Cmd::ExportMetafile),
+              exports + QStringList{"Across &Lite File (.puz)..."} + web);
+    EXPECT_EQ(TextOf(R::Crossword, Cmd::ExportWebPageNoAnswers), "Web Page without &Answers (.html)...");
+    EXPECT_EQ(TextOf(R::Crossword, Cmd::ExportPuz), "Across &Lite File (.puz)...");
+    EXPECT_EQ(TextOf(R::WordSearch, Cmd::ExportPuz), QString());
+    EXPECT_EQ(TextsAround(R::WordSearchEmbedded, Cmd::FileUpdate).mid(3, 2),
+              (QStringList{"&Update\tCtrl+S", "Save Copy &As..."}));
+    EXPECT_EQ(TextOf(R::WordSearchEmbedded, Cmd::FileUpdate), "&Update\tCtrl+S");
+    EXPECT_EQ(PopupTexts(R::Crossword, "&Edit"),
               (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "C&opy\tCtrl+C", "Pas&te\tCtrl+V", "-",
                            "&Properties...", "&Clue List...", "&Layout...", "-", "&Design Mode", "-",
                            "Loc&k Layout"}));
-    EXPECT_EQ(Popup(130, 1).items[0].id, Cmd::EditUndo);
-    EXPECT_EQ(Popup(130, 1).items[1].id, Cmd::EditReapply);
-    EXPECT_EQ(Popup(130, 1).items[3].id, Cmd::EditCopy);
-    EXPECT_EQ(Popup(130, 1).items[4].id, Cmd::EditPaste);
-    EXPECT_EQ(Texts(Popup(129, 1).items).mid(0, 7),
+    EXPECT_EQ(TextOf(R::Crossword, Cmd::EditUndo), "&Undo\tCtrl+Z");
+    EXPECT_EQ(TextOf(R::Crossword, Cmd::EditReapply), "Re&apply\tCtrl+Y");
+    EXPECT_EQ(TextOf(R::Crossword, Cmd::EditCopy), "C&opy\tCtrl+C");
+    EXPECT_EQ(TextOf(R::Crossword, Cmd::EditPaste), "Pas&te\tCtrl+V");
+    EXPECT_EQ(PopupTexts(R::WordSearch, "&Edit").mid(0, 7),
               (QStringList{"&Undo\tCtrl+Z", "Re&apply\tCtrl+Y", "-", "C&opy\tCtrl+C", "Pas&te\tCtrl+V", "-",
                            "&Properties..."}));
     EXPECT_EQ(
-        Texts(Popup(129, 2).items),
+        PopupTexts(R::WordSearch, "&View"),
         (QStringList{"&Toolbar", "&Status Bar", "-", "Show &Answers", "Show &Clues", "Show &Grid",
                      "Show &Border", "-", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-", "Actual Si&ze\tCtrl+0"}));
-    EXPECT_EQ(Texts(Popup(130, 2).items).size(), 10);
-    EXPECT_EQ(Texts(Popup(129, 5).items),
+    EXPECT_EQ(PopupTexts(R::Crossword, "&View").size(), 10);
+    EXPECT_EQ(PopupTexts(R::WordSearch, "&Help"),
               (QStringList{"&Contents", "-", "&About Ravelwick...", "-", "&Wizards"}));
-    EXPECT_EQ(Texts(Popup(4, 1).items),
+    EXPECT_EQ(PopupTexts(R::WordSearchInPlace, "&View"),
               (QStringList{"&Toolbar", "-", "Show &Answers", "Show &Clues", "Show &Grid", "Show &Border"}));
-    EXPECT_EQ(Texts(Popup(154, 0).items),
+    EXPECT_EQ(PopupTexts(R::CrosswordContext, "None"),
               (QStringList{"&Save\tCtrl+S", "Save &As...", "-", "&Print...\tCtrl+P", "-", "P&roperties..."}));
-    EXPECT_EQ(Texts(Popup(154, 2).items),
+    EXPECT_EQ(PopupTexts(R::CrosswordContext, "Clues"),
               (QStringList{"Clue &List...", "Clue &Font...", "-", "Show &Clues", "-", "P&roperties..."}));
-    EXPECT_EQ(Texts(Popup(154, 3).items).first(), QStringLiteral("&Layout..."));
-    EXPECT_EQ(Popup(154, 3).items[7].id, Cmd::FillBackground);
-    EXPECT_EQ(Popup(155, 4).items[2].id, Cmd::DifficultyProps);
+    EXPECT_EQ(PopupTexts(R::CrosswordContext, "Puzzle").first(), QStringLiteral("&Layout..."));
+    EXPECT_EQ(TextOf(R::CrosswordContext, Cmd::FillBackground), "Fill &Background");
+    EXPECT_EQ(TextOf(R::WordSearchContext, Cmd::DifficultyProps), "&Difficulty..");
 
-    MenuItem save = Popup(129, 0).items[3];
+    const MenuItem save{MenuItem::Kind::Command, TextOf(R::WordSearch, Cmd::FileSave), Cmd::FileSave, {}};
     EXPECT_EQ(save.Label(), QStringLiteral("&Save"));
     EXPECT_EQ(save.ShortcutText(), QStringLiteral("Ctrl+S"));
 }
@@ -148,7 +192,10 @@ void ExpectDistinctAccessKeys(const std::vector<MenuItem>& items, const QString&
 TEST(ResourceTablesTest, NoTwoItemsOfAMenuBarShareAnAccessKey) {
     // The menu bars. (The word search's Puzzle context menu has "&Design Mode" and "&Difficulty.."
     // as its given texts.)
-    for (int id : {128, 129, 130, 5, 156, 4, 157}) {
+    using R = ResourceId;
+    for (R r : {R::MainFrame, R::WordSearch, R::Crossword, R::WordSearchEmbedded, R::CrosswordEmbedded,
+                R::WordSearchInPlace, R::CrosswordInPlace}) {
+        const int id = Id(r);
         SCOPED_TRACE(id);
         ASSERT_NE(MenuResource(id), nullptr);
         ExpectDistinctAccessKeys(*MenuResource(id), QString::number(id));
@@ -156,7 +203,7 @@ TEST(ResourceTablesTest, NoTwoItemsOfAMenuBarShareAnAccessKey) {
 }
 
 TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
-    const auto main = AcceleratorTable(128);
+    const auto main = AcceleratorTable(Id(ResourceId::MainFrame));
     // The fourteen keys of the table, then Reapply, Close, the zoom, Exit, Help and Save As.
     EXPECT_EQ(main.size(), 25u);
     auto find = [](const std::vector<Accelerator>& table, const QKeySequence& key) {
@@ -183,7 +230,8 @@ TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
     EXPECT_EQ(find(main, QKeySequence("Ctrl+Shift+S")), Cmd::FileSaveAs);
     EXPECT_EQ(find(AcceleratorTable(5), QKeySequence("Ctrl+Shift+S")), Cmd::FileSaveCopyAs);
     // No key of a table leads to two commands.
-    for (int id : {128, 4, 5}) {
+    for (int id :
+         {Id(ResourceId::MainFrame), Id(ResourceId::WordSearchInPlace), Id(ResourceId::WordSearchEmbedded)}) {
         const auto table = AcceleratorTable(id);
         for (size_t i = 0; i < table.size(); ++i)
             for (size_t j = i + 1; j < table.size(); ++j)
@@ -194,15 +242,17 @@ TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
         EXPECT_TRUE(id > 32807 && id < 57344) << id;
         EXPECT_FALSE(CommandStringsFor(id).prompt.isEmpty()) << id;
     }
-    EXPECT_EQ(find(AcceleratorTable(4), QKeySequence("Esc")), Cmd::CancelEditSrvr);
-    EXPECT_EQ(find(AcceleratorTable(5), QKeySequence("Ctrl+S")), Cmd::FileUpdate);
-    EXPECT_TRUE(AcceleratorTable(156).empty());
+    EXPECT_EQ(find(AcceleratorTable(Id(ResourceId::WordSearchInPlace)), QKeySequence("Esc")),
+              Cmd::CancelEditSrvr);
+    EXPECT_EQ(find(AcceleratorTable(Id(ResourceId::WordSearchEmbedded)), QKeySequence("Ctrl+S")),
+              Cmd::FileUpdate);
+    EXPECT_TRUE(AcceleratorTable(Id(ResourceId::CrosswordEmbedded)).empty());
 
     EXPECT_EQ(
-        ToolbarResource(128),
+        ToolbarResource(Id(ResourceId::MainFrame)),
         (std::vector<int>{Cmd::FileNew, Cmd::FileOpen, Cmd::FileSave, 0, Cmd::Properties, Cmd::WordList,
                           Cmd::Layout, Cmd::LockLayout, 0, Cmd::Redo, 0, Cmd::FilePrint, Cmd::AppAbout}));
-    for (int id : ToolbarResource(128)) {
+    for (int id : ToolbarResource(Id(ResourceId::MainFrame))) {
         if (id == 0)
             continue;
         SCOPED_TRACE(id);
@@ -219,9 +269,9 @@ TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
 
     EXPECT_EQ(Pictures::DesignCursor().hotSpot(), QPoint(5, 5));
     EXPECT_EQ(Pictures::DesignCursor().pixmap().size(), QSize(32, 32));
-    EXPECT_FALSE(Pictures::Icon(128).isNull());
-    EXPECT_FALSE(Pictures::Icon(129).isNull());
-    EXPECT_FALSE(Pictures::Icon(130).isNull());
+    EXPECT_FALSE(Pictures::Icon(Id(ResourceId::MainFrame)).isNull());
+    EXPECT_FALSE(Pictures::Icon(Id(ResourceId::WordSearch)).isNull());
+    EXPECT_FALSE(Pictures::Icon(Id(ResourceId::Crossword)).isNull());
     EXPECT_FALSE(Pictures::Bitmap(102).isNull());
     EXPECT_FALSE(Pictures::Bitmap(103).isNull());
 }

@@ -2,6 +2,7 @@
 // here) and must open in readers we did not write (wmf2svg, emf2svg-conv) with the page's texts.
 #include "DrawingFakeDocument.h"
 #include "RequiredTool.h"
+#include "crossword/CXWordDoc.h"
 #include "page/EmfSurface.h"
 #include "page/PageExport.h"
 #include "page/WmfSurface.h"
@@ -401,4 +402,42 @@ TEST(MetafileSurface, LinesAtTheEdgeOfTheRangeStayInTheBounds) {
     EXPECT_EQ(emf.Bounds().left, INT32_MIN);
     emf.FillRect(PageRect{0, 0, INT32_MAX, INT32_MAX}, 0);
     EXPECT_EQ(emf.Bounds().bottom, INT32_MAX);
+}
+
+// An exported enhanced metafile of a crossword, new or from a file: its header's bounds and frame are
+// the page (players size the picture from them), and every line's pen is chosen before the move
+// that starts it (players that make one path of a move and its lines lose the lines otherwise).
+TEST(EmfFile, HeaderIsThePageAndEveryPenComesBeforeItsMove) {
+    CXWordDoc fresh;
+    fresh.OnNewDocument(false);
+    CXWordDoc small;
+    ASSERT_TRUE(small.OnOpenDocument(QStringLiteral(TEST_FIXTURES_DIR "/crossword/small.xwd")));
+    for (CXWordDoc* doc : {&fresh, &small}) {
+        SCOPED_TRACE(doc == &fresh ? "new" : "small.xwd");
+        QByteArray file;
+        ASSERT_FALSE(PageExport::RecordMetafile(PageExport::Format::Emf, *doc, {}, file, kScreen));
+        const PageSize page = PageExport::PictureExtent(*doc, {}, kScreen);
+        EXPECT_EQ(I32(file, 8), 0);
+        EXPECT_EQ(I32(file, 12), 0);
+        EXPECT_EQ(I32(file, 16), page.cx - 1);
+        EXPECT_EQ(I32(file, 20), page.cy - 1);
+        EXPECT_EQ(I32(file, 24), 0);
+        EXPECT_EQ(I32(file, 28), 0);
+        EXPECT_EQ(I32(file, 32), std::lround(page.cx * 2540.0 / 96) - 1);
+        EXPECT_EQ(I32(file, 36), std::lround(page.cy * 2540.0 / 96) - 1);
+
+        int lines = 0;
+        bool inPath = false;
+        for (const EmfRecord& r : WalkEmf(file)) {
+            if (r.type == 27) { // MOVETOEX
+                inPath = true;
+            } else if (r.type == 54) { // LINETO
+                ++lines;
+                inPath = false;
+            } else if (r.type == 38 || r.type == 37) { // CREATEPEN, SELECTOBJECT
+                EXPECT_FALSE(inPath) << "a pen made or chosen between a move and its line, at " << r.at;
+            }
+        }
+        EXPECT_GT(lines, 20);
+    }
 }

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace {
 using Format = PageExport::Format;
@@ -247,4 +248,62 @@ TEST(PageExport, KeySheetShowsTheAnswersAndPuzzleSheetHidesThemForOnePainting) {
     buffer.open(QIODevice::WriteOnly);
     EXPECT_EQ(PageExport::Export(doc, Format::Png, key, buffer).code, PageExport::Error::Code::Refused);
     EXPECT_TRUE(buffer.data().isEmpty());
+}
+
+namespace {
+const QByteArray kMarkup = "& < > \" '";
+
+// Whether xmllint finds svg well-formed XML.
+testing::AssertionResult XmllintPasses(const QByteArray& svg) {
+    if (testing::AssertionResult have = HaveTool("xmllint", "libxml2-utils"); !have)
+        return have;
+    QProcess lint;
+    lint.setProcessChannelMode(QProcess::MergedChannels);
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("-")});
+    lint.write(svg);
+    lint.closeWriteChannel();
+    lint.waitForFinished(60000);
+    const QByteArray said = lint.readAll();
+    if (lint.exitStatus() != QProcess::NormalExit || lint.exitCode() != 0)
+        return testing::AssertionFailure() << "xmllint: " << said.toStdString();
+    return testing::AssertionSuccess();
+}
+
+// The text of the first element called name.
+QString ElementText(const QByteArray& xml, const char* name) {
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String(name))
+            return reader.readElementText();
+    }
+    return QStringLiteral("(no %1)").arg(QLatin1String(name));
+}
+} // namespace
+
+// Every text of the page that goes into the SVG's markup, the fonts' names too, is escaped.
+TEST(PageExport, SvgTextsThatLookLikeMarkupStayText) {
+    ScriptedPrompter prompt;
+    CXWordDoc crossword;
+    crossword.OnNewDocument(false);
+    CXWordGrid& grid = crossword.Grid();
+    grid.AppendItem(0, 0, 9, true);
+    grid.AppendItem(0, 0, 5, false);
+    grid.Items[0].Clue = kMarkup;
+    grid.Items[0].Answer = "&<>\"'&<>\"";
+    grid.Items[1].Clue = "<b>" + kMarkup + "</b>";
+    grid.Recompute();
+    CPuzzleDoc search;
+    search.OnNewDocument(false);
+    search.SetWords({"&<>\"'", "<b>", "a&b"});
+    search.PlaceWords();
+    for (CPageDocument* doc : std::initializer_list<CPageDocument*>{&crossword, &search}) {
+        SCOPED_TRACE(int(doc->DocKind()));
+        CPageDocument::SheetValues v = doc->GetSheetValues();
+        v.page.Title = kMarkup;
+        v.page.titlefont.SetFaceName("Odd & \"Face\" <x>");
+        doc->ApplySheetValues(v);
+        const QByteArray svg = Exported(*doc, Format::Svg);
+        EXPECT_TRUE(XmllintPasses(svg));
+        EXPECT_EQ(ElementText(svg, "title"), QString::fromLatin1(kMarkup));
+    }
 }

@@ -406,7 +406,10 @@ TEST_F(PropertiesSheetTest, TitleTypingStopsAtTheLimit) {
     int page = 0;
     EXPECT_TRUE(RunProperties(doc, false, page));
     EXPECT_EQ(doc.Page().Title, QByteArray(32, 'w'));
-    EXPECT_TRUE(prompts.Messages().isEmpty());
+    // The character it cannot store was refused by name; the length limit cuts silently.
+    ASSERT_EQ(prompts.Messages().size(), 1);
+    EXPECT_TRUE(prompts.Messages()[0].startsWith(
+        QString::fromUtf16(u"The character \u20AC (U+20AC) cannot be stored")));
 }
 
 TEST_F(PropertiesSheetTest, ALongTitleFromAFileMustBeShortenedBeforeAccepting) {

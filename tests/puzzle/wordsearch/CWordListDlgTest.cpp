@@ -60,14 +60,18 @@ TEST_F(WordListFixture, AddInsertsInOrderAndClearsTheField) {
     // More than 30 characters cannot be typed.
     Type(dlg, QString(40, 'x'));
     EXPECT_EQ(dlg.EditField()->text().size(), 30);
-    // A word is 8-bit text: what it cannot hold is not typed, and the rest is kept as typed.
+    // A word is 8-bit text: what it cannot hold is refused by name, and the rest is kept as typed.
     dlg.EditField()->clear();
     for (const QChar ch : QStringLiteral("Caf\u00e9 \u0175ow\u20ac")) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(dlg.EditField(), &key);
     }
     EXPECT_EQ(dlg.EditField()->text(), QStringLiteral("Caf\u00e9 ow"));
-    EXPECT_TRUE(prompts.AskedList().isEmpty());
+    ASSERT_EQ(prompts.Messages().size(), 2);
+    EXPECT_TRUE(prompts.Messages()[0].startsWith(
+        QString::fromUtf16(u"The character \u0175 (U+0175) cannot be stored")));
+    EXPECT_TRUE(prompts.Messages()[1].startsWith(
+        QString::fromUtf16(u"The character \u20AC (U+20AC) cannot be stored")));
 }
 
 TEST_F(WordListFixture, DuplicateIgnoringCaseIsRefused) {

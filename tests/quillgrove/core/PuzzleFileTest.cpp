@@ -64,8 +64,8 @@ TEST_F(PuzzleFileTest, SaveAddsTheExtensionAndReplacesAnOlderFileWhole) {
 
 // A cancelled save shows nothing; a save that cannot be made (by means that hold for root as
 // well: a folder in the way of the name, a path through a missing folder or through a plain file)
-// says so. Both leave the puzzle counted as unsaved.
-TEST_F(PuzzleFileTest, CancelledOrFailedSaveClearsTheSavedFlag) {
+// says so. A failure leaves the puzzle counted as unsaved; a cancel leaves it as saved as it was.
+TEST_F(PuzzleFileTest, AFailedSaveClearsTheSavedFlagAndACancelKeepsIt) {
     ASSERT_TRUE(QDir(PathOf("")).mkdir("folder.qg3"));
     WriteFile("plain.txt", "not a folder");
     for (const QString& answer :
@@ -78,7 +78,7 @@ TEST_F(PuzzleFileTest, CancelledOrFailedSaveClearsTheSavedFlag) {
 
         EXPECT_FALSE(PuzzleFile(*h.state).SavePuzzle());
 
-        EXPECT_EQ(h.state->PuzzleSaved, 0);
+        EXPECT_EQ(h.state->PuzzleSaved, answer.isEmpty() ? 1 : 0);
         EXPECT_EQ(h.host->pointer, HostPointer::Arrow);
         if (answer.isEmpty()) {
             EXPECT_TRUE(h.host->boxes.isEmpty());
@@ -156,7 +156,7 @@ TEST_F(PuzzleFileTest, SaveThenOpenGivesTheSamePuzzle) {
     EXPECT_EQ(b.WordsEntered, 1);
     EXPECT_EQ(b.DescriptionsEntered, 1);
     EXPECT_EQ(b.PuzzleBuilt, 1);
-    EXPECT_EQ(b.PuzzleSaved, 0) << "an opened puzzle still counts as unsaved";
+    EXPECT_EQ(b.PuzzleSaved, 1) << "an opened puzzle is what its file holds";
 
     ASSERT_EQ(opened.host->fileRequests.size(), 1);
     EXPECT_FALSE(opened.host->fileRequests[0].save);

@@ -9,6 +9,7 @@
 #include "files/OddFiles.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -277,10 +278,13 @@ TEST_F(SettingsFileTest, NothingIsTakenOverWhenTheSettingsFolderHasItsFile) {
         bool workingHasIni; // the working directory has "Quillgrove ini.ini"
         bool workingHasOld; // ... and "qg25.ini"
         bool taken;
+        bool diskFull = false; // every write fails past a few bytes
     } cases[] = {
         {"settings already there", true, true, true, false},
         {"nothing to take", false, false, false, false},
         {"only the older file", false, false, true, true},
+        // A copy cut short is not taken for the file: the next start tries again.
+        {"the disk is full", false, false, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,7 +296,15 @@ TEST_F(SettingsFileTest, NothingIsTakenOverWhenTheSettingsFolderHasItsFile) {
             WriteFile("Quillgrove ini.ini", "Quillgrove 3_0 ini file\r\n 2 \r\n");
         if (c.workingHasOld)
             WriteFile("qg25.ini", "Quillgrove 2_5 ini file\r\n");
-        EXPECT_EQ(SettingsFile::TakeOverWorkingDirectoryFiles(), c.taken);
+        bool taken = false;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.diskFull) {
+                ASSERT_TRUE(limit.emplace(8).Active());
+            }
+            taken = SettingsFile::TakeOverWorkingDirectoryFiles();
+        }
+        EXPECT_EQ(taken, c.taken);
         EXPECT_EQ(Exists(OldIniName), c.taken);
         EXPECT_EQ(ReadFile(IniName), c.settingsThere ? DefaultIni : QByteArray());
     }

@@ -318,13 +318,13 @@ TEST_F(MainWindowFixture, ContinueOnQuitEndsWithoutTouchingTheOlderSettingsFile)
     EXPECT_EQ(old.readAll(), content);
 }
 
-TEST_F(MainWindowFixture, ClosingTheWindowEndsWithoutWarningAndUpdatesTheOlderSettingsFile) {
+TEST_F(MainWindowFixture, ClosingTheWindowOfASavedPuzzleEndsWithoutWarningAndUpdatesTheOlderSettingsFile) {
     ASSERT_TRUE(QDir().mkpath(SettingsFile::Folder()));
     QFile old(SettingsFile::OldSettingsPath());
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("Quillgrove 2_5 ini file\r\n 2 \r\nArial\r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 1 \r\n");
     old.close();
-    MakeBuilt();
+    MakeSaved();
     ClearRecords();
     window->close();
     EXPECT_TRUE(dialogs.forms.isEmpty());
@@ -337,6 +337,77 @@ TEST_F(MainWindowFixture, ClosingTheWindowEndsWithoutWarningAndUpdatesTheOlderSe
     EXPECT_NE(lines[4].trimmed(), "1") << "the window's height in twips";
 }
 
+// The frame used to end the program at once, losing a built puzzle that had not been saved.
+TEST_F(MainWindowFixture, ClosingTheWindowOnUnsavedWorkAsksAsQuitDoes) {
+    MakeBuilt();
+    ClearRecords();
+    window->close(); // Cancel
+    EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("Save Puzzle?")});
+    EXPECT_TRUE(dialogs.forms[0].text.contains(QStringLiteral("before quitting Quillgrove")));
+    EXPECT_EQ(dialogs.beeps, 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(dialogs.programEnds, 0);
+    EXPECT_EQ(state.PuzzleBuilt, 1);
+
+    dialogs.formAnswers = {0}; // Continue
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialogs.programEnds, 1);
+    EXPECT_EQ(dialogs.forms.size(), 2);
+}
+
+// A puzzle just opened is what its file holds, and a cancelled Save As changes nothing: neither is
+// asked about. A failed save still counts as unsaved.
+TEST_F(MainWindowFixture, APuzzleJustOpenedOrWhoseSaveWasCancelledIsAsSavedAsItWas) {
+    QFile data(QStringLiteral("pets.qg3"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\nCAT\r\nTEA\r\nMeows\r\n\r\n");
+    data.close();
+    const QString path = QDir::current().filePath(QStringLiteral("pets.qg3"));
+    for (const Command next : {Command::New, Command::Open, Command::Quit}) {
+        SCOPED_TRACE(window->ToolbarCaption(next)->text().toStdString());
+        TearDown();
+        state = GeneratorState();
+        SetUp();
+        dialogs.fileAnswers = {path};
+        window->Run(Command::Open, CommandOrigin::Toolbar);
+        ASSERT_EQ(state.PuzzleBuilt, 1);
+        EXPECT_EQ(state.PuzzleSaved, 1);
+        ClearRecords();
+        dialogs.fileAnswers = {path};
+        window->Run(next, CommandOrigin::Menu);
+        EXPECT_TRUE(dialogs.forms.isEmpty());
+        EXPECT_EQ(dialogs.beeps, 0);
+    }
+
+    struct Case {
+        bool savedBefore;
+        const char* answer; // the file chosen in Save As; empty: cancelled
+        int16_t savedAfter;
+    };
+    const Case cases[] = {
+        {true, "", 1},
+        {false, "", 0},
+        {true, "no-such-folder/pets.qg3", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TearDown();
+        state = GeneratorState();
+        SetUp();
+        if (c.savedBefore)
+            MakeSaved();
+        else
+            MakeBuilt();
+        ClearRecords();
+        dialogs.fileAnswers.clear();
+        if (*c.answer != 0)
+            dialogs.fileAnswers << QDir::current().filePath(QString::fromLatin1(c.answer));
+        window->Run(Command::SaveAs, CommandOrigin::Menu);
+        EXPECT_EQ(state.PuzzleSaved, c.savedAfter);
+    }
+}
+
 TEST_F(MainWindowFixture, OpenFromAnUnbuiltStateGoesStraightToTheFileDialogAndBuildsTheFile) {
     QFile data(QStringLiteral("pets.qg3"));
     ASSERT_TRUE(data.open(QIODevice::WriteOnly));
@@ -347,13 +418,9 @@ TEST_F(MainWindowFixture, OpenFromAnUnbuiltStateGoesStraightToTheFileDialogAndBu
     ASSERT_EQ(dialogs.fileRequests.size(), 1);
     EXPECT_TRUE(dialogs.forms.isEmpty());
     EXPECT_EQ(state.PuzzleBuilt, 1);
-    EXPECT_EQ(state.PuzzleSaved, 0);
     EXPECT_EQ(state.PuzzleTitle, QStringLiteral("Pets"));
     EXPECT_FALSE(window->Picture1()->IsBlank());
     EXPECT_FALSE(window->Status()->isVisible());
-    // Quitting right after an open warns: the opened puzzle is not counted as saved.
-    window->Run(Command::Quit, CommandOrigin::Menu);
-    EXPECT_EQ(dialogs.FormCaptions(), QStringList{QStringLiteral("Save Puzzle?")});
 }
 
 TEST_F(MainWindowFixture, SaveAsFromTheToolbarShowsTheStatusWindowAndWritesTheFile) {

@@ -2,11 +2,15 @@
 #include "MainWindowFixture.h"
 
 #include "core/CrosswordBuilder.h"
+#include "core/StoredText.h"
 #include "ui/DescriptionsWindow.h"
 #include "ui/LetterFilter.h"
+#include "ui/LetterValidator.h"
 #include "ui/PuzzlePicture.h"
+#include "ui/TitleWindow.h"
 #include "ui/WordChangesWindow.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -20,7 +24,7 @@
 
 namespace {
 
-TEST(LetterFilter, PassesLettersAsCapitalsAndBackspaceOnly) {
+TEST(LetterValidator, PassesLettersAsCapitalsAndBackspaceOnly) {
     for (int code = 0; code < 256; ++code) {
         SCOPED_TRACE(code);
         int expected = 0;
@@ -30,7 +34,7 @@ TEST(LetterFilter, PassesLettersAsCapitalsAndBackspaceOnly) {
             expected = code - 32;
         else if (code == 8)
             expected = 8;
-        EXPECT_EQ(LetterFilter::Apply(code), expected);
+        EXPECT_EQ(LetterValidator::Apply(code), expected);
     }
 }
 
@@ -151,29 +155,35 @@ TEST_F(WordsWindowTest, StoredWordsAreShownAsTheyAre) {
     EXPECT_EQ(dialogs.beeps, 1);
 }
 
-TEST_F(WordsWindowTest, DoneTakesTheWordsUpToTheFirstEmptyBox) {
+// An empty box 5 among twenty words used to end the list at four words.
+TEST_F(WordsWindowTest, DoneTakesEveryBoxThatHoldsTextInBoxOrder) {
     WordsWindow* form = OpenWordsWindow();
-    form->Box(0)->setText(QStringLiteral("CAT"));
-    form->Box(1)->setText(QStringLiteral("TEA"));
-    form->Box(3)->setText(QStringLiteral("DOG"));
-    state.Descriptions[1] = QStringLiteral("kept");
+    QStringList typed;
+    for (int k = 0; k < 20; ++k) {
+        if (k == 4 || k == 12)
+            continue;
+        typed << QString(QChar('A' + k)).repeated(3);
+        form->Box(k)->setText(typed.back());
+    }
+    state.Descriptions[5] = QStringLiteral("stays with index 5");
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
-    EXPECT_EQ(state.WordCount, 2);
-    EXPECT_EQ(state.Words[1], QStringLiteral("CAT"));
-    EXPECT_EQ(state.Words[2], QStringLiteral("TEA"));
+    ASSERT_EQ(state.WordCount, 18);
+    for (int i = 1; i <= 18; ++i)
+        EXPECT_EQ(state.Words[i], typed[i - 1]) << i;
     EXPECT_EQ(state.WordsEntered, 1);
-    EXPECT_EQ(state.Descriptions[1], QStringLiteral("kept"));
+    EXPECT_EQ(state.Descriptions[5], QStringLiteral("stays with index 5"));
     EXPECT_EQ(dialogs.Clicks(), 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->WordsEntry(), nullptr) << "closed and gone";
 
-    // The next opening shows the list; Done with every box emptied leaves no list, and Build refuses.
+    // The next opening shows the list without the gaps; Done with every box emptied leaves no list,
+    // and Build refuses.
     form = OpenWordsWindow();
-    EXPECT_EQ(form->Box(0)->text(), QStringLiteral("CAT"));
-    EXPECT_EQ(form->Box(1)->text(), QStringLiteral("TEA"));
-    EXPECT_TRUE(form->Box(2)->text().isEmpty());
-    form->Box(0)->clear();
-    form->Box(1)->clear();
+    EXPECT_EQ(form->Box(4)->text(), typed[4]);
+    EXPECT_EQ(form->Box(17)->text(), typed[17]);
+    EXPECT_TRUE(form->Box(18)->text().isEmpty());
+    for (int k = 0; k < WordsWindow::BoxCount; ++k)
+        form->Box(k)->clear();
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
     EXPECT_EQ(state.WordCount, 0);
     EXPECT_EQ(state.WordsEntered, 0);
@@ -289,6 +299,24 @@ TEST_F(DescriptionsWindowTest, ListsTheWordsSortedAndStoresTheTextOfThePreviousP
     EXPECT_EQ(state.Descriptions[1], QStringLiteral("Drink"));
 }
 
+// The list showed its first word highlighted before any pick, while what was typed then went to
+// the word picked first.
+TEST_F(DescriptionsWindowTest, NoWordLooksPickedBeforeTheFirstPick) {
+    DescriptionsWindow* form = OpenDescriptionsWindow({QStringLiteral("TEA"), QStringLiteral("CAT")});
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->WordList()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->WordList()->currentItem(), nullptr);
+    EXPECT_TRUE(form->WordList()->selectedItems().isEmpty());
+    EXPECT_EQ(state.DescriptionFirstPick, 1);
+    // The keyboard still picks: Down picks the first word.
+    QTest::keyClick(form->WordList(), Qt::Key_Down);
+    EXPECT_EQ(state.DescriptionFirstPick, 0);
+    EXPECT_EQ(state.DescriptionWord, QStringLiteral("CAT"));
+    EXPECT_EQ(form->WordList()->currentRow(), 0);
+}
+
 TEST_F(DescriptionsWindowTest, TwoIdenticalWordsBothLeadToTheFirstDescription) {
     DescriptionsWindow* form =
         OpenDescriptionsWindow({QStringLiteral("CAT"), QStringLiteral("TEA"), QStringLiteral("CAT")});
@@ -345,7 +373,9 @@ TEST_F(WordChanges, AReplacementThatFitsIsStoredRetriedAndDrawn) {
     form->Pick(0);
     EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FIX"));
     EXPECT_EQ(state.Words[3], QStringLiteral("FIX")) << "the first pick changes nothing";
-    TypeChange(form, QStringLiteral("fox"));
+    // The word shown is selected in the box: typing replaces it (it used to give FIXFOX).
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("fox"));
+    EXPECT_EQ(form->ChangeBox()->text(), QStringLiteral("FOX"));
     QTest::mouseClick(form->ChangeButton(), Qt::LeftButton);
     EXPECT_EQ(state.Words[3], QStringLiteral("FIX")) << "Change only clicks";
     QTest::mouseClick(form->DoneButton(), Qt::LeftButton);
@@ -405,6 +435,103 @@ TEST_F(WordChanges, TheChangeBoxFiltersTypedKeysAndTheWindowStaysUntilDealtWith)
     EXPECT_EQ(dialogs.beeps, 3);
     form->close();
     EXPECT_TRUE(form->isVisible()) << "no way out but Done or No New Words";
+}
+
+} // namespace
+
+namespace {
+
+// Text pasted from a word processor: the title lost its apostrophe and dash, and a clue beyond the
+// file's characters came back as question marks. The typographic characters now come in as their
+// plain forms and the others are left out where they come in, with a message that names them.
+TEST_F(MainWindowFixture, TheTitleAndDescriptionBoxesTakeOnlyWhatTheFileHolds) {
+    const QString typed =
+        QString::fromUtf8("Year 5\u2019s \u2013 \u201Cbird\u201D \u2014 caf\u00E9\u2026 \u0416\u00A0ok");
+    const QString kept = QString::fromUtf8("Year 5's - \"bird\" - caf\u00E9...  ok");
+    // One key per character, as typed.
+    auto typeKeys = [](QWidget* box, const QString& text) {
+        for (const uint code : text.toUcs4()) {
+            const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
+            QCoreApplication::sendEvent(box, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
+            QCoreApplication::sendEvent(box, &release);
+        }
+    };
+    const struct {
+        const char* way;
+        std::function<void(QWidget*)> put;
+    } ways[] = {
+        {"typed", [&](QWidget* box) { typeKeys(box, typed); }},
+        {"pasted",
+         [&](QWidget* box) {
+             QGuiApplication::clipboard()->setText(typed);
+             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"from an input method",
+         [&](QWidget* box) {
+             QInputMethodEvent commit;
+             commit.setCommitString(typed);
+             QCoreApplication::sendEvent(box, &commit);
+         }},
+    };
+    // Each box: open its window, the box, the text it holds, then close the window as stored and
+    // give what was stored.
+    const struct {
+        const char* name;
+        const char* caption;
+        std::function<QWidget*()> open;
+        std::function<QString(QWidget*)> text;
+        std::function<QString()> store;
+    } boxes[] = {
+        {"title", "Puzzle Title",
+         [&]() -> QWidget* {
+             window->Run(Command::Title, CommandOrigin::Menu);
+             return window->TitleEntry()->TitleBox();
+         },
+         [](QWidget* box) { return static_cast<QLineEdit*>(box)->text(); },
+         [&] {
+             QTest::mouseClick(window->TitleEntry()->OkButton(), Qt::LeftButton);
+             return state.PuzzleTitle;
+         }},
+        {"description", "Word Descriptions",
+         [&]() -> QWidget* {
+             window->Run(Command::Descriptions, CommandOrigin::Menu);
+             window->DescriptionsEntry()->Pick(0); // CAT, the first word of the list
+             return window->DescriptionsEntry()->DescriptionBox();
+         },
+         [](QWidget* box) { return static_cast<QPlainTextEdit*>(box)->toPlainText(); },
+         [&] {
+             QTest::mouseClick(window->DescriptionsEntry()->DoneButton(), Qt::LeftButton);
+             return state.Descriptions[1];
+         }},
+    };
+    MakeBuilt();
+    for (const auto& way : ways) {
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(std::string(b.name) + ", " + way.way);
+            ClearRecords();
+            QWidget* box = b.open();
+            ASSERT_NE(box, nullptr);
+            QMetaObject::invokeMethod(box, "clear");
+            box->setFocus();
+            way.put(box);
+            EXPECT_EQ(b.text(box), kept);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(dialogs.boxes.size(), 1);
+            EXPECT_EQ(dialogs.boxes[0].text, StoredText::RefusedMessage({QString::fromUtf8("\u0416")}));
+            EXPECT_EQ(dialogs.boxes[0].title, QString::fromLatin1(b.caption));
+            EXPECT_EQ(dialogs.beeps, 1);
+            EXPECT_EQ(b.store(), kept);
+        }
+    }
+    // What the program shows (a title read from a file) is shown as it is, without a message.
+    ClearRecords();
+    state.PuzzleTitle = QString::fromUtf8("\u0416 old");
+    window->Run(Command::Title, CommandOrigin::Menu);
+    EXPECT_EQ(window->TitleEntry()->TitleBox()->text(), state.PuzzleTitle);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.boxes.isEmpty());
 }
 
 } // namespace

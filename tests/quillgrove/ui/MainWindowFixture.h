@@ -1,9 +1,11 @@
 #pragma once
-// A main window over a fresh state with recording dialogs, opened as at start-up, pauses immediate.
+// A main window over a fresh state with recording dialogs, opened as at start-up with the fonts the
+// program runs with, pauses immediate.
 #include "RecordingDialogs.h"
 
 #include "core/GeneratorState.h"
 #include "ui/MainWindow.h"
+#include "ui/Twips.h"
 #include "ui/WordsWindow.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        Twips::InstallFontStandIns();
         window = std::make_unique<MainWindow>(state, dialogs);
         state.SetHost(window.get());
         window->SetVisiblePauses(false);

@@ -1,6 +1,7 @@
 // The main window as it opens: layout in twips, menus with their access keys, toolbar, labels.
 #include "MainWindowFixture.h"
 
+#include "ui/HelpBrowser.h"
 #include "ui/HelpWindow.h"
 #include "ui/MainWindowBackground.h"
 #include "ui/PictureButton.h"
@@ -43,11 +44,23 @@ TEST_F(MainWindowFixture, OpensWithItsCaptionAndIdleTexts) {
 
 TEST_F(MainWindowFixture, PlacesItsPartsAtTheirTwipPositions) {
     const qreal dpi = Twips::ScreenDpi();
-    EXPECT_EQ(window->Picture1()->geometry(), Twips::Rect(3600, 240, 5175, 5175, dpi));
-    EXPECT_EQ(window->Label1()->geometry(), Twips::Rect(240, 5040, 3135, 255, dpi));
-    EXPECT_EQ(window->Label17()->geometry(), Twips::Rect(240, 5400, 3135, 255, dpi));
-    EXPECT_EQ(window->Label18()->geometry(), Twips::Rect(240, 5760, 1455, 255, dpi));
-    EXPECT_EQ(window->Label19()->geometry(), Twips::Rect(1920, 5760, 1455, 255, dpi));
+    // The labels are as wide as their texts need, at least their design width; Picture1 stands
+    // right of them.
+    auto expectPlace = [](const QWidget* w, const QRect& design) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->y(), design.y());
+        EXPECT_EQ(w->height(), design.height());
+        EXPECT_GE(w->x(), design.x());
+        EXPECT_GE(w->width(), design.width());
+    };
+    expectPlace(window->Picture1(), Twips::Rect(3600, 240, 5175, 5175, dpi));
+    EXPECT_EQ(window->Picture1()->width(), Twips::ToPixels(5175, dpi));
+    expectPlace(window->Label1(), Twips::Rect(240, 5040, 3135, 255, dpi));
+    expectPlace(window->Label17(), Twips::Rect(240, 5400, 3135, 255, dpi));
+    expectPlace(window->Label18(), Twips::Rect(240, 5760, 1455, 255, dpi));
+    expectPlace(window->Label19(), Twips::Rect(1920, 5760, 1455, 255, dpi));
+    EXPECT_EQ(window->Label1()->x(), Twips::ToPixels(240, dpi));
+    EXPECT_GT(window->Label19()->x(), window->Label18()->geometry().right());
 
     struct Cell {
         Command command;
@@ -72,7 +85,8 @@ TEST_F(MainWindowFixture, PlacesItsPartsAtTheirTwipPositions) {
         EXPECT_FALSE(b->ShowsPressed());
         QLabel* caption = window->ToolbarCaption(c.command);
         EXPECT_EQ(caption->text(), QString::fromLatin1(c.caption));
-        EXPECT_EQ(caption->width(), Twips::ToPixels(c.command == Command::Descriptions ? 975 : 735, dpi));
+        EXPECT_GE(caption->width(), Twips::ToPixels(c.command == Command::Descriptions ? 975 : 735, dpi));
+        EXPECT_LE(std::abs(caption->geometry().center().x() - b->geometry().center().x()), 1);
         EXPECT_LT(caption->geometry().bottom(), b->geometry().top());
     }
     // Fourteen buttons; the cell in row 5, column 2 stays empty.
@@ -264,6 +278,20 @@ TEST_F(MainWindowFixture, ShowsTheSoundSettingAndOpensHelpPagesFromToolbarAndCon
     window->HelpContentsAction()->trigger();
     ASSERT_NE(window->Help(), nullptr);
     EXPECT_TRUE(window->Help()->isVisible());
+}
+
+TEST_F(MainWindowFixture, EscapeAndCtrlWCloseTheHelpWindow) {
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        HelpWindow* help = window->OpenHelp();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        // As typed: to the widget with the keyboard, the page.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == help->Browser(); }, 2000));
+        QTest::keySequence(help->Browser(), keys);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->Help() == nullptr || !window->Help()->isVisible());
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 } // namespace

@@ -151,7 +151,7 @@ TEST_F(StartUp, AFileNamedOnTheCommandLineOpensOnceTheMainWindowIsUp) {
     for (int i = 0; i < 10 && state.PuzzleBuilt != 1; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(state.PuzzleBuilt, 1);
-    EXPECT_EQ(state.PuzzleSaved, 0);
+    EXPECT_EQ(state.PuzzleSaved, 1) << "what is shown is what the file holds";
     EXPECT_EQ(state.WordCount, 2);
     EXPECT_EQ(state.PuzzleTitle, QStringLiteral("Pets"));
     EXPECT_EQ(state.Descriptions[1], QStringLiteral("Meows"));

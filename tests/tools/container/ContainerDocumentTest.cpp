@@ -1,6 +1,9 @@
 // The reference container's own file: objects come back with their places, data and pictures, and
 // a damaged file is refused whole.
 #include "ContainerDocument.h"
+#include "files/FileSizeLimit.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QJsonArray>
@@ -68,6 +71,31 @@ TEST(ContainerDocumentTest, AFileGivesBackEveryObjectButNotItsRunTimeState) {
         EXPECT_EQ(b.object, 0);
         EXPECT_FALSE(b.open);
     }
+}
+
+// A save that cannot be written whole (a full disk, here the file size limit) leaves the old file
+// as it was and says why.
+TEST(ContainerDocumentTest, AFailedSaveKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pzc");
+    ContainerDocument small;
+    QString error;
+    ASSERT_TRUE(small.Write(path, &error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    bool wrote = true;
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.Active());
+        wrote = Sample().Write(path, &error);
+    }
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pzc"});
 }
 
 TEST(ContainerDocumentTest, ADamagedFileIsRefusedWhole) {

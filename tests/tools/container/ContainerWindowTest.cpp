@@ -3,17 +3,21 @@
 // document, and an editor that dies leaves the page as it was.
 #include "ContainerWindow.h"
 #include "EmbedClient.h"
+#include "PageCanvas.h"
 #include "crossword/CXWordDoc.h"
 #include "embed/PageClipboard.h"
 #include "puzzle/ScriptedPrompter.h"
 #include "wordsearch/CPuzzleDoc.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -32,6 +36,10 @@ protected:
         ContainerWindow::SetNoticeHandler({});
         ContainerWindow::SetQuestionHandler({});
     }
+    // Every reply the window waits for has come and been taken.
+    static bool Settle(ContainerWindow& w) {
+        return QTest::qWaitFor([&] { return w.Client().Waiting() == 0; }, 20000);
+    }
     // The editor's change of the object's page, as a command of its menu would make it.
     bool Change(ContainerWindow& w, int index, int command) {
         const QByteArray picture = w.Document().items[index].picture;
@@ -49,6 +57,8 @@ protected:
 TEST_F(ContainerWindowTest, ObjectsOfBothKindsComeBackFromThePagesFile) {
     ASSERT_TRUE(window->InsertObject("BramblyWordSearch")) << notices.join('\n').toStdString();
     ASSERT_TRUE(window->InsertObject("BramblyCrossword"));
+    ASSERT_TRUE(Settle(*window));
+    ASSERT_EQ(window->Document().items.size(), 2) << notices.join('\n').toStdString();
     ASSERT_TRUE(Change(*window, 0, 32775)); // Redo: new letters
     ASSERT_TRUE(Change(*window, 1, 32794)); // Fill Background
     const QString path = dir.filePath("page.pzc");
@@ -70,7 +80,9 @@ TEST_F(ContainerWindowTest, ObjectsOfBothKindsComeBackFromThePagesFile) {
         EXPECT_EQ(b.object, 0);
         // And the editor takes the data back.
         ASSERT_TRUE(reopened.OpenObject(i)) << notices.join('\n').toStdString();
+        ASSERT_TRUE(Settle(reopened));
         EXPECT_GT(reopened.Document().items[i].object, 0);
+        EXPECT_TRUE(reopened.Document().items[i].open);
     }
     ScriptedPrompter read;
     CPuzzleDoc search;
@@ -83,8 +95,10 @@ TEST_F(ContainerWindowTest, ObjectsOfBothKindsComeBackFromThePagesFile) {
 
 TEST_F(ContainerWindowTest, ACopyOfAnObjectIsAWholeDocumentOfItsOwn) {
     ASSERT_TRUE(window->InsertObject("BramblyWordSearch"));
+    ASSERT_TRUE(Settle(*window));
     ASSERT_TRUE(Change(*window, 0, 32775));
     ASSERT_TRUE(window->CopyItem(0));
+    ASSERT_TRUE(Settle(*window));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     // Other programs read the picture; the editor reads the whole document.
@@ -112,6 +126,7 @@ TEST_F(ContainerWindowTest, APuzzleCopiedInTheEditorPastesAsAnObject) {
     doc.Page().Title = "From the editor";
     QGuiApplication::clipboard()->setMimeData(PageClipboard::Copy(doc));
     ASSERT_TRUE(window->Paste()) << notices.join('\n').toStdString();
+    ASSERT_TRUE(Settle(*window));
     ASSERT_EQ(window->Document().items.size(), 1);
     EXPECT_EQ(window->Document().items[0].type, "BramblyCrossword");
     EXPECT_EQ(window->Document().items[0].native, doc.WriteContents());
@@ -120,6 +135,7 @@ TEST_F(ContainerWindowTest, APuzzleCopiedInTheEditorPastesAsAnObject) {
 
 TEST_F(ContainerWindowTest, AnEditorThatDiesLeavesThePageWithItsLastCopies) {
     ASSERT_TRUE(window->InsertObject("BramblyWordSearch"));
+    ASSERT_TRUE(Settle(*window));
     ASSERT_TRUE(window->SaveTo(dir.filePath("page.pzc")));
     const ContainerItem before = window->Document().items[0];
     ::kill(pid_t(window->Client().ServerProcessId()), SIGKILL);
@@ -133,5 +149,45 @@ TEST_F(ContainerWindowTest, AnEditorThatDiesLeavesThePageWithItsLastCopies) {
     // The next use starts the editor again and loads the object from the page's copy.
     notices.clear();
     ASSERT_TRUE(window->OpenObject(0)) << notices.join('\n').toStdString();
+    ASSERT_TRUE(Settle(*window));
     EXPECT_GT(window->Document().items[0].object, 0);
+}
+
+// A slow editor (here a stand-in whose loads take a second) never holds the window up: a request
+// returns at once, the page goes on showing the object's last picture, and the new state is taken
+// when its reply comes.
+TEST_F(ContainerWindowTest, TheWindowGoesOnWhileARequestIsAnsweredAndShowsTheLastPicture) {
+    QFile::copy(QDir(TEST_SOURCE_ROOT).filePath("tests/tools/container/slow_server.py"),
+                dir.filePath("slow"));
+    QFile::setPermissions(dir.filePath("slow"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PUZZLE_PROGRAM", dir.filePath("slow").toLocal8Bit());
+    ContainerDocument page;
+    ContainerItem item;
+    item.type = "BramblyWordSearch";
+    item.rect = QRect(40, 40, 100, 100);
+    item.extent = QSize(2646, 2646);
+    item.native = "Puzz";
+    item.pictureFormat = "svg";
+    item.picture = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" "
+                   "height=\"10\" fill=\"#0000ff\"/></svg>";
+    page.items = {item};
+    QString error;
+    ASSERT_TRUE(page.Write(dir.filePath("page.pzc"), &error)) << error.toStdString();
+    ASSERT_TRUE(window->OpenFile(dir.filePath("page.pzc"))) << notices.join('\n').toStdString();
+
+    ASSERT_TRUE(window->OpenObject(0));
+    // The load is under way and the window's own events are served meanwhile.
+    EXPECT_EQ(window->Client().Waiting(), 1);
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    QTest::qWait(100);
+    EXPECT_TRUE(served);
+    EXPECT_EQ(window->Document().items[0].object, 0);
+    EXPECT_EQ(window->Canvas()->grab().toImage().pixelColor(90, 90), QColor(Qt::blue)) << "the last picture";
+
+    ASSERT_TRUE(Settle(*window));
+    EXPECT_EQ(window->Document().items[0].object, 1);
+    EXPECT_TRUE(window->Document().items[0].open);
+    EXPECT_EQ(window->Canvas()->grab().toImage().pixelColor(90, 90), QColor(Qt::green)) << "the new picture";
+    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
 }
