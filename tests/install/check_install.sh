@@ -2,7 +2,7 @@
 # The suite installed into a fresh prefix, checked as a desktop reads it.
 #   check_install.sh install BUILD_DIR PREFIX
 #       cmake --install into PREFIX (emptied first), then update-mime-database and
-#       update-desktop-database on it, as the README tells a user to do.
+#       update-desktop-database on it, as docs/installing.md tells a user to do.
 #   check_install.sh entries BUILD_DIR PREFIX FIXTURES_DIR
 #       both desktop entries pass desktop-file-validate without a word, start the installed
 #       programs by their absolute paths, and open their file types; the icons are there in every
