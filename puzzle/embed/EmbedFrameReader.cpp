@@ -52,8 +52,8 @@ EmbedFrameReader::Result EmbedFrameReader::Next(EmbedMessage& message) {
         const QJsonValue name = part.value(QStringLiteral("name"));
         const QJsonValue size = part.value(QStringLiteral("size"));
         const double bytes = size.toDouble(-1);
-        if (!name.isString() || !size.isDouble() || bytes < 0 || bytes != double(qint64(bytes)) ||
-            bytes > double(end - offset))
+        if (!name.isString() || !size.isDouble() || bytes < 0 || bytes > double(end - offset) ||
+            bytes != double(qint64(bytes)))
             return Fail(QStringLiteral("a part's name or size is wrong"));
         result.AddPart(name.toString(), buffer_.mid(offset, qint64(bytes)));
         offset += qint64(bytes);

@@ -28,7 +28,7 @@ qint64 EmbedMessage::Integer(const char* key, qint64 fallback) const {
         return fallback;
     const double d = v.toDouble();
     // Whole numbers only, and only those a double holds exactly.
-    if (d != double(qint64(d)) || d < -9007199254740992.0 || d > 9007199254740992.0)
+    if (d < -9007199254740992.0 || d > 9007199254740992.0 || d != double(qint64(d)))
         return fallback;
     return qint64(d);
 }
