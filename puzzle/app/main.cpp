@@ -4,8 +4,12 @@
 #include "page/PropertiesSheet.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char** argv) {
+    // A file size limit (ulimit -f) makes a write fail with EFBIG, which is reported, instead of
+    // ending the program with SIGXFSZ part way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     CPuzzleApp::SetUpApplication();
 

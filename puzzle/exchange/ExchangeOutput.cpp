@@ -3,6 +3,7 @@
 #include "crossword/CXWordDoc.h"
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
+#include "framework/ReplaceQuestion.h"
 #include "page/CPageDocument.h"
 
 #include <QDir>
@@ -68,6 +69,9 @@ void ExchangeOutput::ExportAs(CView& view, Format format) {
         return;
     const QString path = CPageOutput::WithSuffix(chosen, ExchangeFiles::SuffixOf(format));
     Names()[size_t(format)] = path;
+    const ReplaceQuestion replace(path);
+    if (!replace.Agreed())
+        return;
     const ExchangeError error = ExchangeFiles::ExportToFile(doc, format, path);
     if (!error)
         return;

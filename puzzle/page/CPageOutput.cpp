@@ -2,6 +2,7 @@
 
 #include "framework/CView.h"
 #include "framework/CommandIds.h"
+#include "framework/ReplaceQuestion.h"
 #include "page/CPageDocument.h"
 
 #include <QDir>
@@ -138,6 +139,9 @@ void CPageOutput::ExportAs(Export kind) {
         return;
     const QString path = WithSuffix(chosen, QString::fromLatin1(KindOf(kind).suffix));
     Names()[size_t(kind)] = path;
+    const ReplaceQuestion replace(path);
+    if (!replace.Agreed())
+        return;
     const PageExport::Error error =
         PageExport::ExportToFile(static_cast<CPageDocument&>(*view_.GetDocument()), FormatOf(kind),
                                  OptionsOf(kind), path, [paint = ViewPaint()](Surface& s) { paint(s); });

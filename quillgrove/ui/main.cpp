@@ -11,10 +11,14 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QFont>
+#include <csignal>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // A file size limit (ulimit -f) makes a write fail with EFBIG, which is reported, instead of
+    // ending the program with SIGXFSZ part way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillgrove"));
     QApplication::setApplicationVersion(QStringLiteral("3.0"));

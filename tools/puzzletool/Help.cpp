@@ -49,6 +49,7 @@ that start with a dash.
 
 Options:
   -o, --output OUT.pzl   the file to write (required)
+  --force                replace the output file although it is read-only
   --size WxH             grid width and height, 1 to 30 each (default 10x10)
   --down L               vertical words: none, some or many (default some)
   --diag L               diagonal words: none, some or many (default some)
@@ -79,6 +80,7 @@ A box is COL,ROW,LENGTH,DIRECTION[,CLUE[,ANSWER]]:
 
 Options:
   -o, --output OUT.xwd   the file to write (required)
+  --force                replace the output file although it is read-only
   --size WxH             grid columns and rows, 1 to 30 each (default 10x10)
   --title TEXT           the page title, at most 32 characters
   --box BOX              an answer box; repeat for each box, up to 100
@@ -113,6 +115,7 @@ that builds that grid again.
 
 Options:
   -o, --output OUT.qg3   the file to write (required)
+  --force                replace the output file although it is read-only
   --title TEXT           the puzzle title
   --drop-unplaced        leave out the words that did not fit
   --arrange              find the word order that fits the most words
@@ -181,6 +184,7 @@ of at most 64,000,000 dots (8000 by 8000) and 32000 dots a side.
 
 Options:
   -o, --output OUT   the file to write (required)
+  --force            replace the output file although it is read-only
   --format FMT       pdf, png, svg, bmp, wmf or emf, whatever OUT's extension is
   --dpi N            dots per inch, 24 to 1200 (default: the screen's, 96 on the offscreen
                      platform; 1200 for a PDF)
@@ -222,6 +226,7 @@ by side that no box covers, a box beyond the edge of the grid.
 
 Options:
   -o, --output OUT   the file to write (required)
+  --force            replace the output file although it is read-only
   -h, --help         show this text
 )");
 }
@@ -240,6 +245,7 @@ a damaged .puz checksum, a title cut to 35 characters) is noted on standard erro
 
 Options:
   -o, --output OUT   the crossword to write (required)
+  --force            replace the output file although it is read-only
   -h, --help         show this text
 )");
 }
