@@ -7,6 +7,20 @@
 #include <tuple>
 
 namespace {
+
+// A character of text as a message names it: itself and its code point, "😀, U+1F600" for one
+// beyond 16 bits (bad is then the first half of its pair, the rest found in text).
+QString CharacterNamed(const QString& text, QChar bad) {
+    QString shown(bad);
+    char32_t code = bad.unicode();
+    const qsizetype at = text.indexOf(bad);
+    if (bad.isHighSurrogate() && at >= 0 && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        shown = text.mid(at, 2);
+        code = QChar::surrogateToUcs4(bad, text.at(at + 1));
+    }
+    return QStringLiteral("%1, U+%2")
+        .arg(shown, QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
 using Entry = ExchangeCrossword::Entry;
 using Kind = ExchangeCrossword::Kind;
 
@@ -267,10 +281,9 @@ ExchangeError CrosswordExchange::ToDocument(const ExchangeCrossword& x, CXWordDo
             QChar bad;
             if (!ToDocumentText(clue->second, item.Clue, &bad))
                 return ExchangeError::Refused(
-                    QStringLiteral("The clue of %1 holds a character (%2, U+%3) that a "
+                    QStringLiteral("The clue of %1 holds a character (%2) that a "
                                    "crossword document cannot hold.")
-                        .arg(EntryName(e.number, e.across), QString(bad))
-                        .arg(int(bad.unicode()), 4, 16, QLatin1Char('0')));
+                        .arg(EntryName(e.number, e.across), CharacterNamed(clue->second, bad)));
         }
         QString answer;
         for (int p = 0; p < e.length; ++p) {
@@ -298,9 +311,8 @@ ExchangeError CrosswordExchange::ToDocument(const ExchangeCrossword& x, CXWordDo
     QChar bad;
     if (!ToDocumentText(x.title.simplified(), title, &bad))
         return ExchangeError::Refused(
-            QStringLiteral("The title holds a character (%1, U+%2) that a crossword document cannot hold.")
-                .arg(QString(bad))
-                .arg(int(bad.unicode()), 4, 16, QLatin1Char('0')));
+            QStringLiteral("The title holds a character (%1) that a crossword document cannot hold.")
+                .arg(CharacterNamed(x.title.simplified(), bad)));
     doc.Page().SetTitleFromFile(title);
     if (title.size() > PageSettings::kTitleCapacity)
         notes << QStringLiteral("The title was cut to %1 characters.").arg(PageSettings::kTitleCapacity);
