@@ -16,6 +16,20 @@ namespace {
 // The most bytes of glyph pictures a surface keeps for the font it is drawing with.
 constexpr qint64 kKeptPictureBytes = 4 << 20;
 
+// Puts a picture (an entry with an image) into a cache of at most limit bytes, which starts again
+// empty when it would grow past them.
+template <class Map>
+const typename Map::mapped_type& Kept(Map& map, qint64& bytes, qint64 limit,
+                                      const typename Map::key_type& key, typename Map::mapped_type&& entry) {
+    const qint64 size = entry.image.sizeInBytes();
+    if (bytes + size > limit) {
+        map.clear();
+        bytes = 0;
+    }
+    bytes += size;
+    return map.emplace(key, std::move(entry)).first->second;
+}
+
 QFont::StyleHint HintFor(uint8_t pitchAndFamily) {
     switch (pitchAndFamily & 0xF0) {
     case 0x10:
@@ -114,13 +128,7 @@ const PainterFont::GlyphImage& PainterSurface::GlyphPicture(GlyphPictures& known
                      : PainterFont::Image(known.key.font, glyph, phase, known.key.colour);
     // The pictures kept here are mostly those of the font's own cache as well; where that cache
     // has let them go, they are let go here too before they come to much.
-    const qint64 bytes = made.image.sizeInBytes();
-    if (known.bytes + bytes > kKeptPictureBytes) {
-        known.images.clear();
-        known.bytes = 0;
-    }
-    known.bytes += bytes;
-    return known.images.emplace(key, std::move(made)).first->second;
+    return Kept(known.images, known.bytes, kKeptPictureBytes, key, std::move(made));
 }
 
 PainterSurface::GlyphPictures& PainterSurface::PicturesOf(const QRawFont& font, QRgb colour, qreal scale,
@@ -344,13 +352,7 @@ const LineEnd& StrokedEnd(const QPen& pen, bool horizontal, bool start, int leng
     painter.setPen(pen);
     painter.drawLine(piece);
     painter.end();
-    const qint64 bytes = end.image.sizeInBytes();
-    if (ends.bytes + bytes > kKeptEndBytes) {
-        ends.pictures.clear();
-        ends.bytes = 0;
-    }
-    ends.bytes += bytes;
-    return ends.pictures.emplace(key, std::move(end)).first->second;
+    return Kept(ends.pictures, ends.bytes, kKeptEndBytes, key, std::move(end));
 }
 
 } // namespace
