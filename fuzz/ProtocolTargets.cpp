@@ -4,14 +4,21 @@
 #include "FuzzTarget.h"
 
 #include "ContainerDocument.h"
+#include "crossword/CXWordDoc.h"
 #include "embed/EmbedFrameReader.h"
+#include "framework/CompoundFile.h"
+#include "page/PageExport.h"
+#include "wordsearch/CPuzzleDoc.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <memory>
 
 namespace {
 
@@ -86,9 +93,30 @@ void Thumbnail(const QByteArray& input) {
     const QString kind = QString::fromLatin1(head[0]);
     if (kind != QLatin1String("pzl") && kind != QLatin1String("xwd") && kind != QLatin1String("qg3"))
         return;
+    // The tool runs apart, unseen by the fuzzer's coverage: the page it fits is made here as well,
+    // so that inputs that reach further into a document are kept and worked on.
+    const QByteArray file = input.mid(newline + 1);
+    bool sized = false;
+    const int fit = QString::fromLatin1(head[1]).toInt(&sized);
+    if (kind != QLatin1String("qg3") && sized && fit >= 1 && fit <= PageExport::kMaxFitSide) {
+        const CompoundFile::ReadResult read = CompoundFile::ReadContentsFromBytes(file);
+        std::unique_ptr<CPageDocument> doc;
+        if (kind == QLatin1String("xwd"))
+            doc = std::make_unique<CXWordDoc>();
+        else
+            doc = std::make_unique<CPuzzleDoc>();
+        if (read.status == CompoundFile::ReadStatus::Ok && doc->ReadContents(read.contents)) {
+            PageExport::Options options;
+            options.fitSize = fit;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            PageExport::Export(*doc, PageExport::Format::Png, options, buffer);
+        }
+    }
     const QString in = FuzzWorkPath(QStringLiteral("thumb-input.") + kind);
     const QString out = FuzzWorkPath(QStringLiteral("thumb-output.png"));
-    FuzzWriteFile(in, input.mid(newline + 1));
+    FuzzWriteFile(in, file);
     FuzzWriteFile(out, {});
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
