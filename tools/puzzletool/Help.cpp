@@ -180,7 +180,8 @@ OUT's extension (or --format) chooses the format:
   .wmf   a Windows metafile, .emf an enhanced metafile, recorded as the editor records them
          (.pzl and .xwd only)
 Fonts are realised at the resolution, as a printer of that resolution gets them. Pictures are made
-of at most 64,000,000 dots (8000 by 8000) and 32000 dots a side.
+of at most 64,000,000 dots (8000 by 8000) and 32000 dots a side. A thumbnail (--size) ends within
+2 seconds and 256 MB or is refused, the output left as it was; an empty OUT is filled in place.
 
 Options:
   -o, --output OUT   the file to write (required)
