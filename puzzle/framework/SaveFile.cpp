@@ -208,7 +208,8 @@ bool SaveFile::Open() {
     // made and then reads through its own handle) is written where it is: there is nothing to
     // keep, and a new file renamed over it would never be seen through that handle.
     if (exists && existing.st_size == 0) {
-        fd_ = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Never waiting on a FIFO put there meanwhile: the file must still be the one looked at.
+        fd_ = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd_ >= 0) {
             struct stat opened {};
             if (::fstat(fd_, &opened) == 0 && opened.st_dev == existing.st_dev &&
