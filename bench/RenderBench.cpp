@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <spawn.h>
@@ -77,6 +79,56 @@ void BM_Render(benchmark::State& bench) {
     bench.counters["wall_s"] = benchmark::Counter(wall, benchmark::Counter::kAvgIterations);
     bench.counters["peak_MiB"] = peak;
 }
+
+// The thumbnailer as a file manager runs it (render --size 256 into an empty file) on every page
+// fixture, every fuzz finding of the page drawer and a generator file with one clue of 30,200
+// letters; the counters give the slowest run's wall time and the largest peak memory, which the
+// thumbnail's budget holds within 2 s and 256 MB.
+void BM_Thumbnail(benchmark::State& bench) {
+    QTemporaryDir dir;
+    QStringList inputs;
+    for (const char* folder : {"page", "crossword", "wordsearch", "quillgrove", "fuzz/page_drawer"}) {
+        // The fixtures' folder is the one above the pages'.
+        const QDir fixtures(QFileInfo(BenchData::PagePath("full30.xwd"))
+                                .dir()
+                                .filePath(QStringLiteral("../") + QLatin1String(folder)));
+        for (const QString& name : fixtures.entryList({"*.pzl", "*.xwd", "*.qg3"}, QDir::Files))
+            inputs << fixtures.filePath(name);
+    }
+    QString clue;
+    for (int i = 0; clue.size() < 30200; ++i)
+        clue += QStringLiteral("word%1 ").arg(i % 97);
+    QFile words(QDir(dir.path()).filePath(QStringLiteral("words.txt")));
+    const QString longClue = QDir(dir.path()).filePath(QStringLiteral("long-clue.qg3"));
+    if (!words.open(QIODevice::WriteOnly) ||
+        words.write(("PUZZLE\t" + clue.left(30200) + "\nZOO\tAnimals\n").toUtf8()) < 0 || !words.flush() ||
+        !RunTool({"generate", words.fileName().toLocal8Bit(), "-o", longClue.toLocal8Bit()}).ok) {
+        bench.SkipWithError("the long clue's file could not be made");
+        return;
+    }
+    inputs << longClue;
+    const QString out = QDir(dir.path()).filePath(QStringLiteral("thumb.png"));
+    double worst = 0;
+    double peak = 0;
+    for (auto _ : bench) {
+        double cpu = 0;
+        for (const QString& input : inputs) {
+            QFile handed(out);
+            handed.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            handed.close();
+            const Run run = RunTool(
+                {"render", "--size", "256", "--format", "png", input.toLocal8Bit(), "-o", out.toLocal8Bit()});
+            cpu += run.cpuSeconds;
+            worst = std::max(worst, run.wallSeconds);
+            peak = std::max(peak, run.peakMiB);
+        }
+        bench.SetIterationTime(cpu);
+    }
+    bench.counters["inputs"] = double(inputs.size());
+    bench.counters["worst_wall_s"] = worst;
+    bench.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_Thumbnail)->Iterations(1)->Repetitions(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void RenderArgs(benchmark::internal::Benchmark* b) {
     b->ArgNames({"format", "dpi"});

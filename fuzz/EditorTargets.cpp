@@ -183,15 +183,20 @@ void PuzzleIni(const QByteArray& input) {
 } // namespace
 
 const std::vector<FuzzTarget>& FuzzTargets() {
-    static const std::vector<FuzzTarget> targets = {
-        {"pzl_stream", PzlStream},
-        {"xwd_stream", XwdStream},
-        {"compound", Compound},
-        {"page_drawer", PageDrawer},
-        {"ipuz", Ipuz},
-        {"puz", Puz},
-        {"tips", Tips},
-        {"puzzle_ini", PuzzleIni},
-    };
+    static const std::vector<FuzzTarget> targets = [] {
+        std::vector<FuzzTarget> all = {
+            {"pzl_stream", PzlStream},
+            {"xwd_stream", XwdStream},
+            {"compound", Compound},
+            {"page_drawer", PageDrawer},
+            {"ipuz", Ipuz},
+            {"puz", Puz},
+            {"tips", Tips},
+            {"puzzle_ini", PuzzleIni},
+        };
+        const std::vector<FuzzTarget>& protocol = ProtocolFuzzTargets();
+        all.insert(all.end(), protocol.begin(), protocol.end());
+        return all;
+    }();
     return targets;
 }

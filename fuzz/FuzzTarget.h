@@ -20,6 +20,8 @@ struct FuzzTarget {
 
 // The targets of the family this program links.
 const std::vector<FuzzTarget>& FuzzTargets();
+// The editor family's targets of what comes from other programs (ProtocolTargets.cpp).
+const std::vector<FuzzTarget>& ProtocolFuzzTargets();
 
 // Reports what went wrong and aborts.
 [[noreturn]] void FuzzViolated(const char* what);

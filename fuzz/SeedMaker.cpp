@@ -4,19 +4,24 @@
 //   fuzz_seeds FOLDER     one subfolder per target, named as the target
 #include "FuzzTarget.h"
 
+#include "ContainerDocument.h"
 #include "core/GeneratorState.h"
 #include "core/PuzzleFile.h"
 #include "core/SettingsFile.h"
 #include "crossword/CXWordDoc.h"
+#include "embed/EmbedMessage.h"
 #include "exchange/ExchangeFiles.h"
 #include "framework/CompoundFile.h"
 #include "framework/IniFile.h"
 #include "framework/RecentFileList.h"
 #include "wordsearch/CPuzzleDoc.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
 
 #include <cstdio>
 
@@ -224,6 +229,70 @@ void EditorFiles() {
     Seed("puzzle_ini", QStringLiteral("puzzle.INI"), ReadFile(path));
 }
 
+// What comes from other programs: a container document with a picture of each kind, a session of
+// the embedding protocol as a container opens it, and the thumbnailer's inputs of every kind.
+void OutsideFiles() {
+    const QByteArray crossword =
+        ReadFile(QStringLiteral(SUITE_SOURCE_ROOT "/tests/fixtures/crossword/small.xwd"));
+    const QByteArray wordSearch =
+        ReadFile(QStringLiteral(SUITE_SOURCE_ROOT "/tests/fixtures/wordsearch/pond.pzl"));
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                           "<rect width=\"20\" height=\"10\" fill=\"teal\"/></svg>";
+
+    ContainerDocument doc;
+    doc.items.append({QStringLiteral("BramblyCrossword"), QRect(10, 20, 300, 200), crossword, png,
+                      QStringLiteral("png"), QSize(7938, 5292)});
+    doc.items.append({QStringLiteral("BramblyWordSearch"), QRect(-5, 600, 200, 100), wordSearch, svg,
+                      QStringLiteral("svg"), QSize(5292, 2646)});
+    Seed("container", QStringLiteral("two-objects.pzc"), doc.ToBytes());
+    Seed("container", QStringLiteral("empty.pzc"), ContainerDocument().ToBytes());
+
+    QByteArray session;
+    auto request = [&](const char* name, QJsonObject fields) {
+        fields.insert(QStringLiteral("request"), QString::fromLatin1(name));
+        return EmbedMessage(fields);
+    };
+    session +=
+        request("hello", {{QStringLiteral("protocol"), 1}, {QStringLiteral("program"), "fuzz"}}).Encode();
+    session += request("load", {{QStringLiteral("id"), 2},
+                                {QStringLiteral("type"), "BramblyCrossword"},
+                                {QStringLiteral("format"), "png"},
+                                {QStringLiteral("title"), "Small"}})
+                   .AddPart(QStringLiteral("native"), crossword)
+                   .Encode();
+    session += request("draw", {{QStringLiteral("id"), 3},
+                                {QStringLiteral("object"), 1},
+                                {QStringLiteral("format"), "svg"},
+                                {QStringLiteral("width"), 300},
+                                {QStringLiteral("height"), 200}})
+                   .Encode();
+    session += request("position", {{QStringLiteral("id"), 4},
+                                    {QStringLiteral("object"), 1},
+                                    {QStringLiteral("rect"), QJsonObject{{QStringLiteral("x"), 1},
+                                                                         {QStringLiteral("y"), 2},
+                                                                         {QStringLiteral("width"), 30},
+                                                                         {QStringLiteral("height"), 40}}}})
+                   .AddPart(QStringLiteral("picture"), png)
+                   .AddPart(QStringLiteral("native"), wordSearch)
+                   .Encode();
+    Seed("embed_frames", QStringLiteral("session-whole"), QByteArray(1, '\xff') + session);
+    Seed("embed_frames", QStringLiteral("session-in-pieces"), QByteArray(1, '\x01') + session);
+
+    const QByteArray generator =
+        ReadFile(QStringLiteral(SUITE_SOURCE_ROOT "/tests/fixtures/quillgrove/pets.qg3"));
+    Seed("thumbnail", QStringLiteral("word-search"), "pzl 128\n" + wordSearch);
+    Seed("thumbnail", QStringLiteral("crossword"), "xwd 256\n" + crossword);
+    Seed("thumbnail", QStringLiteral("generator"), "qg3 64\n" + generator);
+    Seed("thumbnail", QStringLiteral("crossword-stream"),
+         "xwd 32\n" + CompoundFile::ReadContentsFromBytes(crossword).contents);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -240,5 +309,6 @@ int main(int argc, char** argv) {
     DataFiles();
     SettingsFiles();
     EditorFiles();
+    OutsideFiles();
     return 0;
 }

@@ -10,16 +10,34 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 const char* const kAnswered = "answered";
+
+// The runtime folder is this user's only when it is a folder of this user's that nobody else may
+// enter (as the session makes it); any other, another user could listen in it.
+bool PrivateFolder(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 0777) == 0700;
+}
+
+} // namespace
+
+bool InstanceChannel::SameUser(qintptr socket) {
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return socket >= 0 && ::getsockopt(int(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::geteuid();
 }
 
 InstanceChannel::InstanceChannel(const QString& profilePath, QObject* parent) : QObject(parent) {
     const QFileInfo profile(profilePath);
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()) {
+    if (PrivateFolder(runtime)) {
         const QByteArray hash =
             QCryptographicHash::hash(profile.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
                 .toHex()
@@ -44,6 +62,9 @@ bool InstanceChannel::HandOver(const QString& path) const {
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(1000))
+        return false;
+    // Only an instance of this user gets the path; another user's socket is no instance at all.
+    if (!SameUser(socket.socketDescriptor()))
         return false;
     socket.write(message);
     if (!socket.waitForBytesWritten(2000))
@@ -85,6 +106,10 @@ bool InstanceChannel::Listen() {
 void InstanceChannel::ReadConnection() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!SameUser(socket->socketDescriptor())) {
+            socket->abort(); // only this user's later starts hand files over
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadMessage(socket); });
         // A message that does not arrive whole in time is dropped, so that a client that never
         // ends one cannot keep a connection open for ever.

@@ -1,8 +1,10 @@
 #pragma once
 // Lets a second start of the program hand its document to the one already running, over a local
-// socket only this user can reach. The socket lives in the user's runtime folder, or beside the
-// settings file when there is none, and is named after the settings file, so each settings store
-// has its own running instance.
+// socket only this user can reach. The socket lives in the user's runtime folder (only when it is
+// this user's with mode 0700), or beside the settings file, and is named after the settings file,
+// so each settings store has its own running instance. Both ends check that the other is of the
+// same user (SO_PEERCRED): a start finding another user's socket opens its file itself, and a
+// running instance drops connections of other users.
 //
 // The instance that listens holds a lock on a file beside the socket for as long as it lives, and
 // only the holder of that lock ever replaces the socket: a live instance keeps its socket whatever
@@ -34,6 +36,9 @@ public:
     bool Listen();
     // How long a started message may take to arrive whole before it is dropped.
     void SetMessageTimeout(int milliseconds) { messageTimeoutMs_ = milliseconds; }
+
+    // Whether the other end of a connected local socket runs as this user.
+    static bool SameUser(qintptr socket);
 
 Q_SIGNALS:
     void OpenRequested(const QString& path);

@@ -6,6 +6,7 @@
 #include "SuiteVersion.h"
 
 #include <QApplication>
+#include <csignal>
 
 #include <cstdio>
 #include <cstring>
@@ -56,6 +57,9 @@ bool AnsweredFromTheCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (AnsweredFromTheCommandLine(argc, argv))
         return 0;
+    // A file size limit (ulimit -f) makes a write fail with EFBIG, which is reported, instead of
+    // ending the program with SIGXFSZ part way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION));
     CPuzzleApp::SetUpApplication();

@@ -8,6 +8,14 @@
 #include <tuple>
 
 namespace {
+
+// A character as a message names it: itself and its code point, "😀, U+1F600".
+QString CharacterNamed(char32_t bad) {
+    return QStringLiteral("%1, U+%2")
+        .arg(QString::fromUcs4(&bad, 1),
+             QString::number(uint(bad), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
 using Entry = ExchangeCrossword::Entry;
 using Kind = ExchangeCrossword::Kind;
 
@@ -218,10 +226,9 @@ ExchangeError CrosswordExchange::ToDocument(const ExchangeCrossword& x, CXWordDo
             char32_t bad = 0;
             if (!DocumentText::ToLatin1(clue->second, item.Clue, &bad))
                 return ExchangeError::Refused(
-                    QStringLiteral("The clue of %1 holds a character (%2, U+%3) that a "
+                    QStringLiteral("The clue of %1 holds a character (%2) that a "
                                    "crossword document cannot hold.")
-                        .arg(EntryName(e.number, e.across), QString::fromUcs4(&bad, 1))
-                        .arg(uint(bad), 4, 16, QLatin1Char('0')));
+                        .arg(EntryName(e.number, e.across), CharacterNamed(bad)));
         }
         QString answer;
         for (int p = 0; p < e.length; ++p) {
@@ -249,9 +256,8 @@ ExchangeError CrosswordExchange::ToDocument(const ExchangeCrossword& x, CXWordDo
     char32_t bad = 0;
     if (!DocumentText::ToLatin1(x.title.simplified(), title, &bad))
         return ExchangeError::Refused(
-            QStringLiteral("The title holds a character (%1, U+%2) that a crossword document cannot hold.")
-                .arg(QString::fromUcs4(&bad, 1))
-                .arg(uint(bad), 4, 16, QLatin1Char('0')));
+            QStringLiteral("The title holds a character (%1) that a crossword document cannot hold.")
+                .arg(CharacterNamed(bad)));
     doc.Page().SetTitleFromFile(title);
     if (title.size() > PageSettings::kTitleCapacity)
         notes << QStringLiteral("The title was cut to %1 characters.").arg(PageSettings::kTitleCapacity);

@@ -433,10 +433,20 @@ ExchangeError IpuzFile::ReadCrossword(const QByteArray& bytes, ExchangeCrossword
                 .arg(kinds.isEmpty() ? QStringLiteral("none named") : kinds.join(QStringLiteral(", "))));
 
     const QJsonObject dimensions = root.value(QLatin1String("dimensions")).toObject();
+    const QJsonValue widthValue = dimensions.value(QLatin1String("width"));
+    const QJsonValue heightValue = dimensions.value(QLatin1String("height"));
     int width = 0, height = 0;
-    if (!WholeNumber(dimensions.value(QLatin1String("width")), width) ||
-        !WholeNumber(dimensions.value(QLatin1String("height")), height) || width < 1 || height < 1)
+    if (widthValue.isUndefined() || heightValue.isUndefined())
         return NotIpuz(QStringLiteral("its dimensions are missing"));
+    if (!WholeNumber(widthValue, width) || !WholeNumber(heightValue, height) || width < 1 || height < 1) {
+        // As the file writes them: a number beyond any grid, a fraction, a text.
+        const auto shown = [](const QJsonValue& v) {
+            const QByteArray json = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+            return QString::fromUtf8(json.mid(1, json.size() - 2));
+        };
+        return NotIpuz(QStringLiteral("its dimensions (%1 by %2) are no whole numbers of squares from 1 up")
+                           .arg(shown(widthValue), shown(heightValue)));
+    }
     if (width > CXWordGrid::kMaxSize || height > CXWordGrid::kMaxSize)
         return ExchangeError::Refused(ExchangeCrossword::TooLargeText(width, height));
 

@@ -3,6 +3,7 @@
 #include "framework/CommandIds.h"
 #include "framework/CompoundFile.h"
 #include "framework/Prompter.h"
+#include "framework/ReplaceQuestion.h"
 
 #include <QFileInfo>
 
@@ -167,6 +168,9 @@ bool CDocument::OnOpenDocument(const QString& path) {
 }
 
 bool CDocument::WriteFile(const QString& path, bool keepOtherStreams) const {
+    const ReplaceQuestion replace(path);
+    if (!replace.Agreed())
+        return false;
     QString error;
     if (CompoundFile::WriteContents(path, WriteContents(), keepOtherStreams, &error))
         return true;

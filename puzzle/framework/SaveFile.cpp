@@ -6,12 +6,15 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 const QString kInfix = QStringLiteral(".save-");
@@ -22,19 +25,53 @@ QString ErrnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The file a save of path replaces: a link is followed, so that the link stays a link.
-QString FollowLinks(const QString& path) {
+// The file a save of path replaces: a link is followed, so that the link stays a link; but, as the
+// kernel follows links (fs.protected_symlinks), in a sticky folder anyone may write to (/tmp) only
+// a link of this user or of the folder's owner. Another user's link there is refused (*refused
+// names it): the save would otherwise replace whatever file of this user it points to.
+QString FollowLinks(const QString& path, QString* refused) {
     QString current = QFileInfo(path).absoluteFilePath();
     for (int hop = 0; hop < 40; ++hop) {
         const QFileInfo info(current);
         if (!info.isSymLink())
             break;
+        struct stat link {};
+        struct stat folder {};
+        if (::lstat(QFile::encodeName(current).constData(), &link) == 0 &&
+            ::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) == 0 &&
+            (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && link.st_uid != ::geteuid() &&
+            link.st_uid != folder.st_uid) {
+            *refused = QStringLiteral("%1 is another user's link in a folder anyone can write to; "
+                                      "it is not followed")
+                           .arg(current);
+            return current;
+        }
         const QString next = info.symLinkTarget();
         if (next.isEmpty())
             break;
         current = next;
     }
     return current;
+}
+
+// The targets a save may replace although they are read-only, while their consent lives.
+std::mutex consentMutex;
+QStringList& Consented() {
+    // Never destroyed: a consent may live to the program's end.
+    static auto* paths = new QStringList;
+    return *paths;
+}
+
+// The saves under way, for a program that must end at once (AbandonAll).
+std::mutex liveMutex;
+std::vector<SaveFile*>& Live() {
+    static auto* saves = new std::vector<SaveFile*>;
+    return *saves;
+}
+
+bool ReadOnlyMode(const struct stat& st) {
+    const mode_t writable = st.st_uid == ::geteuid() ? S_IWUSR : (S_IWUSR | S_IWGRP | S_IWOTH);
+    return (st.st_mode & writable) == 0;
 }
 
 QString RandomSuffix() {
@@ -46,7 +83,27 @@ QString RandomSuffix() {
 }
 } // namespace
 
-SaveFile::SaveFile(const QString& path, QObject* parent) : QIODevice(parent), path_(FollowLinks(path)) {}
+SaveFile::SaveFile(const QString& path, QObject* parent)
+    : QIODevice(parent), path_(FollowLinks(path, &refused_)) {}
+
+bool SaveFile::IsReadOnly(const QString& path) {
+    QString refused;
+    struct stat st {};
+    return ::stat(QFile::encodeName(FollowLinks(path, &refused)).constData(), &st) == 0 &&
+           S_ISREG(st.st_mode) && ReadOnlyMode(st);
+}
+
+SaveFile::ReadOnlyConsent::ReadOnlyConsent(const QString& path) {
+    QString refused;
+    path_ = FollowLinks(path, &refused);
+    const std::lock_guard<std::mutex> lock(consentMutex);
+    Consented().append(path_);
+}
+
+SaveFile::ReadOnlyConsent::~ReadOnlyConsent() {
+    const std::lock_guard<std::mutex> lock(consentMutex);
+    Consented().removeOne(path_);
+}
 
 SaveFile::~SaveFile() {
     Cancel();
@@ -119,6 +176,10 @@ bool SaveFile::Open() {
         return true;
     if (failed_)
         return false;
+    if (!refused_.isEmpty()) {
+        Fail(refused_);
+        return false;
+    }
     const QByteArray target = QFile::encodeName(path_);
     struct stat existing {};
     bool exists = false;
@@ -131,10 +192,35 @@ bool SaveFile::Open() {
             Fail(QStringLiteral("Not a regular file"));
             return false;
         }
+        if (ReadOnlyMode(existing)) {
+            const std::lock_guard<std::mutex> lock(consentMutex);
+            if (!Consented().contains(path_)) {
+                Fail(QStringLiteral("The file is read-only"));
+                return false;
+            }
+        }
         exists = true;
     } else if (errno != ENOENT) {
         FailWithErrno();
         return false;
+    }
+    // An empty file handed over to be filled (as a file manager hands a thumbnailer the file it
+    // made and then reads through its own handle) is written where it is: there is nothing to
+    // keep, and a new file renamed over it would never be seen through that handle.
+    if (exists && existing.st_size == 0) {
+        // Never waiting on a FIFO put there meanwhile: the file must still be the one looked at.
+        fd_ = ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ >= 0) {
+            struct stat opened {};
+            if (::fstat(fd_, &opened) == 0 && opened.st_dev == existing.st_dev &&
+                opened.st_ino == existing.st_ino && opened.st_size == 0) {
+                inPlace_ = true;
+                Track(true);
+                return true;
+            }
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
     RemoveStaleTemporaries();
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
@@ -145,7 +231,15 @@ bool SaveFile::Open() {
         if (fd_ >= 0) {
             temp_ = candidate;
         } else if (errno != EEXIST) {
-            FailWithErrno();
+            const int error = errno;
+            const QString folder = QFileInfo(path_).absolutePath();
+            // /proc and the like have folders that take no files of anyone's making.
+            if (error == ENOENT && QFileInfo(folder).isDir())
+                Fail(QStringLiteral("The folder %1 does not take new files").arg(folder));
+            else if (error == ENOENT)
+                Fail(QStringLiteral("The folder %1 does not exist").arg(folder));
+            else
+                Fail(ErrnoText(error));
             return false;
         }
     }
@@ -157,7 +251,26 @@ bool SaveFile::Open() {
     ::flock(fd_, LOCK_EX | LOCK_NB);
     if (exists)
         ::fchmod(fd_, existing.st_mode & 07777);
+    Track(true);
     return true;
+}
+
+void SaveFile::Track(bool live) {
+    const std::lock_guard<std::mutex> lock(liveMutex);
+    std::vector<SaveFile*>& saves = Live();
+    saves.erase(std::remove(saves.begin(), saves.end(), this), saves.end());
+    if (live)
+        saves.push_back(this);
+}
+
+void SaveFile::AbandonAll() {
+    const std::lock_guard<std::mutex> lock(liveMutex);
+    for (SaveFile* save : Live()) {
+        if (save->inPlace_ && save->fd_ >= 0)
+            (void)::ftruncate(save->fd_, 0);
+        if (!save->temp_.isEmpty())
+            ::unlink(QFile::encodeName(save->temp_).constData());
+    }
 }
 
 bool SaveFile::Write(const char* data, qint64 size) {
@@ -206,19 +319,28 @@ bool SaveFile::Commit() {
         Cancel();
         return false;
     }
+    if (inPlace_) {
+        Track(false);
+        return true;
+    }
     if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(path_).constData()) != 0) {
         FailWithErrno();
         Cancel();
         return false;
     }
     temp_.clear();
+    Track(false);
     return true;
 }
 
 void SaveFile::Cancel() {
+    Track(false);
     if (isOpen())
         QIODevice::close();
     if (fd_ >= 0) {
+        // A file filled in place goes back to empty, as it was handed over.
+        if (inPlace_)
+            (void)::ftruncate(fd_, 0);
         ::close(fd_);
         fd_ = -1;
     }

@@ -11,6 +11,12 @@
 // save still running elsewhere (another instance, another machine on a shared folder) never loses
 // its file; the age covers the moment between creating the file and locking it.
 //
+// Two kinds of target are not replaced that way: an empty regular file is filled where it is (a
+// file handed over to be filled, as file managers hand thumbnailers theirs; on failure it is left
+// empty again), and a read-only file (no write permission for this user) only with consent, as a
+// file dialog asks before it lets one be replaced. Links are followed as the kernel follows them:
+// in a sticky folder anyone may write to, another user's link is refused.
+//
 // It is also a write-only, sequential QIODevice, so that a writer that streams (a picture written
 // in bands) writes through it: open(WriteOnly), write, then Commit.
 #include <QByteArray>
@@ -48,6 +54,25 @@ public:
     // folder).
     static bool IsTemporaryOf(const QString& fileName, const QString& targetName);
 
+    // For a program that must end at once: every save under way is dropped (its temporary file
+    // removed, a file being filled in place emptied again). Safe from any thread.
+    static void AbandonAll();
+
+    // Whether path (its links followed) is an existing file this user has no write permission for.
+    static bool IsReadOnly(const QString& path);
+    // While one lives, saves of path may replace it although it is read-only: the person agreed,
+    // or the command was given --force.
+    class ReadOnlyConsent {
+    public:
+        explicit ReadOnlyConsent(const QString& path);
+        ~ReadOnlyConsent();
+        ReadOnlyConsent(const ReadOnlyConsent&) = delete;
+        ReadOnlyConsent& operator=(const ReadOnlyConsent&) = delete;
+
+    private:
+        QString path_;
+    };
+
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override;
@@ -56,10 +81,13 @@ private:
     void Fail(const QString& why);
     void FailWithErrno();
     void RemoveStaleTemporaries() const;
+    void Track(bool live); // enters or leaves the saves under way
 
-    QString path_; // the target with its links followed
-    QString temp_; // the temporary file while it exists
+    QString refused_; // why a link on the way is not followed (made with path_, so before it)
+    QString path_;    // the target with its links followed
+    QString temp_;    // the temporary file while it exists
     QString error_;
     int fd_ = -1;
+    bool inPlace_ = false; // writing into the target itself
     bool failed_ = false;
 };

@@ -17,6 +17,7 @@ list(APPEND PUZZLE_CORE_SOURCES
   framework/SheetLayout.cpp framework/SheetLayout.h
   framework/RecentFileList.cpp framework/RecentFileList.h
   framework/RegularFile.cpp framework/RegularFile.h
+  framework/ReplaceQuestion.cpp framework/ReplaceQuestion.h
   framework/SaveFile.cpp framework/SaveFile.h
   framework/ServerSite.cpp framework/ServerSite.h
 )

@@ -1,5 +1,7 @@
 #include "page/ExportCommand.h"
 
+#include "framework/ReplaceQuestion.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <map>
@@ -26,6 +28,10 @@ void ExportCommand::Run(const Writer& write) const {
         return;
     const QString path = WithSuffix(chosen, suffix);
     Names()[id] = path;
+    // A read-only file is replaced only when the person agrees, as a file dialog asks.
+    const ReplaceQuestion replace(path);
+    if (!replace.Agreed())
+        return;
     const Outcome outcome = write(path);
     switch (outcome.code) {
     case Outcome::Code::Written:

@@ -16,6 +16,20 @@ namespace {
 // The most bytes of glyph pictures a surface keeps for the font it is drawing with.
 constexpr qint64 kKeptPictureBytes = 4 << 20;
 
+// Puts a picture (an entry with an image) into a cache of at most limit bytes, which starts again
+// empty when it would grow past them.
+template <class Map>
+const typename Map::mapped_type& Kept(Map& map, qint64& bytes, qint64 limit,
+                                      const typename Map::key_type& key, typename Map::mapped_type&& entry) {
+    const qint64 size = entry.image.sizeInBytes();
+    if (bytes + size > limit) {
+        map.clear();
+        bytes = 0;
+    }
+    bytes += size;
+    return map.emplace(key, std::move(entry)).first->second;
+}
+
 QFont::StyleHint HintFor(uint8_t pitchAndFamily) {
     switch (pitchAndFamily & 0xF0) {
     case 0x10:
@@ -38,28 +52,36 @@ QFont QFontFromRecord(const FontRecord& realised, QPaintDevice* device) {
     QFont font(QString::fromLatin1(realised.FaceName()));
     font.setStyleHint(HintFor(realised.pitchAndFamily), QFont::PreferOutline);
     if (realised.weight > 0)
-        font.setWeight(QFont::Weight(std::clamp(int(realised.weight), 1, 1000)));
+        font.setWeight(QFont::Weight(std::clamp(int(realised.weight), 1, FontRecord::kMaxWeight)));
     font.setItalic(realised.italic != 0);
     font.setUnderline(realised.underline != 0);
     font.setStrikeOut(realised.strikeOut != 0);
     font.setKerning(false);
     // Realised records are within these bounds already; a record from anywhere else is held to them
     // here, so that no value of a file reaches the font engine or an int conversion out of range.
-    int h = int(std::min<int64_t>(std::llabs(int64_t(realised.height)), FontRecord::kMaxDeviceSize));
+    // Qt's metrics of a font run past 16 bits beyond kMaxQtPixels (a negative height and ascent),
+    // so the font itself stays below that, however large the record asks for.
+    const int64_t asked = std::llabs(int64_t(realised.height));
+    int h = int(std::min<int64_t>(asked, kMaxQtPixels));
     if (h == 0)
-        h = device ? device->logicalDpiY() * 12 / 72 : 16;
+        h = device ? std::clamp(device->logicalDpiY() * 12 / 72, 1, kMaxQtPixels) : 16;
     font.setPixelSize(h);
     if (realised.height > 0) {
         // A positive height is the cell height (ascent + descent): scale the em size to match.
         const QFontMetrics fm(font, device);
         if (fm.height() > 0)
-            font.setPixelSize(int(
-                std::clamp<double>(std::round(double(h) * h / fm.height()), 1, FontRecord::kMaxDeviceSize)));
+            font.setPixelSize(
+                int(std::clamp<double>(std::round(double(h) * h / fm.height()), 1, kMaxQtPixels)));
     }
     if (realised.width > 0) {
+        // Widened glyphs are drawn from Qt's glyph cache as bitmaps while their height is small, and
+        // FreeType fails to render (and Qt then crashes on) glyphs of some faces widened much beyond
+        // ten times; wider still, the widened em would overflow the metrics as a large height does.
         const QFontMetrics fm(font, device);
+        const int widest = std::clamp(int(100LL * kMaxQtPixels / font.pixelSize()), 1, kMaxQtStretch);
         if (fm.averageCharWidth() > 0)
-            font.setStretch(int(std::clamp(100.0 * realised.width / fm.averageCharWidth(), 1.0, 4000.0)));
+            font.setStretch(
+                int(std::clamp(100.0 * realised.width / fm.averageCharWidth(), 1.0, double(widest))));
     }
     return font;
 }
@@ -106,13 +128,7 @@ const PainterFont::GlyphImage& PainterSurface::GlyphPicture(GlyphPictures& known
                      : PainterFont::Image(known.key.font, glyph, phase, known.key.colour);
     // The pictures kept here are mostly those of the font's own cache as well; where that cache
     // has let them go, they are let go here too before they come to much.
-    const qint64 bytes = made.image.sizeInBytes();
-    if (known.bytes + bytes > kKeptPictureBytes) {
-        known.images.clear();
-        known.bytes = 0;
-    }
-    known.bytes += bytes;
-    return known.images.emplace(key, std::move(made)).first->second;
+    return Kept(known.images, known.bytes, kKeptPictureBytes, key, std::move(made));
 }
 
 PainterSurface::GlyphPictures& PainterSurface::PicturesOf(const QRawFont& font, QRgb colour, qreal scale,
@@ -290,7 +306,18 @@ struct LineEnd {
     QPoint offset; // from the line's end point to the picture's top-left corner
 };
 
-LineEnd StrokedEnd(const QPen& pen, bool horizontal, bool start, int length) {
+// The largest picture of a line end, and the most bytes of them kept: a pen as wide as a file may
+// make it (a font's widest letter is the grid's scale) would want a picture of gigabytes. Ends of
+// wider pens are stroked by the painter, which fills them within the device.
+constexpr qint64 kMaxEndPixels = 1 << 18;
+constexpr qint64 kKeptEndBytes = 8 << 20;
+
+// The picture of an end of a pen of width w: length 2w along the line and a margin of w around it.
+bool EndFitsPicture(int w) {
+    return 8 * qint64(w) * w <= kMaxEndPixels;
+}
+
+const LineEnd& StrokedEnd(const QPen& pen, bool horizontal, bool start, int length) {
     struct Key {
         int width;
         QRgb colour;
@@ -304,13 +331,15 @@ LineEnd StrokedEnd(const QPen& pen, bool horizontal, bool start, int length) {
             return qHashMulti(0, k.width, k.colour, k.horizontal, k.start, k.length);
         }
     };
-    thread_local std::unordered_map<Key, LineEnd, KeyHash> ends;
+    struct Ends {
+        std::unordered_map<Key, LineEnd, KeyHash> pictures;
+        qint64 bytes = 0;
+    };
+    thread_local Ends ends;
     const Key key{pen.width(), pen.color().rgba(), horizontal, start, length};
-    const auto it = ends.find(key);
-    if (it != ends.end())
+    const auto it = ends.pictures.find(key);
+    if (it != ends.pictures.end())
         return it->second;
-    if (ends.size() > 256)
-        ends.clear();
     const int w = pen.width();
     // The piece from the end point inwards, in a picture with a margin of the pen's width.
     const QLine piece = horizontal ? (start ? QLine(0, 0, length, 0) : QLine(-length, 0, 0, 0))
@@ -323,7 +352,7 @@ LineEnd StrokedEnd(const QPen& pen, bool horizontal, bool start, int length) {
     painter.setPen(pen);
     painter.drawLine(piece);
     painter.end();
-    return ends.emplace(key, end).first->second;
+    return Kept(ends.pictures, ends.bytes, kKeptEndBytes, key, std::move(end));
 }
 
 } // namespace
@@ -359,7 +388,7 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
         const int64_t length = horizontal ? std::abs(int64_t(l.x1) - l.x0) : std::abs(int64_t(l.y1) - l.y0);
         const bool banded =
             inRange(l.x0) && inRange(l.x1) && inRange(l.y0) && inRange(l.y1) && w < kBandRange;
-        if (!bands || !banded || !(horizontal || vertical) || length <= 3 * end) {
+        if (!bands || !banded || !(horizontal || vertical) || length <= 3 * end || !EndFitsPicture(w)) {
             strokes.append(QLine(l.x0, l.y0, l.x1, l.y1));
             continue;
         }
@@ -373,9 +402,10 @@ void PainterSurface::DrawLines(const std::vector<PageLine>& lines) {
         else
             FillBy(batch, QRect(first.x() - w / 2, first.y() + end, w, last.y() - first.y() - 2 * end),
                    colour);
-        const LineEnd head = StrokedEnd(pen_, horizontal, true, end);
-        const LineEnd tail = StrokedEnd(pen_, horizontal, false, end);
+        // Each end placed before the next is made: making one may let the other go.
+        const LineEnd& head = StrokedEnd(pen_, horizontal, true, end);
         PlaceBy(batch, first + head.offset, head.image);
+        const LineEnd& tail = StrokedEnd(pen_, horizontal, false, end);
         PlaceBy(batch, last + tail.offset, tail.image);
     }
     if (!strokes.isEmpty())

@@ -60,9 +60,23 @@ void RemoveStaleTemporaries(const QFileInfo& target) {
 }
 
 // The file a save of path replaces: a link is followed, so that the link stays a link.
-QString FollowLinks(const QString& path) {
+// A link is followed as the kernel follows one (fs.protected_symlinks): in a sticky folder anyone
+// may write to (/tmp), only a link of this user or of the folder's owner; another user's link there
+// is refused (*refused names it), or the save would replace whatever it points to.
+QString FollowLinks(const QString& path, QString* refused) {
     QString current = QFileInfo(path).absoluteFilePath();
     for (int hop = 0; hop < 40 && QFileInfo(current).isSymLink(); ++hop) {
+        struct stat link {};
+        struct stat folder {};
+        if (::lstat(QFile::encodeName(current).constData(), &link) == 0 &&
+            ::stat(QFile::encodeName(QFileInfo(current).absolutePath()).constData(), &folder) == 0 &&
+            (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && link.st_uid != ::geteuid() &&
+            link.st_uid != folder.st_uid) {
+            *refused = QStringLiteral("%1 is another user's link in a folder anyone can write to; "
+                                      "it is not followed")
+                           .arg(current);
+            return current;
+        }
         const QString next = QFileInfo(current).symLinkTarget();
         if (next.isEmpty())
             break;
@@ -78,8 +92,11 @@ bool WriteAll(int fd, const QByteArray& data) {
         const ssize_t n = ::write(fd, at, size_t(left));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC; // nothing taken: the disk has no room
             return false;
+        }
         at += n;
         left -= n;
     }
@@ -180,22 +197,35 @@ QString LineFile::OneLine(const QString& text) {
     return out;
 }
 
-bool LineFile::WriteLines(const QString& path, const QStringList& lines) {
+bool LineFile::WriteLines(const QString& path, const QStringList& lines, QString* error) {
     QByteArray data;
     for (const QString& line : lines) {
         data += OneLine(line).toUtf8();
         data += "\r\n";
     }
-    return WriteBytes(path, data);
+    return WriteBytes(path, data, error);
 }
 
-bool LineFile::WriteBytes(const QString& path, const QByteArray& data) {
-    const QString target = FollowLinks(path);
+bool LineFile::WriteBytes(const QString& path, const QByteArray& data, QString* error) {
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const auto failWithErrno = [&fail] { return fail(QString::fromLocal8Bit(std::strerror(errno))); };
+    QString refused;
+    const QString target = FollowLinks(path, &refused);
+    if (!refused.isEmpty())
+        return fail(refused);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing {};
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
-    if (exists ? !S_ISREG(existing.st_mode) : errno != ENOENT)
-        return false;
+    if (!exists && errno != ENOENT)
+        return failWithErrno();
+    if (exists && S_ISDIR(existing.st_mode))
+        return fail(QStringLiteral("Is a folder"));
+    if (exists && !S_ISREG(existing.st_mode))
+        return fail(QStringLiteral("Not a regular file"));
     RemoveStaleTemporaries(QFileInfo(target));
     QString temp;
     int fd = -1;
@@ -207,10 +237,10 @@ bool LineFile::WriteBytes(const QString& path, const QByteArray& data) {
         fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            return failWithErrno();
     }
     if (fd < 0)
-        return false;
+        return fail(QStringLiteral("No temporary file could be made"));
     // Held until the file is in place, so that no other save takes it for a leftover.
     ::flock(fd, LOCK_EX | LOCK_NB);
     if (exists)
@@ -218,8 +248,16 @@ bool LineFile::WriteBytes(const QString& path, const QByteArray& data) {
     // Every step is checked: a full disk may show in the write, the sync or only the close.
     bool ok = WriteAll(fd, data);
     ok = ok && (::fsync(fd) == 0 || errno == EINVAL || errno == ENOSYS || errno == ENOTSUP);
-    ok = (::close(fd) == 0 || errno == EINTR) && ok;
-    ok = ok && ::rename(QFile::encodeName(temp).constData(), targetName.constData()) == 0;
+    if (!ok)
+        failWithErrno();
+    if (::close(fd) != 0 && errno != EINTR && ok) {
+        ok = false;
+        failWithErrno();
+    }
+    if (ok && ::rename(QFile::encodeName(temp).constData(), targetName.constData()) != 0) {
+        ok = false;
+        failWithErrno();
+    }
     if (!ok)
         ::unlink(QFile::encodeName(temp).constData());
     return ok;

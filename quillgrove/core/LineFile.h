@@ -36,13 +36,14 @@ public:
     static QString OneLine(const QString& text);
     // Writes the lines, each ended by CR LF, in UTF-8, through a temporary file beside path
     // ("NAME.save-XXXXXX") that is renamed over it once every write, the flush to the disk and the
-    // close have succeeded, so that a failed write leaves the old file whole. False on any failure,
-    // and when path is a folder or another non-regular file (a link is followed). A temporary file
+    // close have succeeded, so that a failed write leaves the old file whole. False on any failure
+    // (with the reason in *error), and when path is a folder or another non-regular file (a link
+    // is followed, but not another user's in a sticky shared folder). A temporary file
     // that a killed save left is removed by the next save of the same path once it is StaleSeconds
     // old and no save holds its lock.
-    static bool WriteLines(const QString& path, const QStringList& lines);
+    static bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr);
     // The same for bytes written as they are (a file copied whole).
-    static bool WriteBytes(const QString& path, const QByteArray& data);
+    static bool WriteBytes(const QString& path, const QByteArray& data, QString* error = nullptr);
     static constexpr int StaleSeconds = 300;
 
 private:

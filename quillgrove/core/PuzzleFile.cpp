@@ -53,17 +53,20 @@ bool PuzzleFile::SavePuzzle() {
     return true;
 }
 
-bool PuzzleFile::WriteTo(const QString& path) const {
+bool PuzzleFile::WriteTo(const QString& path, QString* error) const {
     const int n = s_.WordCount;
-    if (n < 0 || n > GeneratorState::ListCapacity)
+    if (n < 0 || n > GeneratorState::ListCapacity) {
+        if (error)
+            *error = QStringLiteral("The word list is damaged");
         return false;
+    }
     QStringList lines;
     lines << QString::fromLatin1(Header) << s_.PuzzleTitle << s_.TitleFontName << LineFile::NumberText(n);
     for (int i = 1; i <= n; ++i)
         lines << s_.Words[i];
     for (int i = 1; i <= n; ++i)
         lines << s_.Descriptions[i];
-    return LineFile::WriteLines(path, lines);
+    return LineFile::WriteLines(path, lines, error);
 }
 
 bool PuzzleFile::OpenPuzzle() {

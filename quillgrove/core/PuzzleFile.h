@@ -36,7 +36,7 @@ public:
     // so.
     bool SavePuzzle();
     // Writes the data file to path without asking; false when it cannot be written.
-    bool WriteTo(const QString& path) const;
+    bool WriteTo(const QString& path, QString* error = nullptr) const;
 
     // Asks for a file name and reads it. OpenSucceeded = 1 when a data file was read whole; only
     // then is the grid reset and the file's list taken, and the caller builds it.

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 PrintControl::PrintControl(GeneratorHost& host, const TextMeasurer* measurer, PrinterOutput* output)
@@ -85,6 +86,34 @@ void PrintControl::DrawOneLine(const QString& text, double width) {
     document_.Add(op);
 }
 
+namespace {
+
+bool Blank(QChar c) {
+    return c == QLatin1Char(' ');
+}
+
+} // namespace
+
+int PrintControl::LongestFittingHead(const QString& text, int from, int to, double room) const {
+    // Doubling, then halving: a few measures of heads no longer than twice what fits, so a word of
+    // any length costs about as much as the lines it fills.
+    int fits = 0;
+    int step = 1;
+    while (from + fits < to) {
+        const int n = std::min(fits + step, to - from);
+        if (MeasureText(text.mid(from, n)).width() > room)
+            break;
+        fits = n;
+        step *= 2;
+    }
+    for (step /= 2; step > 0; step /= 2) {
+        const int n = fits + step;
+        if (from + n <= to && MeasureText(text.mid(from, n)).width() <= room)
+            fits = n;
+    }
+    return fits;
+}
+
 void PrintControl::DrawText(const QString& text) {
     if (!inDocument_)
         StartDoc();
@@ -97,36 +126,62 @@ void PrintControl::DrawText(const QString& text) {
         DrawOneLine(text, width);
         return;
     }
-    // Too long for the page: carry the rest on below, starting where this text started.
+    // Too long for the page: carry the rest on below, starting where this text started. Each line
+    // takes whole words while they fit (every word and every run of blanks measured about once, the
+    // line once more as a whole), so that a text of any length is wrapped in time in step with it.
     const double step = std::floor(MeasureText(QStringLiteral("M")).height() * 6 / 5);
-    QString rest = text;
+    const int size = int(text.size());
+    int at = 0;
     bool first = true;
-    while (!rest.isEmpty()) {
+    while (at < size) {
         if (!first) {
             x_ = startX;
             y_ += step;
         }
         first = false;
-        if (MeasureText(rest).width() <= room) {
-            DrawOneLine(rest, MeasureText(rest).width());
-            break;
+        // The first word (with any blanks before it): as much of it as fits, at least one
+        // character; a word longer than the room is measured only as far as the lines it fills.
+        const auto pieceEnd = [&](int from) {
+            while (from < size && Blank(text[from]))
+                ++from;
+            while (from < size && !Blank(text[from]))
+                ++from;
+            return from;
+        };
+        const int firstEnd = pieceEnd(at);
+        int end = at + std::max(1, LongestFittingHead(text, at, firstEnd, room));
+        double lineWidth = 0;
+        if (end == firstEnd) {
+            // Then whole words while their sum fits.
+            double sum = MeasureText(text.mid(at, end - at)).width();
+            int words = 1;
+            while (end < size) {
+                const int next = pieceEnd(end);
+                const double piece = MeasureText(text.mid(end, next - end)).width();
+                if (sum + piece > room)
+                    break;
+                sum += piece;
+                end = next;
+                ++words;
+            }
+            // Measured whole, a line may come out a little wider than its pieces (kerning): it
+            // gives up its last words until it fits.
+            lineWidth = MeasureText(text.mid(at, end - at)).width();
+            while (words > 1 && lineWidth > room) {
+                while (end > at && !Blank(text[end - 1]))
+                    --end;
+                while (end > at && Blank(text[end - 1]))
+                    --end;
+                --words;
+                lineWidth = MeasureText(text.mid(at, end - at)).width();
+            }
+        } else {
+            lineWidth = MeasureText(text.mid(at, end - at)).width();
         }
-        // The longest head that fits, cut after a blank where there is one.
-        int fit = 1;
-        for (int n = 1; n <= rest.size(); ++n) {
-            if (MeasureText(rest.left(n)).width() > room)
-                break;
-            fit = n;
-        }
-        int cut = fit;
-        const int blank = rest.left(fit + 1).lastIndexOf(QLatin1Char(' '));
-        if (blank > 0)
-            cut = blank;
-        const QString head = rest.left(cut);
-        DrawOneLine(head, MeasureText(head).width());
-        rest = rest.mid(cut);
-        while (rest.startsWith(QLatin1Char(' ')))
-            rest.remove(0, 1);
+        DrawOneLine(text.mid(at, end - at), lineWidth);
+        at = end;
+        while (at < size && Blank(text[at]))
+            ++at;
     }
 }
 

@@ -77,6 +77,8 @@ public:
 
 private:
     void DrawOneLine(const QString& text, double width);
+    // How many characters of text from `from` (at most to - from) are no wider than room.
+    int LongestFittingHead(const QString& text, int from, int to, double room) const;
     bool SendToPrinter();
 
     GeneratorHost& host_;

@@ -203,8 +203,10 @@ void PrintLayout::MeasureClueLeft() {
     const int count = ValidCount(s_.WordCount);
     for (int k = 1; k <= count; ++k)
         widest = std::max(widest, c_.MeasureText(s_.Descriptions[k]).width());
+    // A clue wider than many pages puts the list at the left, not wherever its far-off start
+    // would land in 16 bits.
     if (widest > 0)
-        s_.ClueLeft = static_cast<int16_t>(IntOf((PageWidth - widest) / 2));
+        s_.ClueLeft = static_cast<int16_t>(std::max(IntOf((PageWidth - widest) / 2), int(INT16_MIN)));
     if (s_.ClueLeft < ClueLeftFloor)
         s_.ClueLeft = ClueLeftLow;
 }

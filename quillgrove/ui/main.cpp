@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <csignal>
 
 #include <cstdio>
 #include <cstring>
@@ -58,6 +59,9 @@ bool AnsweredFromTheCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (AnsweredFromTheCommandLine(argc, argv))
         return 0;
+    // A file size limit (ulimit -f) makes a write fail with EFBIG, which is reported, instead of
+    // ending the program with SIGXFSZ part way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillgrove"));
     QApplication::setApplicationVersion(QStringLiteral(SUITE_VERSION));

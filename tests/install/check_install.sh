@@ -13,6 +13,9 @@
 #       gio names the types of a crossword, a word search, a generator file and a real X Window
 #       Dump (made with xwd under Xvfb) rightly, with PREFIX/share first and last among the data
 #       folders.
+#   check_install.sh thumbnails BUILD_DIR PREFIX FIXTURES_DIR
+#       tumblerd on a private session bus caches a thumbnail of each of our types through the
+#       installed thumbnailer, and never hands it a real X Window Dump named .xwd.
 # PREFIX/bin is never put on PATH: the associations must work without it.
 set -uo pipefail
 
@@ -38,6 +41,25 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
 case ":$PATH:" in
 *":$prefix/bin:"*) PATH=$(echo ":$PATH:" | sed "s|:$prefix/bin:|:|g; s|^:||; s|:$||") ;;
 esac
+
+# A real X Window Dump in FILE, from a virtual display of our own on a free display number.
+screen_dump() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 160x120x24 >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  display=$(head -1 "$work/display")
+  if [ -z "$display" ]; then
+    cat "$work/xvfb.log"
+    fail "Xvfb did not start"
+    finish
+  fi
+  xwd -root -silent -display ":$display" -out "$1" || fail "xwd -root on :$display"
+}
 
 # The content type gio gives FILE with the data folders DIRS.
 content_type() {
@@ -160,22 +182,7 @@ types)
   cp "$fixtures/quillgrove/pets.qg3" "$files/pets.qg3"
   cp "$fixtures/quillgrove/pets.qg3" "$files/pets" # no extension: the first line decides
 
-  # A real screen dump, from a virtual display of our own on a free display number.
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 160x120x24 >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  display=$(head -1 "$work/display")
-  if [ -z "$display" ]; then
-    cat "$work/xvfb.log"
-    fail "Xvfb did not start"
-    finish
-  fi
-  xwd -root -silent -display ":$display" -out "$files/screen.xwd" || fail "xwd -root on :$display"
+  screen_dump "$files/screen.xwd"
 
   for order in first last; do
     if [ "$order" = first ]; then dirs="$prefix/share:/usr/local/share:/usr/share"; else dirs="/usr/local/share:/usr/share:$prefix/share"; fi
@@ -191,6 +198,91 @@ types)
     done
   done
   if [ "$failures" -ne 0 ] && [ -s "$work/gio.log" ]; then cat "$work/gio.log"; fi
+  finish
+  ;;
+
+thumbnails)
+  # The installed thumbnailer as a real file manager's thumbnail service runs it: tumblerd (the
+  # one Thunar uses) started by a private session bus of our own, with PREFIX/share first among
+  # the data folders, asked for thumbnails of a crossword, a word search and a generator file, each
+  # under the type gio gives it, must put each in its cache; a real X Window Dump named .xwd must
+  # not reach our thumbnailer at all.
+  need dbus-run-session dbus-daemon
+  need gdbus libglib2.0-bin
+  need gio libglib2.0-bin
+  need /usr/lib/x86_64-linux-gnu/tumbler-1/tumblerd tumbler
+  need Xvfb xvfb
+  need xwd x11-apps
+  # Nothing of the user's own desktop: empty home folders, a cache of our own.
+  export HOME="$work/home" XDG_CACHE_HOME="$work/cache" XDG_DATA_DIRS="$prefix/share:/usr/local/share:/usr/share"
+  mkdir -p "$HOME" "$XDG_CACHE_HOME"
+
+  # The installed tool, wrapped so that every run of it is noted.
+  tool="$prefix/bin/puzzletool"
+  [ -x "$tool" ] || { fail "$tool is not installed"; finish; }
+  runs="$work/runs.log"
+  : >"$runs"
+  mv "$tool" "$tool.real"
+  restore() {
+    mv -f "$tool.real" "$tool"
+    cleanup
+  }
+  trap restore EXIT
+  cat >"$tool" <<EOF
+#!/bin/sh
+echo "\$*" >>"$runs"
+exec "$tool.real" "\$@"
+EOF
+  chmod +x "$tool"
+
+  files="$work/files"
+  mkdir -p "$files"
+  cp "$fixtures/crossword/small.xwd" "$files/crossword.xwd"
+  cp "$fixtures/wordsearch/pond.pzl" "$files/pond.pzl"
+  cp "$fixtures/quillgrove/pets.qg3" "$files/pets.qg3"
+  screen_dump "$files/screen.xwd"
+
+  # The cached thumbnail of a file: the MD5 of its URI, in the normal size's folder.
+  uri_of() { printf 'file://%s' "$1"; }
+  cached() { printf '%s/thumbnails/normal/%s.png' "$XDG_CACHE_HOME" "$(uri_of "$1" | md5sum | cut -d' ' -f1)"; }
+
+  # Everything below runs inside one private session bus, which starts tumblerd when it is called.
+  export -f uri_of cached
+  export files work
+  dbus-run-session -- bash -c '
+    failures=0
+    fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+    uris=() types=()
+    for name in crossword.xwd pond.pzl pets.qg3 screen.xwd; do
+      uris+=("\"$(uri_of "$files/$name")\"")
+      types+=("\"$(gio info -a standard::content-type "$files/$name" | sed -n "s/^ *standard::content-type: //p")\"")
+    done
+    join() { local IFS=,; echo "[$*]"; }
+    gdbus call --session --dest org.freedesktop.thumbnails.Thumbnailer1 \
+      --object-path /org/freedesktop/thumbnails/Thumbnailer1 \
+      --method org.freedesktop.thumbnails.Thumbnailer1.Queue "$(join "${uris[@]}")" "$(join "${types[@]}")" normal default 0 \
+      >"$work/queue.log" 2>&1 || { cat "$work/queue.log"; fail "tumblerd did not take the request"; }
+    deadline=$((SECONDS + 20)) # for all three: tumblerd works through the queue in the background
+    for name in crossword.xwd pond.pzl pets.qg3; do
+      thumb=$(cached "$files/$name")
+      while [ ! -s "$thumb" ] && [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.1
+      done
+      [ -s "$thumb" ] || fail "no cached thumbnail of $name"
+      [ -s "$thumb" ] && [ "$(head -c 4 "$thumb" | tail -c 3)" != PNG ] && fail "the thumbnail of $name is no PNG"
+    done
+    exit "$failures"
+  ' || failures=$((failures + $?))
+
+  grep -q "screen.xwd" "$runs" && fail "the X Window Dump screen.xwd was handed to our thumbnailer"
+  for name in crossword.xwd pond.pzl pets.qg3; do
+    grep -q "$name" "$runs" || fail "our thumbnailer was not run for $name"
+  done
+  if [ "$failures" -ne 0 ]; then
+    echo "types: $(cd "$files" && for f in *; do gio info -a standard::content-type "$f" | sed -n 's/^ *standard::content-type: //p'; done | tr '\n' ' ')"
+    echo "runs:"
+    cat "$runs"
+  fi
   finish
   ;;
 

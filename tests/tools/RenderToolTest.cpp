@@ -6,6 +6,8 @@
 #include "page/PainterSurface.h"
 #include "wordsearch/CPuzzleDoc.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -152,5 +154,50 @@ TEST_F(RenderTest, RasterPicturesAreCappedVectorsAreNot) {
         SCOPED_TRACE(out);
         const ToolRun run = Run({"render", "huge.xwd", "-o", out});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+}
+
+// A file manager hands the thumbnailer an empty file it made and reads the picture back through
+// its own handle: the picture goes into that very file, not a new one renamed over it.
+TEST_F(RenderTest, AThumbnailFillsTheFileItIsHandedInPlace) {
+    for (const char* input : {"ws.pzl", "xw.xwd", TEST_FIXTURES_DIR "/quillgrove/pets.qg3"}) {
+        SCOPED_TRACE(input);
+        WriteFile("thumb.png", {});
+        QFile handed(Path("thumb.png"));
+        ASSERT_TRUE(handed.open(QIODevice::ReadOnly));
+        const ToolRun run = Run({"render", "--size", "128", "--format", "png", input, "-o", "thumb.png"});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QImage image;
+        EXPECT_TRUE(image.loadFromData(handed.readAll(), "PNG"));
+        EXPECT_EQ(std::max(image.width(), image.height()), 128);
+    }
+}
+
+// A thumbnail that would run past its budget of time or memory is refused, and the file it was
+// handed (or an existing picture) stays as it was, with no temporary file beside it. Smaller
+// budgets than the real ones make the refusals certain.
+TEST_F(RenderTest, AThumbnailOverItsBudgetIsRefusedAndLeavesTheOutputAsItWas) {
+    struct Case {
+        const char* variable;
+        const char* value;
+        const char* refusal;
+    } cases[] = {
+        {"PUZZLETOOL_THUMBNAIL_MS", "1", "the thumbnail takes longer than 1 ms; it is not made"},
+    };
+    for (const Case& c : cases) {
+        for (const QByteArray& before : {QByteArray(), QByteArray("an older picture")}) {
+            SCOPED_TRACE(testing::Message() << c.variable << " over " << before.size() << " bytes");
+            WriteFile("thumb.png", before);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QLatin1String(c.variable), QLatin1String(c.value));
+            const ToolRun run =
+                Run({"render", "--size", "8000", "--format", "png", "xw.xwd", "-o", "thumb.png"}, env);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(OneLine(run));
+            EXPECT_TRUE(run.Err().contains(QLatin1String(c.refusal))) << run.err.toStdString();
+            EXPECT_EQ(ReadFile("thumb.png"), before);
+            EXPECT_EQ(QDir(dir_.path()).entryList({"thumb.png*"}, QDir::Files | QDir::Hidden),
+                      QStringList{"thumb.png"});
+        }
     }
 }

@@ -25,7 +25,7 @@ TEST(ProtocolClientTest, AClientWrittenFromTheDocumentPassesEveryCheck) {
     client.setProcessEnvironment(env);
     client.setProcessChannelMode(QProcess::MergedChannels);
     client.start(python, {tests.filePath("puzzle/embed/protocol_client.py"), PUZZLE_PATH,
-                          tests.filePath("fixtures/fuzz/page_drawer/huge-glyphs.xwd"),
+                          tests.filePath("fixtures/fuzz/page_drawer/grid-font-widened-to-the-limit.xwd"),
                           QString::number(container.window)});
     ASSERT_TRUE(client.waitForStarted());
     // The X connection of the container stays served while the client works.

@@ -83,6 +83,7 @@ namespace Commands {
 int Crossword(const QStringList& argv) {
     ArgParser args;
     args.AddOption(QStringLiteral("output"), true, false, QLatin1Char('o'));
+    args.AddOption(QStringLiteral("force"), false);
     args.AddOption(QStringLiteral("size"), true);
     args.AddOption(QStringLiteral("title"), true);
     args.AddOption(QStringLiteral("box"), true, true);

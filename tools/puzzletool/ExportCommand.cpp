@@ -107,6 +107,7 @@ namespace Commands {
 int Export(const QStringList& argv) {
     ArgParser args;
     args.AddOption(QStringLiteral("output"), true, false, QLatin1Char('o'));
+    args.AddOption(QStringLiteral("force"), false);
     args.AddOption(QStringLiteral("help"), false, false, QLatin1Char('h'));
     args.AddOption(QStringLiteral("no-answers"), false);
     args.Parse(argv);

@@ -104,6 +104,7 @@ namespace Commands {
 int Generate(const QStringList& argv) {
     ArgParser args;
     args.AddOption(QStringLiteral("output"), true, false, QLatin1Char('o'));
+    args.AddOption(QStringLiteral("force"), false);
     args.AddOption(QStringLiteral("title"), true);
     args.AddOption(QStringLiteral("drop-unplaced"), false);
     args.AddOption(QStringLiteral("arrange"), false);
@@ -190,8 +191,9 @@ int Generate(const QStringList& argv) {
     for (const QString& m : host.TakeMessages())
         Console::Error(QStringLiteral("generate: %1").arg(m));
 
-    if (!PuzzleFile(state).WriteTo(out))
-        throw BadInput(QStringLiteral("%1: cannot be written").arg(out));
+    QString error;
+    if (!PuzzleFile(state).WriteTo(out, &error))
+        throw BadInput(QStringLiteral("%1: cannot be written: %2").arg(out, error));
     Console::Out(text);
     if (!unplaced.isEmpty() && !drop) {
         Console::Error(QStringLiteral("generate: %1 of %2 words did not fit and stay in %3: %4")

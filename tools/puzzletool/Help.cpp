@@ -51,6 +51,7 @@ that start with a dash.
 
 Options:
   -o, --output OUT.pzl   the file to write (required)
+  --force                replace the output file although it is read-only
   --size WxH             grid width and height, 1 to 30 each (default 10x10)
   --down L               vertical words: none, some or many (default some)
   --diag L               diagonal words: none, some or many (default some)
@@ -87,6 +88,7 @@ A box is COL,ROW,LENGTH,DIRECTION[,CLUE[,ANSWER]]:
 
 Options:
   -o, --output OUT.xwd   the file to write (required)
+  --force                replace the output file although it is read-only
   --size WxH             grid columns and rows, 1 to 30 each (default 10x10)
   --title TEXT           the page title, at most 32 characters
   --box BOX              an answer box; repeat for each box, up to 100
@@ -125,6 +127,7 @@ that builds that grid again.
 
 Options:
   -o, --output OUT.qg3   the file to write (required)
+  --force                replace the output file although it is read-only
   --title TEXT           the puzzle title
   --drop-unplaced        leave out the words that did not fit
   --arrange              find the word order that fits the most words
@@ -200,10 +203,12 @@ OUT's extension (or --format) chooses the format:
   .wmf   a Windows metafile, .emf an enhanced metafile, recorded as the editor records them
          (.pzl and .xwd only)
 Fonts are realised at the resolution, as a printer of that resolution gets them. Pictures are made
-of at most 64,000,000 dots (8000 by 8000) and 32000 dots a side.
+of at most 64,000,000 dots (8000 by 8000) and 32000 dots a side. A thumbnail (--size) ends within
+2 seconds and 256 MB or is refused, the output left as it was; an empty OUT is filled in place.
 
 Options:
   -o, --output OUT   the file to write (required)
+  --force            replace the output file although it is read-only
   --format FMT       pdf, png, svg, bmp, wmf or emf, whatever OUT's extension is
   --dpi N            dots per inch, 24 to 1200 (default: the screen's, 96 on the offscreen
                      platform; 1200 for a PDF)
@@ -259,6 +264,7 @@ by side that no box covers, a box beyond the edge of the grid.
 Options:
   -o, --output OUT   the file to write (required)
   --no-answers       a web page without the answers: it can be filled in but not checked
+  --force            replace the output file although it is read-only
   -h, --help         show this text
 
 Examples:
@@ -288,6 +294,7 @@ a damaged .puz checksum, a title cut to 35 characters) is noted on standard erro
 
 Options:
   -o, --output OUT   the crossword to write (required)
+  --force            replace the output file although it is read-only
   -h, --help         show this text
 
 Examples:

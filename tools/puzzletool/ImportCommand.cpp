@@ -18,6 +18,7 @@ namespace Commands {
 int Import(const QStringList& argv) {
     ArgParser args;
     args.AddOption(QStringLiteral("output"), true, false, QLatin1Char('o'));
+    args.AddOption(QStringLiteral("force"), false);
     args.AddOption(QStringLiteral("help"), false, false, QLatin1Char('h'));
     args.Parse(argv);
     if (args.IsSet(QStringLiteral("help"))) {

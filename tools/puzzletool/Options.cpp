@@ -4,10 +4,12 @@
 #include "ToolError.h"
 
 #include "page/DocumentText.h"
+#include "framework/SaveFile.h"
 #include "page/PageSettings.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 namespace Options {
 
@@ -79,6 +81,13 @@ QString RequireOutput(const ArgParser& args, const QString& command) {
     const QString out = args.Value(QStringLiteral("output"));
     if (out.isEmpty())
         throw UsageError(QStringLiteral("%1 needs an output file: -o FILE").arg(command));
+    // A read-only file is replaced only when the command says so, as the editor asks first.
+    if (SaveFile::IsReadOnly(out)) {
+        if (!args.IsSet(QStringLiteral("force")))
+            throw BadInput(QStringLiteral("%1: the file is read-only (give --force to replace it)").arg(out));
+        static std::optional<SaveFile::ReadOnlyConsent> forced;
+        forced.emplace(out);
+    }
     return out;
 }
 

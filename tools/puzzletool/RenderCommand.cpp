@@ -12,6 +12,7 @@
 #include "GeneratorPages.h"
 #include "Help.h"
 #include "Options.h"
+#include "ThumbnailBudget.h"
 #include "ToolError.h"
 #include "ToolHost.h"
 
@@ -24,6 +25,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <optional>
 
 namespace {
 
@@ -104,6 +107,64 @@ void Fail(const QString& out, const PageExport::Error& error) {
     throw BadInput(QStringLiteral("%1: %2").arg(out, error.text));
 }
 
+// Opens the files and writes out, once the command line has been checked.
+int RenderFiles(const QStringList& files, const QString& out, Format format,
+                const PageExport::Options& options, int page, int16_t layout, const ArgParser& args) {
+    const bool pdf = format == Format::Pdf;
+    std::vector<Source> sources;
+    for (const QString& path : files) {
+        sources.push_back(
+            Open(path, args.IsSet(QStringLiteral("no-answers")), args.IsSet(QStringLiteral("no-clues"))));
+        if (sources.back().generator)
+            sources.back().generator->PageLayout = layout;
+    }
+
+    PageExport::Error error;
+    if (pdf) {
+        std::vector<PageExport::SheetSet> sets;
+        for (Source& s : sources)
+            sets.push_back(s.page ? PageExport::DocumentSheets(*s.page, options.key)
+                                  : GeneratorPages::SheetSet(*s.generator));
+        QString title = options.title;
+        if (title.isEmpty()) {
+            const Source& first = sources.front();
+            title = first.page ? PageExport::DocumentTitle(*first.page) : first.generator->PuzzleTitle;
+            if (title.isEmpty())
+                title = QFileInfo(first.path).completeBaseName();
+        }
+        const std::vector<PageExport::Sheet> sheets =
+            PageExport::Arrange(sets, options.key, options.keyOrder);
+        error = PageExport::WriteFile(out, [&](QIODevice& device) {
+            return PageExport::WriteSheets(sheets, options.paper, options.dpi, title, device);
+        });
+    } else if (Source& s = sources.front(); s.page) {
+        if (page != 1)
+            throw BadInput(QStringLiteral("%1: a word search or crossword has one page").arg(s.path));
+        error = PageExport::ExportToFile(*s.page, format, options, out);
+    } else {
+        if (PageExport::IsMetafile(format))
+            throw BadInput(
+                QStringLiteral("%1: a generator puzzle is rendered as PNG, BMP, SVG or PDF").arg(s.path));
+        const PrintDocument pages =
+            GeneratorPages::Layout(*s.generator, options.key == PageExport::Key::Only);
+        if (page > pages.PageCount())
+            throw BadInput(QStringLiteral("%1: --page %2: the puzzle has %3 page(s)")
+                               .arg(s.path)
+                               .arg(page)
+                               .arg(pages.PageCount()));
+        PageExport::Picture picture =
+            GeneratorPages::Picture(pages, page, options.dpi > 0 ? options.dpi : 96);
+        if (options.fitSize > 0)
+            picture = PageExport::Fitted(picture, options.fitSize);
+        error = PageExport::WriteFile(out, [&](QIODevice& device) {
+            return PageExport::WritePicture(format, picture, device, s.generator->PuzzleTitle);
+        });
+    }
+    if (error)
+        Fail(out, error);
+    return ExitOk;
+}
+
 } // namespace
 
 namespace Commands {
@@ -111,6 +172,7 @@ namespace Commands {
 int Render(const QStringList& argv) {
     ArgParser args;
     args.AddOption(QStringLiteral("output"), true, false, QLatin1Char('o'));
+    args.AddOption(QStringLiteral("force"), false);
     args.AddOption(QStringLiteral("format"), true);
     args.AddOption(QStringLiteral("dpi"), true);
     args.AddOption(QStringLiteral("no-answers"), false);
@@ -187,7 +249,6 @@ int Render(const QStringList& argv) {
         throw UsageError(QStringLiteral("--paper is for a PDF"));
     if (QFileInfo(out).isDir())
         throw BadInput(QStringLiteral("%1: is a folder").arg(out));
-
     const bool anyGenerator = std::any_of(files.begin(), files.end(), [](const QString& path) {
         return DocumentFiles::KindOf(path) == DocumentFiles::Kind::Generator;
     });
@@ -195,58 +256,17 @@ int Render(const QStringList& argv) {
         throw UsageError(QStringLiteral("--layout chooses the pages of a generator puzzle (.qg3)"));
     const int16_t layout = anyGenerator ? GeneratorLayout(args) : 1;
 
-    std::vector<Source> sources;
-    for (const QString& path : files) {
-        sources.push_back(
-            Open(path, args.IsSet(QStringLiteral("no-answers")), args.IsSet(QStringLiteral("no-clues"))));
-        if (sources.back().generator)
-            sources.back().generator->PageLayout = layout;
+    // A picture fitted to a size is what file managers ask for as a thumbnail.
+    std::optional<ThumbnailBudget> budget;
+    if (options.fitSize > 0)
+        budget.emplace(out);
+    try {
+        return RenderFiles(files, out, format, options, page, layout, args);
+    } catch (const std::bad_alloc&) {
+        if (!budget)
+            throw;
+        throw BadInput(QStringLiteral("%1: %2").arg(out, ThumbnailBudget::OutOfMemoryText()));
     }
-
-    PageExport::Error error;
-    if (pdf) {
-        std::vector<PageExport::SheetSet> sets;
-        for (Source& s : sources)
-            sets.push_back(s.page ? PageExport::DocumentSheets(*s.page, options.key)
-                                  : GeneratorPages::SheetSet(*s.generator));
-        QString title = options.title;
-        if (title.isEmpty()) {
-            const Source& first = sources.front();
-            title = first.page ? PageExport::DocumentTitle(*first.page) : first.generator->PuzzleTitle;
-            if (title.isEmpty())
-                title = QFileInfo(first.path).completeBaseName();
-        }
-        const std::vector<PageExport::Sheet> sheets =
-            PageExport::Arrange(sets, options.key, options.keyOrder);
-        error = PageExport::WriteFile(out, [&](QIODevice& device) {
-            return PageExport::WriteSheets(sheets, options.paper, options.dpi, title, device);
-        });
-    } else if (Source& s = sources.front(); s.page) {
-        if (page != 1)
-            throw BadInput(QStringLiteral("%1: a word search or crossword has one page").arg(s.path));
-        error = PageExport::ExportToFile(*s.page, format, options, out);
-    } else {
-        if (PageExport::IsMetafile(format))
-            throw BadInput(
-                QStringLiteral("%1: a generator puzzle is rendered as PNG, BMP, SVG or PDF").arg(s.path));
-        const PrintDocument pages =
-            GeneratorPages::Layout(*s.generator, options.key == PageExport::Key::Only);
-        if (page > pages.PageCount())
-            throw BadInput(QStringLiteral("%1: --page %2: the puzzle has %3 page(s)")
-                               .arg(s.path)
-                               .arg(page)
-                               .arg(pages.PageCount()));
-        PageExport::Picture picture =
-            GeneratorPages::Picture(pages, page, options.dpi > 0 ? options.dpi : 96);
-        if (options.fitSize > 0)
-            picture = PageExport::Fitted(picture, options.fitSize);
-        error = PageExport::WriteFile(out, [&](QIODevice& device) {
-            return PageExport::WritePicture(format, picture, device, s.generator->PuzzleTitle);
-        });
-    }
-    if (error)
-        Fail(out, error);
-    return ExitOk;
 }
 
 } // namespace Commands

@@ -65,6 +65,7 @@ namespace Commands {
 int WordSearch(const QStringList& argv) {
     ArgParser args;
     args.AddOption(QStringLiteral("output"), true, false, QLatin1Char('o'));
+    args.AddOption(QStringLiteral("force"), false);
     args.AddOption(QStringLiteral("size"), true);
     args.AddOption(QStringLiteral("down"), true);
     args.AddOption(QStringLiteral("diag"), true);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <csignal>
 
 namespace {
 // Qt's own diagnostics (font fallbacks, platform notes) would mix with the tool's one-line
@@ -33,6 +34,9 @@ void FindFontsWithoutTheSystemConfiguration() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit (ulimit -f) makes a write fail with EFBIG, which is reported, instead of
+    // ending the program with SIGXFSZ part way through a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietHandler);

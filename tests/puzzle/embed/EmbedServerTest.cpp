@@ -297,7 +297,7 @@ TEST(EmbedServerTest, APngComesAtTheResolutionOrSizeAskedForAndAPictureThatCanno
     // A page far beyond the raster cap at any resolution: its PNG is an error with the reason, its
     // vector pictures are made, and the load itself keeps the native data with the reason.
     const EmbedMessage huge =
-        server.Load("BramblyCrossword", FixtureFile("fuzz/page_drawer/huge-glyphs.xwd"), "png");
+        server.Load("BramblyCrossword", FixtureFile("fuzz/page_drawer/grid-font-widened-to-the-limit.xwd"), "png");
     ASSERT_TRUE(EmbedClient::Ok(huge)) << EmbedClient::Message(huge).toStdString();
     bool hasPicture = true;
     huge.Part("picture", &hasPicture);

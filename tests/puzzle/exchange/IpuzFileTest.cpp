@@ -139,8 +139,12 @@ TEST(IpuzFileTest, WhatADocumentCannotHoldIsRefusedSayingWhich) {
          "The crossword is 31 by 3 squares; a crossword document holds at most 30 by 30."},
         // Beyond any int: found by the fuzz target, which saw it converted before its range was checked.
         {"a width of 1e22", Base({{"\"width\": 3", "\"width\": 1e22"}}), ExchangeError::Code::Unreadable,
-         "its dimensions are missing"},
+         "its dimensions (1e+22 by 3) are no whole numbers of squares from 1 up"},
         {"a height of 2.5", Base({{"\"height\": 3", "\"height\": 2.5"}}), ExchangeError::Code::Unreadable,
+         "its dimensions (3 by 2.5) are no whole numbers of squares from 1 up"},
+        {"a width of -4", Base({{"\"width\": 3", "\"width\": -4"}}), ExchangeError::Code::Unreadable,
+         "its dimensions (-4 by 3) are no whole numbers of squares from 1 up"},
+        {"no height", Base({{"\"height\": 3", "\"depth\": 3"}}), ExchangeError::Code::Unreadable,
          "its dimensions are missing"},
         {"rows missing", Base({{", [3, 0, 0]]", "]"}}), ExchangeError::Code::Unreadable,
          "its puzzle grid has 2 rows, and its dimensions say 3"},
@@ -167,6 +171,10 @@ TEST(IpuzFileTest, WhatADocumentCannotHoldIsRefusedSayingWhich) {
          ExchangeError::Code::Refused, "The file has clues in the direction Diagonal"},
         {"a character beyond 8 bits", Base({{"Feline", "Feline \\u2605"}}), ExchangeError::Code::Refused,
          "The clue of 1 across holds a character (\u2605, U+2605) that a crossword document cannot hold."},
+        // Beyond 16 bits: named whole, not by the first half of its pair.
+        {"an emoji", Base({{"Feline", "Feline \\ud83d\\ude00"}}), ExchangeError::Code::Refused,
+         "The clue of 1 across holds a character (\U0001F600, U+1F600) that a crossword document cannot "
+         "hold."},
         {"a lonely white square",
          Base({{"\"width\": 3", "\"width\": 5"},
                {"[[1, 0, 2]", "[[1, 0, 2, \"#\", 0]"},

@@ -3,6 +3,8 @@
 // permissions kept, and the temporary files of killed saves cleaned up.
 #include "framework/SaveFile.h"
 #include "files/FileSizeLimit.h"
+#include "puzzle/ScriptedPrompter.h"
+#include "wordsearch/CPuzzleDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -162,4 +164,45 @@ TEST(SaveFilePattern, MatchesExactlyTheTargetsOwnTemporaryNames) {
     EXPECT_FALSE(SaveFile::IsTemporaryOf("a b.pzl.save-x1Y2z3", "b.pzl"));
     EXPECT_FALSE(SaveFile::IsTemporaryOf("a b.pzl.save-x1Y2\u00e9", "a b.pzl"));
     EXPECT_FALSE(SaveFile::IsTemporaryOf(".save-x1Y2z3", ""));
+}
+
+// An empty file handed over to be filled is written where it is (the same file, as a reader holding
+// it open sees it), and a fill that fails leaves it empty as it was handed over.
+TEST_F(SaveFileTest, AnEmptyFileIsFilledInPlaceAndLeftEmptyOnFailure) {
+    Make("handed.png", {});
+    QFile reader(Path("handed.png"));
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    QString error;
+    ASSERT_TRUE(SaveFile::WriteWhole(Path("handed.png"), "picture", &error)) << error.toStdString();
+    EXPECT_EQ(reader.readAll(), "picture");
+    Make("cut.png", {});
+    {
+        FileSizeLimit limit(10);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_FALSE(SaveFile::WriteWhole(Path("cut.png"), QByteArray(100, 'x'), &error));
+    }
+    EXPECT_EQ(Read("cut.png"), "");
+    EXPECT_EQ(Names(), QStringList({"cut.png", "handed.png"}));
+}
+
+// A read-only file is replaced only with consent: the editor asks as a file dialog does, and Yes
+// replaces it where No leaves it.
+TEST_F(SaveFileTest, AReadOnlyFileIsReplacedOnlyWhenThePersonAgrees) {
+    Make("locked.pzl", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("locked.pzl")).constData(), 0444), 0);
+    QString error;
+    EXPECT_FALSE(SaveFile::WriteWhole(Path("locked.pzl"), "new", &error));
+    EXPECT_EQ(error, "The file is read-only");
+    for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
+        SCOPED_TRACE(answer == MsgResult::Yes ? "yes" : "no");
+        ScriptedPrompter prompter;
+        prompter.Answer(answer);
+        CPuzzleDoc doc;
+        doc.ResetDocument();
+        EXPECT_EQ(doc.OnSaveDocument(Path("locked.pzl")), answer == MsgResult::Yes);
+        EXPECT_EQ(prompter.Messages(),
+                  QStringList{Path("locked.pzl") + "\nDo you want to replace it?"}.replaceInStrings(
+                      "\n", " is read-only.\n"));
+        EXPECT_EQ(Read("locked.pzl") == "old", answer == MsgResult::No);
+    }
 }

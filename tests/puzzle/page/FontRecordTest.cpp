@@ -141,8 +141,12 @@ TEST(FontRecord, QtFontsStayWithinTheFontEngine) {
         int pixelSize, stretch, qtWeight;
     };
     const Case cases[] = {
-        {INT32_MIN, 0, 0, FontRecord::kMaxDeviceSize, QFont().stretch(), QFont::Normal},
-        {-13, INT32_MAX, INT32_MAX, 13, 4000, 1000}, // a stretch of some 2.7e10 per cent
+        {INT32_MIN, 0, 0, kMaxQtPixels, QFont().stretch(), QFont::Normal},
+        {-13, INT32_MAX, INT32_MAX, 13, kMaxQtStretch, 1000}, // a stretch of some 2.7e10 per cent
+        {-13, INT32_MAX, 83886080, 13, kMaxQtStretch, 1000},
+        // A widened em no wider than the largest font.
+        {-8000, INT32_MAX, 4096, 8000, 100 * kMaxQtPixels / 8000, 1000},
+        {INT32_MIN, INT32_MAX, 0, kMaxQtPixels, 100, QFont::Normal},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " " << c.width);
@@ -154,7 +158,38 @@ TEST(FontRecord, QtFontsStayWithinTheFontEngine) {
     // A positive (cell) height is scaled to the em size, within the same bounds.
     const int size = QFontFromRecord(FontWith(INT32_MAX, 0, 0)).pixelSize();
     EXPECT_GE(size, 1);
-    EXPECT_LE(size, FontRecord::kMaxDeviceSize);
+    EXPECT_LE(size, kMaxQtPixels);
+}
+
+// Fonts of a file at their widest and heaviest, in faces whose widened glyphs FreeType cannot
+// render from Qt's glyph cache (Qt then crashed copying the glyph it did not get), are drawn on an
+// image at the sizes Qt draws from that cache, and their metrics stay positive.
+TEST(FontRecord, WidenedAndHeavyFontsOfAnyFaceAreDrawn) {
+    QByteArray text;
+    for (int c = 0x20; c < 0x100; ++c)
+        if (c < 0x7F || c >= 0xA0)
+            text += char(c);
+    for (const char* face : {"C059", "D050000L", "Z003", "Standard Symbols PS", "Liberation Sans"}) {
+        for (const int32_t pixels : {-8, -40, -63, -FontRecord::kMaxDeviceSize}) {
+            for (const int32_t weight : {1, 83886080}) {
+                SCOPED_TRACE(testing::Message() << face << " " << pixels << " " << weight);
+                FontRecord f = FontWith(pixels, INT32_MAX, weight);
+                f.SetFaceName(face);
+                f.italic = 1;
+                QImage image(400, 100, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                PainterSurface surface(painter, &image, 96);
+                surface.SelectFont(f);
+                surface.SetTransparentBackground();
+                surface.TextOut(0, 0, text);
+                const TextMetrics m = surface.GetTextMetrics();
+                EXPECT_GT(m.height, 0);
+                EXPECT_GT(m.aveCharWidth, 0);
+                EXPECT_GT(m.maxCharWidth, 0);
+            }
+        }
+    }
 }
 
 namespace {

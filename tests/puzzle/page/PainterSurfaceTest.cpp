@@ -301,29 +301,33 @@ TEST(FastPaintingClip, ScrolledViewShowsWhatAFullRepaintShows) {
 
 // A placement read from a file can put an answer line at the very edge of the coordinates: a wide
 // line across the whole range is stroked as the plain painter strokes it (the fuzz target's page
-// drawer found the band of such a line worked out past the range of int).
-TEST(FastPaintingLines, LinesAcrossTheWholeRangeAreStrokedAsThePlainPainterStrokesThem) {
-    const PageLine lines[] = {{INT32_MIN, 20, INT32_MAX, 20},
-                              {20, INT32_MAX, 20, INT32_MIN},
-                              {INT32_MAX - 100, 40, INT32_MAX, 40},
-                              {-1000000, 30, 1000000, 30}};
-    for (const PageLine& line : lines) {
-        SCOPED_TRACE(testing::Message() << line.x0 << "," << line.y0 << " to " << line.x1 << "," << line.y1);
-        QImage fastImage = WhiteImage(QSize(64, 64), 96);
-        QImage plainImage = WhiteImage(QSize(64, 64), 96);
-        {
-            QPainter painter(&fastImage);
-            PainterSurface fast(painter, &fastImage, 96);
-            fast.SelectPen(0x000000FF, 6);
-            fast.DrawLines({line});
+// drawer found the band of such a line worked out past the range of int). And a file's fonts can
+// make the grid's pen thousands of pixels wide: its ends are then stroked by the painter, where a
+// picture of each end took gigabytes.
+TEST(FastPaintingLines, LinesAcrossTheWholeRangeAndOfAnyWidthAreStrokedAsThePlainPainterStrokesThem) {
+    const PageLine lines[] = {
+        {INT32_MIN, 20, INT32_MAX, 20}, {20, INT32_MAX, 20, INT32_MIN}, {INT32_MAX - 100, 40, INT32_MAX, 40},
+        {-1000000, 30, 1000000, 30},    {-30000, 30, 30000, 30},        {30, -30000, 30, 40000}};
+    for (const int width : {6, 180, 4000, 30000}) {
+        for (const PageLine& line : lines) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ": " << line.x0 << "," << line.y0
+                                            << " to " << line.x1 << "," << line.y1);
+            QImage fastImage = WhiteImage(QSize(64, 64), 96);
+            QImage plainImage = WhiteImage(QSize(64, 64), 96);
+            {
+                QPainter painter(&fastImage);
+                PainterSurface fast(painter, &fastImage, 96);
+                fast.SelectPen(0x000000FF, width);
+                fast.DrawLines({line});
+            }
+            {
+                QPainter painter(&plainImage);
+                PlainPainterSurface plain(painter, 96);
+                plain.SelectPen(0x000000FF, width);
+                plain.MoveTo(line.x0, line.y0);
+                plain.LineTo(line.x1, line.y1);
+            }
+            EXPECT_EQ(fastImage, plainImage);
         }
-        {
-            QPainter painter(&plainImage);
-            PlainPainterSurface plain(painter, 96);
-            plain.SelectPen(0x000000FF, 6);
-            plain.MoveTo(line.x0, line.y0);
-            plain.LineTo(line.x1, line.y1);
-        }
-        EXPECT_EQ(fastImage, plainImage);
     }
 }

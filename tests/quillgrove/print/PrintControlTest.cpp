@@ -91,6 +91,41 @@ TEST_F(PrintControlTest, TextWiderThanThePageStartsAtTheLeftLimitAndIsCarriedOn)
                                               }));
 }
 
+// A clue of tens of thousands of letters (a file may hold one) is wrapped measuring each letter a
+// few times, not once for every line: the thumbnailer wraps every clue of every file it is shown.
+TEST_F(PrintControlTest, WrappingMeasuresEachLetterAFewTimesHoweverLongTheText) {
+    struct CountingMeasurer : FixedMeasurer {
+        mutable qint64 letters = 0;
+        QSizeF Measure(const PrintFont& font, const QString& text) const override {
+            letters += text.size();
+            return FixedMeasurer::Measure(font, text);
+        }
+    };
+    CountingMeasurer counting;
+    const TextMeasurer* previous = TextMeasurer::Install(&counting);
+    QString words;
+    while (words.size() < 30200)
+        words += QStringLiteral("clue words of a long text ");
+    for (const QString& text : {words, QString(30200, QLatin1Char('W'))}) {
+        SCOPED_TRACE(text.left(10).toStdString());
+        control.StartDoc();
+        control.SetFont(QStringLiteral("Arial"), 10);
+        control.SetPosition(0, 0);
+        counting.letters = 0;
+        control.DrawText(text);
+        EXPECT_LE(counting.letters, 12 * text.size());
+        // Every letter is on the page once, in lines no wider than the room.
+        QString joined;
+        for (const PrintOp& op : control.Document().PageAt(1)) {
+            EXPECT_LE(op.x + op.width, PrintControl::RightLimit);
+            joined += op.text;
+        }
+        QString letters = text;
+        EXPECT_EQ(joined.remove(QLatin1Char(' ')), letters.remove(QLatin1Char(' ')));
+    }
+    TextMeasurer::Install(previous);
+}
+
 TEST_F(PrintControlTest, EmptyTextKeepsNothing) {
     control.StartDoc();
     control.DrawText(QString());

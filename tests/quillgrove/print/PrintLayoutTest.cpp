@@ -268,11 +268,12 @@ TEST_F(ClueList, ClueLeftFromTheWidestDescription) {
         int before;
         int clueLeft;
     } cases[] = {
-        {10900, 0, 300},                  // exactly at the floor
-        {10901, 0, 200},                  // (11500 - 10901) / 2 = 299.5, rounded down, below 300
-        {20000, 0, 200},                  // wider than the page
-        {1000, 0, 5250}, {0, 4321, 4321}, // no description: the value stays
-        {0, 120, 200},                    // ... but still meets the floor
+        {10900, 0, 300},                    // exactly at the floor
+        {10901, 0, 200},                    // (11500 - 10901) / 2 = 299.5, rounded down, below 300
+        {20000, 0, 200},                    // wider than the page
+        {2600000, 0, 200},                  // a clue of 30,200 letters: far beyond 16 bits
+        {1000, 0, 5250},   {0, 4321, 4321}, // no description: the value stays
+        {0, 120, 200},                      // ... but still meets the floor
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.widest);
