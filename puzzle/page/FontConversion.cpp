@@ -1,6 +1,6 @@
 #include "page/FontConversion.h"
 
-#include "page/PainterSurface.h"
+#include "page/PainterFont.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "page/MetafileSurface.h"
 
 #include "page/FontRecord.h"
-#include "page/PainterSurface.h"
+#include "page/PainterFont.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

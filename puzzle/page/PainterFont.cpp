@@ -1,18 +1,35 @@
 #include "page/PainterFont.h"
 
-#include "page/PainterSurface.h"
-
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
 namespace {
+
+QFont::StyleHint HintFor(uint8_t pitchAndFamily) {
+    switch (pitchAndFamily & 0xF0) {
+    case 0x10:
+        return QFont::Serif; // roman
+    case 0x20:
+        return QFont::SansSerif; // swiss
+    case 0x30:
+        return QFont::TypeWriter; // modern
+    case 0x40:
+        return QFont::Cursive; // script
+    case 0x50:
+        return QFont::Decorative;
+    default:
+        return QFont::AnyStyle;
+    }
+}
 
 // Enough for every text of many pages; a full cache starts again empty.
 constexpr qsizetype kMaxTexts = 8192;
@@ -71,6 +88,44 @@ int MaxCachedGlyphSize() {
 }
 
 } // namespace
+
+QFont QFontFromRecord(const FontRecord& realised, QPaintDevice* device) {
+    QFont font(QString::fromLatin1(realised.FaceName()));
+    font.setStyleHint(HintFor(realised.pitchAndFamily), QFont::PreferOutline);
+    if (realised.weight > 0)
+        font.setWeight(QFont::Weight(std::clamp(int(realised.weight), 1, FontRecord::kMaxWeight)));
+    font.setItalic(realised.italic != 0);
+    font.setUnderline(realised.underline != 0);
+    font.setStrikeOut(realised.strikeOut != 0);
+    font.setKerning(false);
+    // Realised records are within these bounds already; a record from anywhere else is held to them
+    // here, so that no value of a file reaches the font engine or an int conversion out of range.
+    // Qt's metrics of a font run past 16 bits beyond kMaxQtPixels (a negative height and ascent),
+    // so the font itself stays below that, however large the record asks for.
+    const int64_t asked = std::llabs(int64_t(realised.height));
+    int h = int(std::min<int64_t>(asked, kMaxQtPixels));
+    if (h == 0)
+        h = device ? std::clamp(device->logicalDpiY() * 12 / 72, 1, kMaxQtPixels) : 16;
+    font.setPixelSize(h);
+    if (realised.height > 0) {
+        // A positive height is the cell height (ascent + descent): scale the em size to match.
+        const QFontMetrics fm(font, device);
+        if (fm.height() > 0)
+            font.setPixelSize(
+                int(std::clamp<double>(std::round(double(h) * h / fm.height()), 1, kMaxQtPixels)));
+    }
+    if (realised.width > 0) {
+        // Widened glyphs are drawn from Qt's glyph cache as bitmaps while their height is small, and
+        // FreeType fails to render (and Qt then crashes on) glyphs of some faces widened much beyond
+        // ten times; wider still, the widened em would overflow the metrics as a large height does.
+        const QFontMetrics fm(font, device);
+        const int widest = std::clamp(int(100LL * kMaxQtPixels / font.pixelSize()), 1, kMaxQtStretch);
+        if (fm.averageCharWidth() > 0)
+            font.setStretch(
+                int(std::clamp(100.0 * realised.width / fm.averageCharWidth(), 1.0, double(widest))));
+    }
+    return font;
+}
 
 std::shared_ptr<PainterFont> PainterFont::For(const FontRecord& realised, QPaintDevice* reference) {
     QByteArray key = realised.ToBytes();

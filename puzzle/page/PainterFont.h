@@ -20,6 +20,13 @@
 
 class QPaintDevice;
 
+// The Qt font for a realised record (height in device pixels of the device it will be used on),
+// within what Qt and the fonts realise: a pixel size of at most kMaxQtPixels, a stretch of at most
+// kMaxQtStretch per cent (and no wider em than kMaxQtPixels), a weight of 1 to 1000.
+constexpr int kMaxQtPixels = 16383;
+constexpr int kMaxQtStretch = 1000;
+QFont QFontFromRecord(const FontRecord& realised, QPaintDevice* device = nullptr);
+
 class PainterFont {
 public:
     // The font of a realised record (height in device pixels) measured on reference.

@@ -1,7 +1,7 @@
 // The layers of the editor: the application framework knows no application (its files include
 // only one another), the page layer knows only the framework, the documents know nothing of the
-// embedding, exchange and application layers above them, and no two framework classes need each
-// other. A class is its header and its source together.
+// embedding, exchange and application layers above them, and no two classes of either program need
+// each other. A class is its header and its source together.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -14,12 +14,11 @@
 
 namespace {
 // Class name (file name without extension) -> the project files it includes ("page/CPageDocument.h"),
-// for the files of one folder of puzzle/.
-std::map<QString, std::set<QString>> FolderIncludes(const QString& folder) {
+// for the files of one folder.
+std::map<QString, std::set<QString>> FolderIncludes(const QDir& dir) {
     std::map<QString, std::set<QString>> includes;
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
                                             QRegularExpression::MultilineOption);
-    const QDir dir(QStringLiteral(TEST_SOURCE_ROOT "/puzzle/") + folder);
     for (const QString& name : dir.entryList({"*.h", "*.cpp"}, QDir::Files)) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -34,9 +33,6 @@ std::map<QString, std::set<QString>> FolderIncludes(const QString& folder) {
     return includes;
 }
 
-QString ClassOf(const QString& include) {
-    return include.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-}
 } // namespace
 
 TEST(LayeringTest, LowerLayersIncludeNothingAboveThem) {
@@ -54,7 +50,8 @@ TEST(LayeringTest, LowerLayersIncludeNothingAboveThem) {
     };
     for (const Layer& layer : layers) {
         SCOPED_TRACE(layer.folder);
-        const auto includes = FolderIncludes(QString::fromLatin1(layer.folder));
+        const auto includes =
+            FolderIncludes(QDir(QStringLiteral(TEST_SOURCE_ROOT "/puzzle/") + QLatin1String(layer.folder)));
         ASSERT_GT(includes.size(), 5u) << "no files found";
         for (const auto& [name, files] : includes) {
             for (const QString& file : files) {
@@ -66,19 +63,43 @@ TEST(LayeringTest, LowerLayersIncludeNothingAboveThem) {
     }
 }
 
-TEST(LayeringTest, NoTwoFrameworkClassesNeedEachOther) {
-    const auto includes = FolderIncludes(QStringLiteral("framework"));
-    // Depth-first search over the class graph; a class met again on the current path closes a circle.
-    std::map<QString, int> state; // 1 on the path, 2 done
-    QStringList path;
-    std::function<void(const QString&)> visit = [&](const QString& name) {
-        state[name] = 1;
-        path << name;
-        const auto it = includes.find(name);
-        if (it != includes.end()) {
-            for (const QString& file : it->second) {
-                const QString next = ClassOf(file);
-                if (next == name || !includes.count(next))
+// The word search document is its own model, as its file's fields are its members: it owns its
+// drawer, which reads them. (The crossword's drawer reads the grid, a class of its own.)
+static bool OwnDrawer(const QString& from, const QString& to) {
+    return from == QLatin1String("wordsearch/CPuzzleDrawer") && to == QLatin1String("wordsearch/CPuzzleDoc");
+}
+
+TEST(LayeringTest, NoTwoClassesNeedEachOther) {
+    struct Program {
+        const char* root; // where the folders are, as their includes name them
+        QStringList folders;
+    };
+    const Program programs[] = {
+        {"puzzle", {"framework", "page", "wordsearch", "crossword", "exchange", "embed", "web", "app", "res"}},
+        {"quillgrove", {"core", "ui", "print"}},
+    };
+    for (const Program& program : programs) {
+        SCOPED_TRACE(program.root);
+        // "page/PainterFont" -> the classes it includes, named the same way.
+        std::map<QString, std::set<QString>> includes;
+        for (const QString& folder : program.folders) {
+            const QDir dir(QStringLiteral(TEST_SOURCE_ROOT "/") + QLatin1String(program.root) + QLatin1Char('/') + folder);
+            for (const auto& [name, files] : FolderIncludes(dir)) {
+                std::set<QString>& mine = includes[folder + QLatin1Char('/') + name];
+                for (const QString& file : files)
+                    mine.insert(file.section(QLatin1Char('.'), 0, 0));
+            }
+        }
+        ASSERT_GT(includes.size(), 20u) << "no files found";
+        // Depth-first search over the class graph; a class met again on the current path closes a
+        // circle.
+        std::map<QString, int> state; // 1 on the path, 2 done
+        QStringList path;
+        std::function<void(const QString&)> visit = [&](const QString& name) {
+            state[name] = 1;
+            path << name;
+            for (const QString& next : includes[name]) {
+                if (next == name || !includes.count(next) || OwnDrawer(name, next))
                     continue;
                 if (state[next] == 1)
                     ADD_FAILURE() << "circle: "
@@ -86,12 +107,12 @@ TEST(LayeringTest, NoTwoFrameworkClassesNeedEachOther) {
                 else if (state[next] == 0)
                     visit(next);
             }
+            path.removeLast();
+            state[name] = 2;
+        };
+        for (const auto& entry : includes) {
+            if (state[entry.first] == 0)
+                visit(entry.first);
         }
-        path.removeLast();
-        state[name] = 2;
-    };
-    for (const auto& entry : includes) {
-        if (state[entry.first] == 0)
-            visit(entry.first);
     }
 }
