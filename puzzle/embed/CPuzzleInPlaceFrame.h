@@ -50,7 +50,6 @@ public:
 
     // Gives the keyboard to the view, as of the X server time `time` (0: now).
     void TakeFocus(quint32 time = 0);
-    XEmbedClient* XEmbed() const { return xembed_; }
 
     // Shows a context menu of the view (resource menuId, popup popupIndex) and routes the choice here.
     void ShowContextMenu(int menuId, int popupIndex, QPoint globalPos);

@@ -50,14 +50,18 @@ void XEmbedClient::Send(quint32 to, Message message, quint32 time, quint32 detai
     xcb_send_event(c, 0, to, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
 }
 
-void XEmbedClient::TakeFocus(quint32 time) {
+void XEmbedClient::SetInputFocus(quint32 time) {
     auto* c = static_cast<xcb_connection_t*>(connection_);
-    if (!c)
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, window_, time);
+    xcb_flush(c);
+}
+
+void XEmbedClient::TakeFocus(quint32 time) {
+    if (!connection_)
         return;
     if (embedder_ != 0)
         Send(embedder_, RequestFocus, time);
-    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, window_, time);
-    xcb_flush(c);
+    SetInputFocus(time);
 }
 
 bool XEmbedClient::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -75,21 +79,10 @@ bool XEmbedClient::nativeEventFilter(const QByteArray& eventType, void* message,
         // The embedder is named in the message; a container that says nothing is its parent.
         embedder_ = client->data.data32[3] != 0 ? client->data.data32[3] : container_;
         break;
-    case WindowActivate:
-        containerActive_ = true;
-        break;
-    case WindowDeactivate:
-        containerActive_ = false;
-        break;
     case FocusIn:
-        if (auto* c = static_cast<xcb_connection_t*>(connection_)) {
-            xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, window_, time);
-            xcb_flush(c);
-        }
+        if (connection_)
+            SetInputFocus(time);
         Q_EMIT FocusGiven();
-        break;
-    case FocusOut:
-        Q_EMIT FocusTaken();
         break;
     default:
         break;

@@ -1,8 +1,8 @@
 #pragma once
 // The object's side of the XEmbed protocol on its in-place window, so that a container built on a
 // toolkit's embedding (a GTK socket, a Qt window container) can hand the keyboard over: the window
-// carries _XEMBED_INFO (version 0, mapped), the container's XEMBED_EMBEDDED_NOTIFY, WINDOW_ACTIVATE
-// and DEACTIVATE, FOCUS_IN and FOCUS_OUT messages are followed, and a click in the object asks the
+// carries _XEMBED_INFO (version 0, mapped), the container's XEMBED_EMBEDDED_NOTIFY and FOCUS_IN
+// messages are followed (the others ask nothing of the object), and a click in the object asks the
 // container for the focus (XEMBED_REQUEST_FOCUS). Containers that do not speak XEmbed (a plain X
 // window, a Tk canvas, an xterm) get the same keyboard behaviour: the window takes the X input focus
 // itself, with the time of the event that caused it, so that it never loses to a window manager's
@@ -33,25 +33,20 @@ public:
     // Gives the object's window the X input focus at time (an X server time; 0: now), asking the
     // container for it first when the container speaks XEmbed.
     void TakeFocus(quint32 time);
-    // Whether the container announced itself with XEMBED_EMBEDDED_NOTIFY.
-    bool Embedded() const { return embedder_ != 0; }
-    // Whether the container's top-level window is active, as the container last said.
-    bool ContainerActive() const { return containerActive_; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 Q_SIGNALS:
-    // The container handed the keyboard to the object (XEMBED_FOCUS_IN) or took it back.
+    // The container handed the keyboard to the object (XEMBED_FOCUS_IN).
     void FocusGiven();
-    void FocusTaken();
 
 private:
     void Send(quint32 to, Message message, quint32 time, quint32 detail = 0);
+    void SetInputFocus(quint32 time);
 
     void* connection_ = nullptr; // xcb_connection_t
     quint32 window_ = 0;
     quint32 container_ = 0;
     quint32 embedder_ = 0;
     quint32 xembedAtom_ = 0;
-    bool containerActive_ = true;
 };
