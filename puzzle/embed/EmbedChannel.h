@@ -43,7 +43,6 @@ private:
     bool WriteSome();
     // Serves the complete requests already read, as long as the queue allows.
     void ServeReceived();
-    bool IsHeld() const { return held_; }
     void UpdateNotifiers();
     // Serving goes on once the queue has drained to half its limit.
     void ResumeIfDrained();
