@@ -9,6 +9,7 @@
 // drawn at all, so that drawing a page never reads a file or the network; a PNG picture larger
 // than the largest the editor makes is not decoded.
 #include "ContainerDocument.h"
+#include "page/PageExport.h"
 
 #include <QImage>
 #include <map>
@@ -17,8 +18,8 @@ class PictureCache {
 public:
     static constexpr qint64 kDefaultBudget = 64 << 20;
     static constexpr int kMaxSide = 2048;
-    // As the editor's largest picture: 64,000,000 pixels.
-    static constexpr qint64 kMaxPngPixels = qint64(8000) * 8000;
+    // As the editor's largest picture.
+    static constexpr qint64 kMaxPngPixels = PageExport::kMaxRasterDots;
 
     explicit PictureCache(qint64 budget = kDefaultBudget) : budget_(budget) {}
 
