@@ -151,7 +151,7 @@ bool EmbedClient::Post(const QString& name, QJsonObject fields) {
     return !frame.isEmpty() && process_->write(frame) == frame.size();
 }
 
-void EmbedClient::Send(const QString& name, QJsonObject fields, Parts parts, ReplyHandler onReply,
+bool EmbedClient::Send(const QString& name, QJsonObject fields, Parts parts, ReplyHandler onReply,
                        int timeoutMs) {
     auto fail = [this, name, onReply](const QString& why) {
         // Later, as a reply would come: the caller is not called back from inside its own call.
@@ -160,7 +160,7 @@ void EmbedClient::Send(const QString& name, QJsonObject fields, Parts parts, Rep
     };
     if (!IsRunning()) {
         fail(error_.isEmpty() ? QStringLiteral("the puzzle editor is not running") : error_);
-        return;
+        return false;
     }
     const qint64 id = nextId_++;
     fields.insert(QStringLiteral("request"), name);
@@ -170,21 +170,25 @@ void EmbedClient::Send(const QString& name, QJsonObject fields, Parts parts, Rep
     const QByteArray frame = request.Encode();
     if (frame.isEmpty()) {
         fail(QStringLiteral("the request is too large"));
-        return;
+        return false;
     }
     pending_.push_back(Pending{id, name, std::move(onReply), QDeadlineTimer(timeoutMs)});
     process_->write(frame);
     if (!watchdog_->isActive())
         watchdog_->start();
+    return true;
 }
 
 EmbedMessage EmbedClient::Request(const QString& name, QJsonObject fields, Parts parts, int timeoutMs) {
     if (!IsRunning())
         return Failure(name, error_.isEmpty() ? QStringLiteral("the puzzle editor is not running") : error_);
     auto result = std::make_shared<std::optional<EmbedMessage>>();
-    Send(
-        name, std::move(fields), std::move(parts), [result](const EmbedMessage& reply) { *result = reply; },
-        timeoutMs);
+    // A request that cannot be sent has its failure delivered by the event loop, which this wait
+    // does not run: it is answered here instead.
+    if (!Send(
+            name, std::move(fields), std::move(parts), [result](const EmbedMessage& reply) { *result = reply; },
+            timeoutMs))
+        return Failure(name, QStringLiteral("the request could not be sent"));
     QDeadlineTimer deadline(timeoutMs);
     while (!result->has_value()) {
         Pump();

@@ -37,8 +37,9 @@ public:
     static constexpr int kTimeoutMs = 20000;
     // Sends the request and returns at once; onReply (if any) runs with the reply when it comes, or
     // with a failure ("ok" false, "error" "connection") when the server does not answer within
-    // timeoutMs or goes away. Handlers may send further requests.
-    void Send(const QString& name, QJsonObject fields = {}, Parts parts = {}, ReplyHandler onReply = {},
+    // timeoutMs or goes away. Handlers may send further requests. False when the request could not
+    // be sent at all (the failure then comes to onReply all the same, as a reply would).
+    bool Send(const QString& name, QJsonObject fields = {}, Parts parts = {}, ReplyHandler onReply = {},
               int timeoutMs = kTimeoutMs);
     // Sends the request and waits for its reply (the replies of earlier requests are handled
     // first): for what must be finished before the caller goes on, such as saving a file.

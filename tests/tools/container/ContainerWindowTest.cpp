@@ -191,3 +191,13 @@ TEST_F(ContainerWindowTest, TheWindowGoesOnWhileARequestIsAnsweredAndShowsTheLas
     EXPECT_EQ(window->Canvas()->grab().toImage().pixelColor(90, 90), QColor(Qt::green)) << "the new picture";
     EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
 }
+
+// A request too large to send is answered as a failure at once, not waited for.
+TEST(EmbedClientTest, ARequestTooLargeToSendFailsAtOnce) {
+    EmbedClient client;
+    ASSERT_TRUE(client.Start(QStringLiteral(PUZZLE_PATH))) << client.ErrorText().toStdString();
+    const QString huge(int(EmbedMessage::kMaxHeader) + 1, QLatin1Char('x'));
+    const EmbedMessage reply = client.Request(QStringLiteral("hello"), {{QStringLiteral("padding"), huge}}, {}, 60000);
+    EXPECT_FALSE(EmbedClient::Ok(reply));
+    EXPECT_TRUE(client.IsRunning());
+}
