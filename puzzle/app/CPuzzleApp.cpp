@@ -14,7 +14,6 @@
 #include "embed/PageClipboard.h"
 #include "embed/PageTransfer.h"
 #include "exchange/ExchangeOutput.h"
-#include "web/WebOutput.h"
 #include "framework/CommandIds.h"
 #include "framework/DialogRunner.h"
 #include "framework/Prompter.h"
@@ -22,6 +21,7 @@
 #include "page/CPageOutput.h"
 #include "res/Pictures.h"
 #include "res/ResourceIds.h"
+#include "web/WebOutput.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <csignal>
-
 #include <cstdio>
 #include <cstring>
 

@@ -1,9 +1,9 @@
 #pragma once
 // The crossword document: its grid of answer boxes, its page settings and its page drawer, the
 // crossword commands, and the ".xwd" record inside the compound file's "Contents" stream.
+#include "crossword/CXWordDrawer.h"
 #include "crossword/CXWordGrid.h"
 #include "page/CPageDocument.h"
-#include "crossword/CXWordDrawer.h"
 
 class CXWordDoc : public CPageDocument {
     Q_OBJECT

@@ -27,8 +27,8 @@ QString ErrnoText(int error) {
 
 // The file a save of path replaces: a link is followed, so that the link stays a link; but, as the
 // kernel follows links (fs.protected_symlinks), in a sticky folder anyone may write to (/tmp) only
-// a link of this user or of the folder's owner. Another user's link there is refused (*refused
-// names it): the save would otherwise replace whatever file of this user it points to.
+// a link of this user or of the folder's owner. Another user's link there is refused (*refused,
+// when given, names it): the save would otherwise replace whatever file of this user it points to.
 QString FollowLinks(const QString& path, QString* refused) {
     QString current = QFileInfo(path).absoluteFilePath();
     for (int hop = 0; hop < 40; ++hop) {
@@ -41,9 +41,10 @@ QString FollowLinks(const QString& path, QString* refused) {
             ::stat(QFile::encodeName(info.absolutePath()).constData(), &folder) == 0 &&
             (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && link.st_uid != ::geteuid() &&
             link.st_uid != folder.st_uid) {
-            *refused = QStringLiteral("%1 is another user's link in a folder anyone can write to; "
-                                      "it is not followed")
-                           .arg(current);
+            if (refused)
+                *refused = QStringLiteral("%1 is another user's link in a folder anyone can write to; "
+                                          "it is not followed")
+                               .arg(current);
             return current;
         }
         const QString next = info.symLinkTarget();
@@ -87,15 +88,12 @@ SaveFile::SaveFile(const QString& path, QObject* parent)
     : QIODevice(parent), path_(FollowLinks(path, &refused_)) {}
 
 bool SaveFile::IsReadOnly(const QString& path) {
-    QString refused;
     struct stat st {};
-    return ::stat(QFile::encodeName(FollowLinks(path, &refused)).constData(), &st) == 0 &&
+    return ::stat(QFile::encodeName(FollowLinks(path, nullptr)).constData(), &st) == 0 &&
            S_ISREG(st.st_mode) && ReadOnlyMode(st);
 }
 
-SaveFile::ReadOnlyConsent::ReadOnlyConsent(const QString& path) {
-    QString refused;
-    path_ = FollowLinks(path, &refused);
+SaveFile::ReadOnlyConsent::ReadOnlyConsent(const QString& path) : path_(FollowLinks(path, nullptr)) {
     const std::lock_guard<std::mutex> lock(consentMutex);
     Consented().append(path_);
 }

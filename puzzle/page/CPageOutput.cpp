@@ -20,12 +20,14 @@ ExportCommand CPageOutput::CommandOf(Export kind) {
     };
     switch (kind) {
     case Export::Metafile:
-        return command(Cmd::ExportMetafile, "Export Windows Metafile", "Windows Metafiles (*.wmf)", "wmf", "Windows metafile");
+        return command(Cmd::ExportMetafile, "Export Windows Metafile", "Windows Metafiles (*.wmf)", "wmf",
+                       "Windows metafile");
     case Export::EnhMetafile:
         return command(Cmd::ExportEnhMetafile, "Export Windows Enhanced Metafile",
                        "Windows Enhanced Metafiles (*.emf)", "emf", "Windows enhanced metafile");
     case Export::Bitmap:
-        return command(Cmd::ExportBitmap, "Export Windows Bitmap", "Windows Bitmaps (*.bmp)", "bmp", "Windows bitmap");
+        return command(Cmd::ExportBitmap, "Export Windows Bitmap", "Windows Bitmaps (*.bmp)", "bmp",
+                       "Windows bitmap");
     case Export::Pdf:
         return command(Cmd::ExportPdf, "Export PDF", "PDF Documents (*.pdf)", "pdf", "PDF document");
     case Export::AnswerKey:

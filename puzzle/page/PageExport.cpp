@@ -407,22 +407,6 @@ PageExport::Picture PageExport::Fitted(const Picture& picture, int side) {
     return fitted;
 }
 
-int PageExport::SheetCount(CPageDocument& document, QPaintDevice& device, QSize printable, int dpi) {
-    return document.SheetsOn(device, printable, dpi).SheetCount();
-}
-
-void PageExport::PaintSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
-                            CPageDocument& document, const PaintFunction& paint, int index) {
-    const PaintFunction draw = OrDocumentPaint(document, paint);
-    const SheetLayout sheets = document.SheetsOn(device, printable, dpi);
-    if (index < 0 || index >= sheets.SheetCount())
-        return;
-    document.PaintSheet(painter, device, dpi, sheets, index, [&draw](Canvas& canvas) {
-        if (auto* surface = dynamic_cast<Surface*>(&canvas))
-            draw(*surface);
-    });
-}
-
 PageExport::SheetSet PageExport::DocumentSheets(CPageDocument& document, Key key,
                                                 const PaintFunction& paint) {
     const PaintFunction draw = OrDocumentPaint(document, paint);
@@ -431,11 +415,18 @@ PageExport::SheetSet PageExport::DocumentSheets(CPageDocument& document, Key key
         sheet.paint = [&document, draw, answers](QPainter& painter, QPaintDevice& device, QSize printable,
                                                  int dpi, int index) {
             AnswersFor shown(document, answers);
-            PaintSheet(painter, device, printable, dpi, document, draw, index);
+            // Placed as printing places it (see SheetLayout).
+            const SheetLayout sheets = document.SheetsOn(device, printable, dpi);
+            if (index < 0 || index >= sheets.SheetCount())
+                return;
+            document.PaintSheet(painter, device, dpi, sheets, index, [&draw](Canvas& canvas) {
+                if (auto* surface = dynamic_cast<Surface*>(&canvas))
+                    draw(*surface);
+            });
         };
         sheet.count = [&document, answers](QPaintDevice& device, QSize printable, int dpi) {
             AnswersFor shown(document, answers);
-            return SheetCount(document, device, printable, dpi);
+            return document.SheetsOn(device, printable, dpi).SheetCount();
         };
         return sheet;
     };

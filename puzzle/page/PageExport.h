@@ -160,11 +160,6 @@ public:
     // everything was written; otherwise an existing file of that name stays as it was.
     static Error WriteFile(const QString& path, const std::function<Error(QIODevice&)>& write);
 
-    // The page on sheets as printing places it (see SheetLayout): the sheets it takes, and sheet
-    // index of them painted.
-    static int SheetCount(CPageDocument& document, QPaintDevice& device, QSize printable, int dpi);
-    static void PaintSheet(QPainter& painter, QPaintDevice& device, QSize printable, int dpi,
-                           CPageDocument& document, const PaintFunction& paint, int index);
     // The PDF's title for a document: its page title, or its name when the page has none.
     static QString DocumentTitle(const CPageDocument& document);
 };

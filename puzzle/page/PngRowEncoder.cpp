@@ -78,8 +78,8 @@ PngRowEncoder::PngRowEncoder(int width) : width_(std::max(1, width)), above_(siz
     bytes_.append("\x78\x01", 2);
 }
 
-PngRowEncoder::Piece PngRowEncoder::Deflate(const uchar* first, qsizetype stride, int count, const uint32_t* above,
-                                            int width) {
+PngRowEncoder::Piece PngRowEncoder::Deflate(const uchar* first, qsizetype stride, int count,
+                                            const uint32_t* above, int width) {
     Piece piece;
     const qsizetype rowBytes = qsizetype(width) * 3 + 1;
     const int rowsAFeed = int(std::max<qsizetype>(1, kFeedBytes / rowBytes));
@@ -106,7 +106,8 @@ void PngRowEncoder::AddRows(const uchar* first, qsizetype stride, int count) {
         return;
     const qsizetype rowBytes = qsizetype(width_) * 3 + 1;
     const int fewestRows = int(std::max<qsizetype>(1, kPieceBytes / rowBytes));
-    const int pieces = std::clamp(count / fewestRows, 1, std::clamp(QThread::idealThreadCount(), 1, kMostThreads));
+    const int pieces =
+        std::clamp(count / fewestRows, 1, std::clamp(QThread::idealThreadCount(), 1, kMostThreads));
     std::vector<std::future<Piece>> running;
     running.reserve(size_t(pieces));
     for (int k = 0; k < pieces; ++k) {

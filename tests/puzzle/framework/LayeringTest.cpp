@@ -55,8 +55,9 @@ TEST(LayeringTest, LowerLayersIncludeNothingAboveThem) {
         ASSERT_GT(includes.size(), 5u) << "no files found";
         for (const auto& [name, files] : includes) {
             for (const QString& file : files) {
-                const bool below = std::any_of(layer.below.begin(), layer.below.end(),
-                                               [&](const QString& folder) { return file.startsWith(folder); });
+                const bool below =
+                    std::any_of(layer.below.begin(), layer.below.end(),
+                                [&](const QString& folder) { return file.startsWith(folder); });
                 EXPECT_TRUE(below) << name.toStdString() << " includes " << file.toStdString();
             }
         }
@@ -75,7 +76,8 @@ TEST(LayeringTest, NoTwoClassesNeedEachOther) {
         QStringList folders;
     };
     const Program programs[] = {
-        {"puzzle", {"framework", "page", "wordsearch", "crossword", "exchange", "embed", "web", "app", "res"}},
+        {"puzzle",
+         {"framework", "page", "wordsearch", "crossword", "exchange", "embed", "web", "app", "res"}},
         {"quillgrove", {"core", "ui", "print"}},
     };
     for (const Program& program : programs) {
@@ -83,7 +85,8 @@ TEST(LayeringTest, NoTwoClassesNeedEachOther) {
         // "page/PainterFont" -> the classes it includes, named the same way.
         std::map<QString, std::set<QString>> includes;
         for (const QString& folder : program.folders) {
-            const QDir dir(QStringLiteral(TEST_SOURCE_ROOT "/") + QLatin1String(program.root) + QLatin1Char('/') + folder);
+            const QDir dir(QStringLiteral(TEST_SOURCE_ROOT "/") + QLatin1String(program.root) +
+                           QLatin1Char('/') + folder);
             for (const auto& [name, files] : FolderIncludes(dir)) {
                 std::set<QString>& mine = includes[folder + QLatin1Char('/') + name];
                 for (const QString& file : files)

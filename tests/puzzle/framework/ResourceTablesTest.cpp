@@ -228,7 +228,8 @@ TEST(ResourceTablesTest, AcceleratorsToolbarAndStrings) {
     EXPECT_EQ(find(main, QKeySequence("Ctrl+Q")), Cmd::AppExit);
     EXPECT_EQ(find(main, QKeySequence("F1")), Cmd::HelpFinder);
     EXPECT_EQ(find(main, QKeySequence("Ctrl+Shift+S")), Cmd::FileSaveAs);
-    EXPECT_EQ(find(AcceleratorTable(5), QKeySequence("Ctrl+Shift+S")), Cmd::FileSaveCopyAs);
+    EXPECT_EQ(find(AcceleratorTable(Id(ResourceId::WordSearchEmbedded)), QKeySequence("Ctrl+Shift+S")),
+              Cmd::FileSaveCopyAs);
     // No key of a table leads to two commands.
     for (int id :
          {Id(ResourceId::MainFrame), Id(ResourceId::WordSearchInPlace), Id(ResourceId::WordSearchEmbedded)}) {
