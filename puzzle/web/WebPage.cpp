@@ -143,12 +143,13 @@ QString ClueLists(const WebPuzzle& p) {
                 const WebPuzzle::Word& w = p.words[size_t(i)];
                 // Read out as "7 Across, 5 letters: Long yellow fruit"; shown as "7 Long yellow fruit (5)".
                 const QString clue = w.text.simplified();
+                const QString label = ClueLabel(w);
                 out += QStringLiteral("<li data-w=\"%1\"><span class=\"num\" aria-hidden=\"true\">%2</span> "
                                       "<span class=\"sr\">%3</span>%4 <span class=\"len\" "
                                       "aria-hidden=\"true\">(%5)</span></li>\n")
                            .arg(i)
                            .arg(w.number)
-                           .arg(WebPage::Escaped(ClueLabel(w).left(ClueLabel(w).size() - clue.size())))
+                           .arg(WebPage::Escaped(label.left(label.size() - clue.size())))
                            .arg(WebPage::Escaped(clue))
                            .arg(w.length);
             }
@@ -383,8 +384,8 @@ QByteArray WebPage::Html(const WebPuzzle& given, bool withAnswers) {
     const QString shownTitle = title.isEmpty() ? p.KindName() : title;
     QString body;
     body += QStringLiteral("<main class=\"page %1\">\n").arg(crossword ? "crossword" : "wordsearch");
-    body += title.isEmpty() ? QStringLiteral("<h1 class=\"title hidden-title\">%1</h1>\n").arg(Escaped(shownTitle))
-                            : QStringLiteral("<h1 class=\"title\">%1</h1>\n").arg(Escaped(shownTitle));
+    body += QStringLiteral("<h1 class=\"title%1\">%2</h1>\n")
+                .arg(title.isEmpty() ? QStringLiteral(" hidden-title") : QString(), Escaped(shownTitle));
     body += Tools(p, answers);
     body += QStringLiteral("<p class=\"status\" id=\"status\" role=\"status\" aria-live=\"polite\"></p>\n");
     body += QStringLiteral("<div class=\"layout\">\n<div class=\"board\">\n");
