@@ -147,11 +147,10 @@ QString ClueLists(const WebPuzzle& p) {
                 out += QStringLiteral("<li data-w=\"%1\"><span class=\"num\" aria-hidden=\"true\">%2</span> "
                                       "<span class=\"sr\">%3</span>%4 <span class=\"len\" "
                                       "aria-hidden=\"true\">(%5)</span></li>\n")
-                           .arg(i)
-                           .arg(w.number)
-                           .arg(WebPage::Escaped(label.left(label.size() - clue.size())))
-                           .arg(WebPage::Escaped(clue))
-                           .arg(w.length);
+                           // In one pass, so that a "%1" of the clue stays as it is.
+                           .arg(QString::number(i), QString::number(w.number),
+                                WebPage::Escaped(label.left(label.size() - clue.size())), WebPage::Escaped(clue),
+                                QString::number(w.length));
             }
             out += QStringLiteral("</ol>\n");
         }

@@ -264,6 +264,11 @@ TEST_F(WebPageTest, DocumentTextIsEscapedEverywhere) {
         EXPECT_TRUE(text.contains(QStringLiteral("<h1 class=\"title\">&lt;img src=x onerror=alert(1)&gt;</h1>")));
         EXPECT_TRUE(text.contains(QStringLiteral("<title>&lt;img src=x onerror=alert(1)&gt;</title>")));
     }
+    // A clue is text, not a template for the numbers that follow it.
+    CXWordDoc percent;
+    MakeCrossword(percent, 4, 1, {{0, 0, 4, true, "Save 50%1 now", "ABCD"}}, "Sale");
+    EXPECT_TRUE(QString::fromUtf8(WebPage::Html(percent, true))
+                    .contains(QStringLiteral("Save 50%1 now <span class=\"len\" aria-hidden=\"true\">(4)</span>")));
     EXPECT_EQ(WebPage::Escaped(QStringLiteral("a\x01\tb&\"'")), QStringLiteral("a  b&amp;&quot;&#39;"));
     EXPECT_EQ(WebPage::ScriptSafe("\"</script>&\xE2\x80\xA8\""), QByteArray("\"\\u003c/script\\u003e\\u0026\\u2028\""));
 }
