@@ -56,8 +56,8 @@ inline bool InstallNpmPackages(const QString& folder, const QStringList& package
     env.insert("npm_config_update_notifier", "false");
     npm.setProcessEnvironment(env);
     npm.setProcessChannelMode(QProcess::MergedChannels);
-    npm.start("npm", QStringList{"install", "--no-save", "--no-package-lock", "--no-audit", "--no-fund", "--prefix",
-                                 folder} +
+    npm.start("npm", QStringList{"install", "--no-save", "--no-package-lock", "--no-audit", "--no-fund",
+                                 "--prefix", folder} +
                          packages);
     const bool finished = npm.waitForFinished(270 * 1000);
     const QString out = QString::fromUtf8(npm.readAll());

@@ -66,6 +66,5 @@ void ThumbnailBudget::Watch(int milliseconds) {
 }
 
 QString ThumbnailBudget::OutOfMemoryText() {
-    return QStringLiteral("the thumbnail needs more than %1 MB; it is not made")
-        .arg(MemoryBytes() >> 20);
+    return QStringLiteral("the thumbnail needs more than %1 MB; it is not made").arg(MemoryBytes() >> 20);
 }
