@@ -279,6 +279,27 @@ QString Style(const WebPuzzle& p) {
     return out + QString::fromUtf8(Resource(QStringLiteral("page.css")));
 }
 
+// The Content-Security-Policy source of a script or style element's text: 'sha256-...'.
+QByteArray HashSource(const QByteArray& text) {
+    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
+}
+
+// The key the page keeps its progress under: a digest of the puzzle without its answers, so the
+// page with and without answers of one puzzle share it.
+QString StorageKey(const WebPuzzle& puzzle) {
+    QJsonObject content = DataOf(puzzle.WithoutAnswers(), false);
+    content.insert("title", puzzle.title);
+    if (puzzle.kind == WebPuzzle::Kind::WordSearch)
+        content.insert("letters", puzzle.letters);
+    QString squares;
+    for (const WebPuzzle::Square s : puzzle.squares)
+        squares += QChar(u'0' + int(s));
+    content.insert("squares", squares);
+    const QByteArray digest = QCryptographicHash::hash(QJsonDocument(content).toJson(QJsonDocument::Compact),
+                                                       QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(24));
+}
+
 } // namespace
 
 QString WebPage::Escaped(const QString& text) {
@@ -333,10 +354,6 @@ QByteArray WebPage::ScriptSafe(const QByteArray& json) {
     return out;
 }
 
-QByteArray WebPage::HashSource(const QByteArray& text) {
-    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
-}
-
 double WebPage::Contrast(const QString& a, const QString& b) {
     return ContrastOf(QColor(a), QColor(b));
 }
@@ -361,20 +378,6 @@ QString WebPage::Readable(const QString& colour, const QStringList& backgrounds)
         }
     }
     return QStringLiteral("#000000");
-}
-
-QString WebPage::StorageKey(const WebPuzzle& puzzle) {
-    QJsonObject content = DataOf(puzzle.WithoutAnswers(), false);
-    content.insert("title", puzzle.title);
-    if (puzzle.kind == WebPuzzle::Kind::WordSearch)
-        content.insert("letters", puzzle.letters);
-    QString squares;
-    for (const WebPuzzle::Square s : puzzle.squares)
-        squares += QChar(u'0' + int(s));
-    content.insert("squares", squares);
-    const QByteArray digest = QCryptographicHash::hash(QJsonDocument(content).toJson(QJsonDocument::Compact),
-                                                       QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.toHex().left(24));
 }
 
 QByteArray WebPage::Html(const CPageDocument& doc, bool withAnswers) {
