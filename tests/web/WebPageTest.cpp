@@ -150,9 +150,11 @@ protected:
 
     // Runs a node script of tests/web with args; its standard output as JSON.
     QJsonObject Node(const QString& script, const QJsonObject& args, int timeoutMs = 120000) {
-        if (!HaveTool("node", "nodejs") || !HaveTool("chromium", "chromium") ||
-            !InstallNpmPackages(kModules, kPackages))
-            return QJsonObject{{"failures", QJsonArray{"the tools are missing"}}};
+        // InstallNpmPackages checks for node and npm itself, each failure naming its package.
+        if (const testing::AssertionResult have = HaveTool("chromium", "chromium"); !have)
+            return QJsonObject{{"failures", QJsonArray{QString::fromUtf8(have.message())}}};
+        if (!InstallNpmPackages(kModules, kPackages))
+            return QJsonObject{{"failures", QJsonArray{"the npm packages could not be installed"}}};
         const QString argsPath = dir_.filePath(QStringLiteral("args.json"));
         Write(argsPath, QJsonDocument(args).toJson());
         QProcess node;
