@@ -70,7 +70,6 @@ QString Attr(const char* name, const QString& value) {
     return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), WebPage::Escaped(value));
 }
 
-
 // Clue words of one direction, in number order.
 std::vector<int> WordsOf(const WebPuzzle& p, bool across) {
     std::vector<int> out;
@@ -132,8 +131,9 @@ QString ClueLists(const WebPuzzle& p) {
     for (const bool across : {true, false}) {
         const QString name = across ? QStringLiteral("Across") : QStringLiteral("Down");
         const QString id = across ? QStringLiteral("across") : QStringLiteral("down");
-        out += QStringLiteral("<section class=\"cluebox\" aria-labelledby=\"h-%1\">\n<h2 id=\"h-%1\">%2</h2>\n")
-                   .arg(id, name);
+        out +=
+            QStringLiteral("<section class=\"cluebox\" aria-labelledby=\"h-%1\">\n<h2 id=\"h-%1\">%2</h2>\n")
+                .arg(id, name);
         const std::vector<int> words = WordsOf(p, across);
         if (words.empty()) {
             out += QStringLiteral("<p class=\"none\">No clues</p>\n");
@@ -143,14 +143,14 @@ QString ClueLists(const WebPuzzle& p) {
                 const WebPuzzle::Word& w = p.words[size_t(i)];
                 // Read out as "7 Across, 5 letters: Long yellow fruit"; shown as "7 Long yellow fruit (5)".
                 const QString clue = w.text.simplified();
+                const QString label = ClueLabel(w);
                 out += QStringLiteral("<li data-w=\"%1\"><span class=\"num\" aria-hidden=\"true\">%2</span> "
                                       "<span class=\"sr\">%3</span>%4 <span class=\"len\" "
                                       "aria-hidden=\"true\">(%5)</span></li>\n")
-                           .arg(i)
-                           .arg(w.number)
-                           .arg(WebPage::Escaped(ClueLabel(w).left(ClueLabel(w).size() - clue.size())))
-                           .arg(WebPage::Escaped(clue))
-                           .arg(w.length);
+                           // In one pass, so that a "%1" of the clue stays as it is.
+                           .arg(QString::number(i), QString::number(w.number),
+                                WebPage::Escaped(label.left(label.size() - clue.size())),
+                                WebPage::Escaped(clue), QString::number(w.length));
             }
             out += QStringLiteral("</ol>\n");
         }
@@ -172,21 +172,24 @@ QString WordSearchGrid(const WebPuzzle& p) {
             return QStringLiteral("<td>%1</td>").arg(WebPage::Escaped(QString(p.letters[p.Index(c, r)])));
         });
     return QStringLiteral("<div class=\"lettergrid\">\n") + table +
-           QStringLiteral("<svg class=\"marks\" id=\"marks\" viewBox=\"0 0 %1 %2\" preserveAspectRatio=\"none\" "
-                          "aria-hidden=\"true\"></svg>\n</div>\n")
+           QStringLiteral(
+               "<svg class=\"marks\" id=\"marks\" viewBox=\"0 0 %1 %2\" preserveAspectRatio=\"none\" "
+               "aria-hidden=\"true\"></svg>\n</div>\n")
                .arg(p.width)
                .arg(p.height);
 }
 
 QString WordList(const WebPuzzle& p) {
-    QString out = QStringLiteral("<div class=\"clues\">\n<section class=\"cluebox\" aria-labelledby=\"h-words\">\n"
-                                 "<h2 id=\"h-words\">Words</h2>\n");
+    QString out =
+        QStringLiteral("<div class=\"clues\">\n<section class=\"cluebox\" aria-labelledby=\"h-words\">\n"
+                       "<h2 id=\"h-words\">Words</h2>\n");
     if (p.words.empty()) {
         out += QStringLiteral("<p class=\"none\">No words</p>\n");
     } else {
         out += QStringLiteral("<ul class=\"wordlist\" id=\"words\">\n");
         for (size_t i = 0; i < p.words.size(); ++i)
-            out += QStringLiteral("<li data-w=\"%1\">%2</li>\n").arg(i).arg(WebPage::Escaped(p.words[i].text));
+            out +=
+                QStringLiteral("<li data-w=\"%1\">%2</li>\n").arg(i).arg(WebPage::Escaped(p.words[i].text));
         out += QStringLiteral("</ul>\n");
     }
     return out + QStringLiteral("</section>\n</div>\n");
@@ -218,7 +221,8 @@ QString Tools(const WebPuzzle& p, bool answers) {
         out += QStringLiteral("<div class=\"group\">") + Button("reveal-grid", QStringLiteral("Reveal")) +
                QStringLiteral("</div>\n");
     out += QStringLiteral("<div class=\"group\">") + Button("clear", QStringLiteral("Clear")) +
-           QStringLiteral("<label class=\"option\"><input type=\"checkbox\" id=\"print-mine\"> %1</label></div>\n")
+           QStringLiteral(
+               "<label class=\"option\"><input type=\"checkbox\" id=\"print-mine\"> %1</label></div>\n")
                .arg(p.kind == WebPuzzle::Kind::Crossword ? QStringLiteral("Print my letters")
                                                          : QStringLiteral("Print the words I found"));
     return out + QStringLiteral("</div>\n");
@@ -263,15 +267,37 @@ QString Style(const WebPuzzle& p) {
     for (const auto& font : fonts)
         out += QStringLiteral("@font-face{font-family:\"Page Sans\";font-weight:%1;"
                               "src:url(data:font/woff;base64,%2) format(\"woff\")}\n")
-                   .arg(QLatin1String(font[1]), QString::fromLatin1(Resource(QLatin1String(font[0])).toBase64()));
+                   .arg(QLatin1String(font[1]),
+                        QString::fromLatin1(Resource(QLatin1String(font[0])).toBase64()));
     out += QStringLiteral(":root{--w:%1;--h:%2;--title:%3;--letters:%4;--clues:%5;--outline:%6;--gridline:%7;"
                           "--square:%8;--title-font:%9;--letter-font:%10;--clue-font:%11}\n")
                .arg(p.width)
                .arg(p.height)
                .arg(WebPage::Readable(l.title, {kPaper}), WebPage::Readable(l.letters, squareBacks),
-                    WebPage::Readable(l.clues, {kPaper}), l.outline, l.grid, l.background, FontList(l.titleFont),
-                    FontList(l.letterFont), FontList(l.clueFont));
+                    WebPage::Readable(l.clues, {kPaper}), l.outline, l.grid, l.background,
+                    FontList(l.titleFont), FontList(l.letterFont), FontList(l.clueFont));
     return out + QString::fromUtf8(Resource(QStringLiteral("page.css")));
+}
+
+// The Content-Security-Policy source of a script or style element's text: 'sha256-...'.
+QByteArray HashSource(const QByteArray& text) {
+    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
+}
+
+// The key the page keeps its progress under: a digest of the puzzle without its answers, so the
+// page with and without answers of one puzzle share it.
+QString StorageKey(const WebPuzzle& puzzle) {
+    QJsonObject content = DataOf(puzzle.WithoutAnswers(), false);
+    content.insert("title", puzzle.title);
+    if (puzzle.kind == WebPuzzle::Kind::WordSearch)
+        content.insert("letters", puzzle.letters);
+    QString squares;
+    for (const WebPuzzle::Square s : puzzle.squares)
+        squares += QChar(u'0' + int(s));
+    content.insert("squares", squares);
+    const QByteArray digest = QCryptographicHash::hash(QJsonDocument(content).toJson(QJsonDocument::Compact),
+                                                       QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(24));
 }
 
 } // namespace
@@ -281,11 +307,21 @@ QString WebPage::Escaped(const QString& text) {
     out.reserve(text.size());
     for (const QChar ch : text) {
         switch (ch.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&#39;");
+            break;
         default:
             if (ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() < 0xA0))
                 out += QLatin1Char(' ');
@@ -318,10 +354,6 @@ QByteArray WebPage::ScriptSafe(const QByteArray& json) {
     return out;
 }
 
-QByteArray WebPage::HashSource(const QByteArray& text) {
-    return "'sha256-" + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64() + "'";
-}
-
 double WebPage::Contrast(const QString& a, const QString& b) {
     return ContrastOf(QColor(a), QColor(b));
 }
@@ -348,20 +380,6 @@ QString WebPage::Readable(const QString& colour, const QStringList& backgrounds)
     return QStringLiteral("#000000");
 }
 
-QString WebPage::StorageKey(const WebPuzzle& puzzle) {
-    QJsonObject content = DataOf(puzzle.WithoutAnswers(), false);
-    content.insert("title", puzzle.title);
-    if (puzzle.kind == WebPuzzle::Kind::WordSearch)
-        content.insert("letters", puzzle.letters);
-    QString squares;
-    for (const WebPuzzle::Square s : puzzle.squares)
-        squares += QChar(u'0' + int(s));
-    content.insert("squares", squares);
-    const QByteArray digest = QCryptographicHash::hash(QJsonDocument(content).toJson(QJsonDocument::Compact),
-                                                       QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.toHex().left(24));
-}
-
 QByteArray WebPage::Html(const CPageDocument& doc, bool withAnswers) {
     return Html(WebPuzzle::FromDocument(doc), withAnswers);
 }
@@ -383,8 +401,8 @@ QByteArray WebPage::Html(const WebPuzzle& given, bool withAnswers) {
     const QString shownTitle = title.isEmpty() ? p.KindName() : title;
     QString body;
     body += QStringLiteral("<main class=\"page %1\">\n").arg(crossword ? "crossword" : "wordsearch");
-    body += title.isEmpty() ? QStringLiteral("<h1 class=\"title hidden-title\">%1</h1>\n").arg(Escaped(shownTitle))
-                            : QStringLiteral("<h1 class=\"title\">%1</h1>\n").arg(Escaped(shownTitle));
+    body += QStringLiteral("<h1 class=\"title%1\">%2</h1>\n")
+                .arg(title.isEmpty() ? QStringLiteral(" hidden-title") : QString(), Escaped(shownTitle));
     body += Tools(p, answers);
     body += QStringLiteral("<p class=\"status\" id=\"status\" role=\"status\" aria-live=\"polite\"></p>\n");
     body += QStringLiteral("<div class=\"layout\">\n<div class=\"board\">\n");

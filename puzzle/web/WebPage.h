@@ -22,18 +22,12 @@ public:
     static QByteArray Html(const WebPuzzle& puzzle, bool withAnswers);
     static QByteArray Html(const CPageDocument& doc, bool withAnswers);
 
-    // The key the page keeps its progress under: a digest of the puzzle without its answers, so the
-    // page with and without answers of one puzzle share it.
-    static QString StorageKey(const WebPuzzle& puzzle);
-
     // Text for HTML markup and attribute values: & < > " ' as references, control characters as
     // spaces.
     static QString Escaped(const QString& text);
     // JSON text safe inside a script element: no "<", ">" or "&" (as \u escapes), nor the two line
     // separators JavaScript once refused.
     static QByteArray ScriptSafe(const QByteArray& json);
-    // The Content-Security-Policy source of a script or style element's text: 'sha256-...'.
-    static QByteArray HashSource(const QByteArray& text);
     // A colour that reads on all backgrounds (WCAG contrast 4.5:1 at least), as near to colour as
     // darkening (or, on dark backgrounds, lightening) it allows. "#rrggbb" in and out.
     static QString Readable(const QString& colour, const QStringList& backgrounds);

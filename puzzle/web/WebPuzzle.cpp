@@ -30,9 +30,19 @@ WebPuzzle::Look LookOf(const PageSettings& page, const FontRecord& letters, cons
 
 } // namespace
 
+void WebPuzzle::Resize(int columns, int rows) {
+    width = columns;
+    height = rows;
+    const size_t n = size_t(width) * size_t(height);
+    squares.assign(n, Square::None);
+    letters = QString(qsizetype(n), QLatin1Char(' '));
+    numbers.assign(n, 0);
+}
+
 bool WebPuzzle::HasAnswers() const {
     if (kind == Kind::WordSearch)
-        return std::any_of(words.begin(), words.end(), [](const Word& w) { return w.placed && (w.dx != 0 || w.dy != 0); });
+        return std::any_of(words.begin(), words.end(),
+                           [](const Word& w) { return w.placed && (w.dx != 0 || w.dy != 0); });
     bool any = false;
     for (size_t i = 0; i < squares.size(); ++i) {
         if (squares[i] != Square::Letter)
@@ -73,12 +83,7 @@ WebPuzzle WebPuzzle::FromCrossword(const CXWordDoc& doc) {
     WebPuzzle p;
     p.kind = Kind::Crossword;
     p.title = QString::fromLatin1(page.Title);
-    p.width = std::clamp(g.XSize, 1, CXWordGrid::kMaxSize);
-    p.height = std::clamp(g.YSize, 1, CXWordGrid::kMaxSize);
-    const size_t n = size_t(p.width) * size_t(p.height);
-    p.squares.assign(n, Square::None);
-    p.letters = QString(qsizetype(n), QLatin1Char(' '));
-    p.numbers.assign(n, 0);
+    p.Resize(std::clamp(g.XSize, 1, CXWordGrid::kMaxSize), std::clamp(g.YSize, 1, CXWordGrid::kMaxSize));
     for (int r = 0; r < p.height; ++r) {
         for (int c = 0; c < p.width; ++c) {
             const int i = p.Index(c, r);
@@ -124,11 +129,8 @@ WebPuzzle WebPuzzle::FromWordSearch(const CPuzzleDoc& doc) {
     WebPuzzle p;
     p.kind = Kind::WordSearch;
     p.title = QString::fromLatin1(page.Title);
-    p.width = std::clamp(int(doc.Width), 1, CPuzzleDoc::kMaxSize);
-    p.height = std::clamp(int(doc.Height), 1, CPuzzleDoc::kMaxSize);
-    const size_t n = size_t(p.width) * size_t(p.height);
-    p.squares.assign(n, Square::None);
-    p.letters = QString(qsizetype(n), QLatin1Char(' '));
+    p.Resize(std::clamp(int(doc.Width), 1, CPuzzleDoc::kMaxSize),
+             std::clamp(int(doc.Height), 1, CPuzzleDoc::kMaxSize));
     for (int r = 0; r < p.height; ++r) {
         for (int c = 0; c < p.width; ++c) {
             if (doc.ShapeMask[size_t(c)][size_t(r)] == 0)

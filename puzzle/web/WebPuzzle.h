@@ -60,9 +60,13 @@ struct WebPuzzle {
     std::vector<Word> words;  // crossword: in number order, Across before Down of one number
     Look look;
 
+    // width by height squares, every one None, with no letter and no number.
+    void Resize(int columns, int rows);
     int Index(int column, int row) const { return row * width + column; }
     Square At(int column, int row) const { return squares[size_t(Index(column, row))]; }
-    bool Inside(int column, int row) const { return column >= 0 && column < width && row >= 0 && row < height; }
+    bool Inside(int column, int row) const {
+        return column >= 0 && column < width && row >= 0 && row < height;
+    }
     // True when the puzzle can be checked: a crossword with every answer square's letter, a word
     // search with every listed word's place.
     bool HasAnswers() const;

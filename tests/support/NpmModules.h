@@ -2,6 +2,8 @@
 // npm packages for tests, installed from the npm registry into a folder of the build tree the first
 // time a case needs them. The cases of a program run side by side: one installs, the others wait on
 // a lock. A package that cannot be had is a test failure, never a skip.
+#include "RequiredTool.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +26,9 @@ inline QString NpmVersion(const QString& folder, const QString& package) {
 // Installs packages ("name@version") into folder unless they are there; false after a test failure
 // saying why.
 inline bool InstallNpmPackages(const QString& folder, const QStringList& packages) {
-    for (const char* tool : {"node", "npm"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            ADD_FAILURE() << tool << " is missing: install Debian nodejs and npm (./run does)";
+    for (const testing::AssertionResult& have : {HaveTool("node", "nodejs"), HaveTool("npm", "npm")}) {
+        if (!have) {
+            ADD_FAILURE() << have.message();
             return false;
         }
     }
@@ -55,8 +56,8 @@ inline bool InstallNpmPackages(const QString& folder, const QStringList& package
     env.insert("npm_config_update_notifier", "false");
     npm.setProcessEnvironment(env);
     npm.setProcessChannelMode(QProcess::MergedChannels);
-    npm.start("npm", QStringList{"install", "--no-save", "--no-package-lock", "--no-audit", "--no-fund", "--prefix",
-                                 folder} +
+    npm.start("npm", QStringList{"install", "--no-save", "--no-package-lock", "--no-audit", "--no-fund",
+                                 "--prefix", folder} +
                          packages);
     const bool finished = npm.waitForFinished(270 * 1000);
     const QString out = QString::fromUtf8(npm.readAll());

@@ -93,7 +93,8 @@ TEST_F(WebEditorTest, AFailedWriteIsToldAndCancelWritesNothing) {
     prompter.AnswerFile(path);
     WebOutput::ExportAs(doc, true);
     ASSERT_EQ(prompter.Messages().size(), 1);
-    EXPECT_TRUE(prompter.Messages().first().startsWith(QStringLiteral("The web page could not be written to ") + path))
+    EXPECT_TRUE(prompter.Messages().first().startsWith(
+        QStringLiteral("The web page could not be written to ") + path))
         << prompter.Messages().first().toStdString();
     EXPECT_EQ(prompter.AskedList().back().icon, MsgIcon::Exclamation);
 }

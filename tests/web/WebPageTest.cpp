@@ -27,8 +27,8 @@
 #define WEB_BROWSER_CASES 1
 #endif
 // The cases that run node (the validator, the browser) are left to the normal build.
-#define SKIP_UNLESS_BROWSING()                                                                           \
-    if (!WEB_BROWSER_CASES)                                                                              \
+#define SKIP_UNLESS_BROWSING()                                                                               \
+    if (!WEB_BROWSER_CASES)                                                                                  \
     GTEST_SKIP() << "the browser runs in the normal build only"
 
 namespace {
@@ -114,7 +114,8 @@ QJsonArray Answers(const CXWordDoc& doc) {
         QString answer;
         for (int k = 0; k < w.length; ++k)
             answer += p.letters[p.Index(w.across ? w.column + k : w.column, w.across ? w.row : w.row + k)];
-        out.append(QJsonObject{{"w", int(i)}, {"answer", answer}, {"across", w.across}, {"clue", w.text.simplified()}});
+        out.append(QJsonObject{
+            {"w", int(i)}, {"answer", answer}, {"across", w.across}, {"clue", w.text.simplified()}});
     }
     return out;
 }
@@ -125,8 +126,8 @@ QJsonArray Placements(const CPuzzleDoc& doc) {
     for (size_t i = 0; i < p.words.size(); ++i) {
         const WebPuzzle::Word& w = p.words[i];
         if (w.placed)
-            out.append(QJsonObject{{"w", int(i)}, {"x", w.column}, {"y", w.row}, {"dx", w.dx}, {"dy", w.dy},
-                                   {"len", w.length}});
+            out.append(QJsonObject{
+                {"w", int(i)}, {"x", w.column}, {"y", w.row}, {"dx", w.dx}, {"dy", w.dy}, {"len", w.length}});
     }
     return out;
 }
@@ -149,8 +150,11 @@ protected:
 
     // Runs a node script of tests/web with args; its standard output as JSON.
     QJsonObject Node(const QString& script, const QJsonObject& args, int timeoutMs = 120000) {
-        if (!HaveTool("node", "nodejs") || !HaveTool("chromium", "chromium") || !InstallNpmPackages(kModules, kPackages))
-            return QJsonObject{{"failures", QJsonArray{"the tools are missing"}}};
+        // InstallNpmPackages checks for node and npm itself, each failure naming its package.
+        if (const testing::AssertionResult have = HaveTool("chromium", "chromium"); !have)
+            return QJsonObject{{"failures", QJsonArray{QString::fromUtf8(have.message())}}};
+        if (!InstallNpmPackages(kModules, kPackages))
+            return QJsonObject{{"failures", QJsonArray{"the npm packages could not be installed"}}};
         const QString argsPath = dir_.filePath(QStringLiteral("args.json"));
         Write(argsPath, QJsonDocument(args).toJson());
         QProcess node;
@@ -181,12 +185,14 @@ TEST_F(WebPageTest, FullCrosswordIsOneSmallFileThatAsksForNothing) {
     EXPECT_LT(html.size(), 150 * 1024);
     const QString text = QString::fromUtf8(html);
     // Nothing from anywhere: no address, no source but the page's own data.
-    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(src|href|action)\\s*=")))) << "a reference";
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(src|href|action)\\s*="))))
+        << "a reference";
     EXPECT_FALSE(WithoutFonts(html).contains(QRegularExpression(QStringLiteral("url\\((?!data:)"))));
     EXPECT_TRUE(text.contains(QStringLiteral("default-src 'none'; script-src 'sha256-")));
     // Every clue of the document is in the markup, for a reader without scripting.
     for (const QJsonValue w : Answers(*doc))
-        EXPECT_TRUE(text.contains(WebPage::Escaped(w["clue"].toString()))) << w["clue"].toString().toStdString();
+        EXPECT_TRUE(text.contains(WebPage::Escaped(w["clue"].toString())))
+            << w["clue"].toString().toStdString();
 }
 
 TEST_F(WebPageTest, WithoutAnswersNoAnswerIsAnywhereInTheFile) {
@@ -259,13 +265,22 @@ TEST_F(WebPageTest, DocumentTextIsEscapedEverywhere) {
         const QString text = QString::fromUtf8(html);
         EXPECT_FALSE(text.contains(QStringLiteral("<img"))) << "markup from the document";
         EXPECT_FALSE(text.contains(QStringLiteral("<b>")));
-        EXPECT_EQ(text.count(QStringLiteral("</script>")), 2) << "only the page's own two script elements end";
+        EXPECT_EQ(text.count(QStringLiteral("</script>")), 2)
+            << "only the page's own two script elements end";
         EXPECT_EQ(text.count(QStringLiteral("</style>")), 1) << "a font name ends the style element";
-        EXPECT_TRUE(text.contains(QStringLiteral("<h1 class=\"title\">&lt;img src=x onerror=alert(1)&gt;</h1>")));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("<h1 class=\"title\">&lt;img src=x onerror=alert(1)&gt;</h1>")));
         EXPECT_TRUE(text.contains(QStringLiteral("<title>&lt;img src=x onerror=alert(1)&gt;</title>")));
     }
+    // A clue is text, not a template for the numbers that follow it.
+    CXWordDoc percent;
+    MakeCrossword(percent, 4, 1, {{0, 0, 4, true, "Save 50%1 now", "ABCD"}}, "Sale");
+    EXPECT_TRUE(
+        QString::fromUtf8(WebPage::Html(percent, true))
+            .contains(QStringLiteral("Save 50%1 now <span class=\"len\" aria-hidden=\"true\">(4)</span>")));
     EXPECT_EQ(WebPage::Escaped(QStringLiteral("a\x01\tb&\"'")), QStringLiteral("a  b&amp;&quot;&#39;"));
-    EXPECT_EQ(WebPage::ScriptSafe("\"</script>&\xE2\x80\xA8\""), QByteArray("\"\\u003c/script\\u003e\\u0026\\u2028\""));
+    EXPECT_EQ(WebPage::ScriptSafe("\"</script>&\xE2\x80\xA8\""),
+              QByteArray("\"\\u003c/script\\u003e\\u0026\\u2028\""));
 }
 
 TEST_F(WebPageTest, ColoursReadOnTheirBackgrounds) {
@@ -283,9 +298,11 @@ TEST_F(WebPageTest, ColoursReadOnTheirBackgrounds) {
         SCOPED_TRACE(c.colour);
         const QString readable = WebPage::Readable(QString::fromLatin1(c.colour), c.backgrounds);
         for (const QString& b : c.backgrounds)
-            EXPECT_GE(WebPage::Contrast(readable, b), 4.5) << readable.toStdString() << " on " << b.toStdString();
+            EXPECT_GE(WebPage::Contrast(readable, b), 4.5)
+                << readable.toStdString() << " on " << b.toStdString();
     }
-    EXPECT_EQ(WebPage::Readable(QStringLiteral("#000000"), {QStringLiteral("#ffffff")}), QStringLiteral("#000000"));
+    EXPECT_EQ(WebPage::Readable(QStringLiteral("#000000"), {QStringLiteral("#ffffff")}),
+              QStringLiteral("#000000"));
 }
 
 TEST_F(WebPageTest, PagesAreValidHtml5) {
@@ -310,7 +327,8 @@ TEST_F(WebPageTest, BrowserSolvesTheFullCrosswordAndKeepsTheLetters) {
                                                 {"page", Save("crossword.html", WebPage::Html(*doc, true))},
                                                 {"words", Answers(*doc)}});
     ExpectNoFailures(result);
-    EXPECT_EQ(result["completed"].toString(), QStringLiteral("Congratulations! The crossword is complete and correct."));
+    EXPECT_EQ(result["completed"].toString(),
+              QStringLiteral("Congratulations! The crossword is complete and correct."));
 }
 
 TEST_F(WebPageTest, BrowserFindsEveryWordOfTheFullWordSearch) {

@@ -43,7 +43,8 @@ std::unique_ptr<CXWordDoc> CrosswordOf(const GeneratorState& s, const QString& p
     v.height = s.LastRow - s.FirstRow + 1;
     // The title as the page layout page takes it; the generator's font for it, at the size it
     // prints it in.
-    v.page.Title = Options::ToLatin1(QStringLiteral("title"), s.PuzzleTitle).left(PageSettings::kTitleTypedLimit);
+    v.page.Title =
+        Options::ToLatin1(QStringLiteral("title"), s.PuzzleTitle).left(PageSettings::kTitleTypedLimit);
     v.page.titlefont.SetFaceName(s.TitleFontName.toLatin1());
     v.page.titlefont.height = -24;
     doc.ApplySheetValues(v);

@@ -10,14 +10,9 @@ WebPuzzle Puzzle(const GeneratorState& s) {
     WebPuzzle p;
     p.kind = WebPuzzle::Kind::Crossword;
     p.title = s.PuzzleTitle;
-    const bool built = s.FirstRow >= 1 && s.FirstColumn >= 1 && s.LastRow >= s.FirstRow &&
-                       s.LastColumn >= s.FirstColumn;
-    p.width = built ? s.LastColumn - s.FirstColumn + 1 : 1;
-    p.height = built ? s.LastRow - s.FirstRow + 1 : 1;
-    const size_t n = size_t(p.width) * size_t(p.height);
-    p.squares.assign(n, WebPuzzle::Square::None);
-    p.letters = QString(qsizetype(n), QLatin1Char(' '));
-    p.numbers.assign(n, 0);
+    const bool built =
+        s.FirstRow >= 1 && s.FirstColumn >= 1 && s.LastRow >= s.FirstRow && s.LastColumn >= s.FirstColumn;
+    p.Resize(built ? s.LastColumn - s.FirstColumn + 1 : 1, built ? s.LastRow - s.FirstRow + 1 : 1);
     if (built) {
         for (int r = 0; r < p.height; ++r) {
             for (int c = 0; c < p.width; ++c) {

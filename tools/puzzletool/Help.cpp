@@ -1,5 +1,7 @@
 #include "Help.h"
 
+#include "ThumbnailBudget.h"
+
 #include "exchange/ExchangeFiles.h"
 
 namespace Help {
@@ -204,7 +206,7 @@ OUT's extension (or --format) chooses the format:
          (.pzl and .xwd only)
 Fonts are realised at the resolution, as a printer of that resolution gets them. Pictures are made
 of at most 64,000,000 dots (8000 by 8000) and 32000 dots a side. A thumbnail (--size) ends within
-2 seconds and 256 MB or is refused, the output left as it was; an empty OUT is filled in place.
+%1 seconds and %2 MB or is refused, the output left as it was; an empty OUT is filled in place.
 
 Options:
   -o, --output OUT   the file to write (required)
@@ -232,7 +234,9 @@ Examples:
       both puzzles on paper, each followed by its answer key
   puzzletool render pets.pzl -o pets.png --dpi 150 --no-answers
       a picture of the page at 150 dots per inch, without the answers
-)");
+)")
+        .arg(ThumbnailBudget::kMilliseconds / 1000)
+        .arg(ThumbnailBudget::kBytes >> 20);
 }
 
 QString Export() {

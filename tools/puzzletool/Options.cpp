@@ -3,8 +3,8 @@
 #include "ArgParser.h"
 #include "ToolError.h"
 
-#include "page/DocumentText.h"
 #include "framework/SaveFile.h"
+#include "page/DocumentText.h"
 #include "page/PageSettings.h"
 
 #include <QFileInfo>

@@ -24,6 +24,10 @@ qint64 Budget(const char* variable, qint64 fallback, qint64 unit) {
     const qint64 value = qEnvironmentVariable(variable).toLongLong(&ok);
     return ok && value > 0 && value * unit < fallback ? value * unit : fallback;
 }
+
+qint64 MemoryBytes() {
+    return Budget("PUZZLETOOL_THUMBNAIL_MB", ThumbnailBudget::kBytes, qint64(1) << 20);
+}
 } // namespace
 
 ThumbnailBudget::ThumbnailBudget(const QString& output) : output_(output) {
@@ -31,7 +35,7 @@ ThumbnailBudget::ThumbnailBudget(const QString& output) : output_(output) {
     // The watchdog first: its stack is data too.
     watchdog_ = std::thread([this, milliseconds] { Watch(milliseconds); });
 #ifndef SUITE_SANITIZED
-    const rlim_t bytes = rlim_t(Budget("PUZZLETOOL_THUMBNAIL_MB", kBytes, qint64(1) << 20));
+    const rlim_t bytes = rlim_t(MemoryBytes());
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_DATA, &limit) == 0 &&
         (limit.rlim_max == RLIM_INFINITY || limit.rlim_max > bytes)) {
@@ -62,6 +66,5 @@ void ThumbnailBudget::Watch(int milliseconds) {
 }
 
 QString ThumbnailBudget::OutOfMemoryText() {
-    return QStringLiteral("the thumbnail needs more than %1 MB; it is not made")
-        .arg(Budget("PUZZLETOOL_THUMBNAIL_MB", kBytes, qint64(1) << 20) >> 20);
+    return QStringLiteral("the thumbnail needs more than %1 MB; it is not made").arg(MemoryBytes() >> 20);
 }

@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <optional>
 #include <csignal>
+#include <optional>
 
 namespace {
 // Qt's own diagnostics (font fallbacks, platform notes) would mix with the tool's one-line
