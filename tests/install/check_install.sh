@@ -247,7 +247,7 @@ EOF
   cached() { printf '%s/thumbnails/normal/%s.png' "$XDG_CACHE_HOME" "$(uri_of "$1" | md5sum | cut -d' ' -f1)"; }
 
   # Everything below runs inside one private session bus, which starts tumblerd when it is called.
-  export -f uri_of cached
+  export -f uri_of cached content_type
   export files work
   dbus-run-session -- bash -c '
     failures=0
@@ -255,7 +255,7 @@ EOF
     uris=() types=()
     for name in crossword.xwd pond.pzl pets.qg3 screen.xwd; do
       uris+=("\"$(uri_of "$files/$name")\"")
-      types+=("\"$(gio info -a standard::content-type "$files/$name" | sed -n "s/^ *standard::content-type: //p")\"")
+      types+=("\"$(content_type "$XDG_DATA_DIRS" "$files/$name")\"")
     done
     join() { local IFS=,; echo "[$*]"; }
     gdbus call --session --dest org.freedesktop.thumbnails.Thumbnailer1 \
@@ -279,7 +279,8 @@ EOF
     grep -q "$name" "$runs" || fail "our thumbnailer was not run for $name"
   done
   if [ "$failures" -ne 0 ]; then
-    echo "types: $(cd "$files" && for f in *; do gio info -a standard::content-type "$f" | sed -n 's/^ *standard::content-type: //p'; done | tr '\n' ' ')"
+    echo "types: $(for f in "$files"/*; do content_type "$XDG_DATA_DIRS" "$f"; done | tr '\n' ' ')"
+    [ -s "$work/gio.log" ] && cat "$work/gio.log"
     echo "runs:"
     cat "$runs"
   fi
