@@ -61,6 +61,15 @@ screen_dump() {
   xwd -root -silent -display ":$display" -out "$1" || fail "xwd -root on :$display"
 }
 
+# One file of each of our types, from the fixtures, in $files.
+fixture_files() {
+  files="$work/files"
+  mkdir -p "$files"
+  cp "$fixtures/crossword/small.xwd" "$files/crossword.xwd"
+  cp "$fixtures/wordsearch/pond.pzl" "$files/pond.pzl"
+  cp "$fixtures/quillgrove/pets.qg3" "$files/pets.qg3"
+}
+
 # The content type gio gives FILE with the data folders DIRS.
 content_type() {
   XDG_DATA_DIRS="$1" gio info -a standard::content-type "$2" 2>>"$work/gio.log" |
@@ -175,11 +184,7 @@ types)
   need gio libglib2.0-bin
   need Xvfb xvfb
   need xwd x11-apps
-  files="$work/files"
-  mkdir -p "$files"
-  cp "$fixtures/crossword/small.xwd" "$files/crossword.xwd"
-  cp "$fixtures/wordsearch/pond.pzl" "$files/pond.pzl"
-  cp "$fixtures/quillgrove/pets.qg3" "$files/pets.qg3"
+  fixture_files
   cp "$fixtures/quillgrove/pets.qg3" "$files/pets" # no extension: the first line decides
 
   screen_dump "$files/screen.xwd"
@@ -235,11 +240,7 @@ exec "$tool.real" "\$@"
 EOF
   chmod +x "$tool"
 
-  files="$work/files"
-  mkdir -p "$files"
-  cp "$fixtures/crossword/small.xwd" "$files/crossword.xwd"
-  cp "$fixtures/wordsearch/pond.pzl" "$files/pond.pzl"
-  cp "$fixtures/quillgrove/pets.qg3" "$files/pets.qg3"
+  fixture_files
   screen_dump "$files/screen.xwd"
 
   # The cached thumbnail of a file: the MD5 of its URI, in the normal size's folder.
