@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <spawn.h>
@@ -88,10 +87,7 @@ void BM_Thumbnail(benchmark::State& bench) {
     QTemporaryDir dir;
     QStringList inputs;
     for (const char* folder : {"page", "crossword", "wordsearch", "quillgrove", "fuzz/page_drawer"}) {
-        // The fixtures' folder is the one above the pages'.
-        const QDir fixtures(QFileInfo(BenchData::PagePath("full30.xwd"))
-                                .dir()
-                                .filePath(QStringLiteral("../") + QLatin1String(folder)));
+        const QDir fixtures(BenchData::FixturesFolder(folder));
         for (const QString& name : fixtures.entryList({"*.pzl", "*.xwd", "*.qg3"}, QDir::Files))
             inputs << fixtures.filePath(name);
     }

@@ -126,10 +126,9 @@ void Thumbnail(const QByteArray& input) {
     env.insert(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("abort_on_error=1:print_stacktrace=1"));
     tool.setProcessEnvironment(env);
     tool.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    const QString size = QString::fromLatin1(head[1]);
     tool.start(QStringLiteral(PUZZLETOOL_PATH),
-               {QStringLiteral("render"), QStringLiteral("--size"), size, QStringLiteral("--format"),
-                QStringLiteral("png"), in, QStringLiteral("-o"), out});
+               {QStringLiteral("render"), QStringLiteral("--size"), QString::fromLatin1(head[1]),
+                QStringLiteral("--format"), QStringLiteral("png"), in, QStringLiteral("-o"), out});
     // Far more than the thumbnail's own budget, for a sanitizer build on a busy machine.
     if (!tool.waitForFinished(60000)) {
         tool.kill();
@@ -146,9 +145,7 @@ void Thumbnail(const QByteArray& input) {
     }
     QImageReader reader(out, "png");
     const QSize got = reader.size();
-    bool ok = false;
-    const int side = size.toInt(&ok);
-    if (!ok || !reader.canRead() || got.isEmpty() || got.width() > side || got.height() > side)
+    if (!sized || !reader.canRead() || got.isEmpty() || got.width() > fit || got.height() > fit)
         FuzzViolated("the thumbnailer succeeded without a thumbnail of the size asked for");
 }
 

@@ -144,8 +144,8 @@ void Crosswords() {
             std::fprintf(stderr, "%s\n", qPrintable(e.text));
             FuzzViolated("a seed crossword could not be exported");
         }
-        Seed(format == ExchangeFiles::Format::Ipuz ? "ipuz" : "puz",
-             QStringLiteral("tea.") + ExchangeFiles::SuffixOf(format), bytes);
+        const QString suffix = ExchangeFiles::SuffixOf(format);
+        Seed(qPrintable(suffix), QStringLiteral("tea.") + suffix, bytes);
     }
     const QDir exchange(QStringLiteral(SUITE_SOURCE_ROOT "/tests/fixtures/exchange"));
     for (const QString& name : exchange.entryList({QStringLiteral("*.ipuz")}, QDir::Files))

@@ -19,6 +19,10 @@ QString PagePath(const char* name) {
     return QStringLiteral(BENCH_FIXTURES_DIR "/page/%1").arg(QLatin1String(name));
 }
 
+QString FixturesFolder(const char* folder) {
+    return QStringLiteral(BENCH_FIXTURES_DIR "/%1").arg(QLatin1String(folder));
+}
+
 std::unique_ptr<CPageDocument> OpenPage(const char* name) {
     const QString path = PagePath(name);
     std::unique_ptr<CPageDocument> doc;

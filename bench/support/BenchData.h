@@ -10,6 +10,8 @@ class CPageDocument;
 namespace BenchData {
 // tests/fixtures/page/NAME.
 QString PagePath(const char* name);
+// The folder tests/fixtures/FOLDER.
+QString FixturesFolder(const char* folder);
 // The document of tests/fixtures/page/NAME (.xwd or .pzl), read as the editor reads it.
 std::unique_ptr<CPageDocument> OpenPage(const char* name);
 } // namespace BenchData

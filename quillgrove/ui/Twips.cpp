@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>

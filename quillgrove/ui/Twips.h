@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class QLabel;
-
 class QWidget;
 
 class Twips {

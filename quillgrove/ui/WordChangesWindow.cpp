@@ -102,26 +102,26 @@ void WordChangesWindow::ApplyChange() {
     }
 }
 
+GeneratorState& WordChangesWindow::Finish() {
+    GeneratorState& state = state_;
+    finishing_ = true;
+    close();
+    state.PuzzleSaved = 0;
+    return state;
+}
+
 // The retries, with the word list then put in the order that rebuilds the grid they give, so that
 // the saved file opens as the puzzle shown.
 void WordChangesWindow::OnDone() {
     state_.PlayClick();
     if (state_.ChangeFirstPick == 0)
         ApplyChange();
-    GeneratorState& state = state_;
-    finishing_ = true;
-    close();               // deletes this window later; the summary may open a new one
-    state.PuzzleSaved = 0; // the words and the grid are no longer those saved or opened
-    WordOrder::FinishWordChanges(state);
+    WordOrder::FinishWordChanges(Finish());
 }
 
 void WordChangesWindow::OnNoNewWords() {
     state_.PlayClick();
-    GeneratorState& state = state_;
-    finishing_ = true;
-    close();
-    state.PuzzleSaved = 0;
-    WordOrder::DropUnplaced(state);
+    WordOrder::DropUnplaced(Finish());
 }
 
 // The words as they stand (a replacement typed so far included) in the order that fits the most;
@@ -140,12 +140,8 @@ void WordChangesWindow::OnArrange() {
                                  HostIcon::Information);
         return;
     }
-    GeneratorState& state = state_;
     const WordOrder::Order order = result->order;
-    finishing_ = true;
-    close();
-    state.PuzzleSaved = 0;
-    WordOrder::BuildInOrder(state, order);
+    WordOrder::BuildInOrder(Finish(), order);
 }
 
 void WordChangesWindow::closeEvent(QCloseEvent* event) {

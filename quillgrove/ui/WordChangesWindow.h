@@ -39,6 +39,9 @@ private:
     void OnDone();
     void OnNoNewWords();
     void OnArrange();
+    // Closes the window for good (it is deleted later; what follows may open a new one) and returns
+    // the state, whose words and grid are no longer those saved or opened.
+    GeneratorState& Finish();
 
     GeneratorState& state_;
     QListWidget* list_ = nullptr;

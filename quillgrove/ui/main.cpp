@@ -13,8 +13,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <csignal>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -68,7 +68,6 @@ int main(int argc, char** argv) {
     Twips::InstallFontStandIns();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Quillgrove, the crossword generator."));
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A Quillgrove data file (.qg3) to open."),
                                  QStringLiteral("[file]"));

@@ -61,6 +61,15 @@ screen_dump() {
   xwd -root -silent -display ":$display" -out "$1" || fail "xwd -root on :$display"
 }
 
+# One file of each of our types, from the fixtures, in $files.
+fixture_files() {
+  files="$work/files"
+  mkdir -p "$files"
+  cp "$fixtures/crossword/small.xwd" "$files/crossword.xwd"
+  cp "$fixtures/wordsearch/pond.pzl" "$files/pond.pzl"
+  cp "$fixtures/quillgrove/pets.qg3" "$files/pets.qg3"
+}
+
 # The content type gio gives FILE with the data folders DIRS.
 content_type() {
   XDG_DATA_DIRS="$1" gio info -a standard::content-type "$2" 2>>"$work/gio.log" |
@@ -175,11 +184,7 @@ types)
   need gio libglib2.0-bin
   need Xvfb xvfb
   need xwd x11-apps
-  files="$work/files"
-  mkdir -p "$files"
-  cp "$fixtures/crossword/small.xwd" "$files/crossword.xwd"
-  cp "$fixtures/wordsearch/pond.pzl" "$files/pond.pzl"
-  cp "$fixtures/quillgrove/pets.qg3" "$files/pets.qg3"
+  fixture_files
   cp "$fixtures/quillgrove/pets.qg3" "$files/pets" # no extension: the first line decides
 
   screen_dump "$files/screen.xwd"
@@ -235,11 +240,7 @@ exec "$tool.real" "\$@"
 EOF
   chmod +x "$tool"
 
-  files="$work/files"
-  mkdir -p "$files"
-  cp "$fixtures/crossword/small.xwd" "$files/crossword.xwd"
-  cp "$fixtures/wordsearch/pond.pzl" "$files/pond.pzl"
-  cp "$fixtures/quillgrove/pets.qg3" "$files/pets.qg3"
+  fixture_files
   screen_dump "$files/screen.xwd"
 
   # The cached thumbnail of a file: the MD5 of its URI, in the normal size's folder.
@@ -247,7 +248,7 @@ EOF
   cached() { printf '%s/thumbnails/normal/%s.png' "$XDG_CACHE_HOME" "$(uri_of "$1" | md5sum | cut -d' ' -f1)"; }
 
   # Everything below runs inside one private session bus, which starts tumblerd when it is called.
-  export -f uri_of cached
+  export -f uri_of cached content_type
   export files work
   dbus-run-session -- bash -c '
     failures=0
@@ -255,7 +256,7 @@ EOF
     uris=() types=()
     for name in crossword.xwd pond.pzl pets.qg3 screen.xwd; do
       uris+=("\"$(uri_of "$files/$name")\"")
-      types+=("\"$(gio info -a standard::content-type "$files/$name" | sed -n "s/^ *standard::content-type: //p")\"")
+      types+=("\"$(content_type "$XDG_DATA_DIRS" "$files/$name")\"")
     done
     join() { local IFS=,; echo "[$*]"; }
     gdbus call --session --dest org.freedesktop.thumbnails.Thumbnailer1 \
@@ -279,7 +280,8 @@ EOF
     grep -q "$name" "$runs" || fail "our thumbnailer was not run for $name"
   done
   if [ "$failures" -ne 0 ]; then
-    echo "types: $(cd "$files" && for f in *; do gio info -a standard::content-type "$f" | sed -n 's/^ *standard::content-type: //p'; done | tr '\n' ' ')"
+    echo "types: $(for f in "$files"/*; do content_type "$XDG_DATA_DIRS" "$f"; done | tr '\n' ' ')"
+    [ -s "$work/gio.log" ] && cat "$work/gio.log"
     echo "runs:"
     cat "$runs"
   fi

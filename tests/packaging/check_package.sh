@@ -40,6 +40,11 @@ trap 'exit 1' INT TERM HUP
 tool="$build/tools/puzzletool/puzzletool"
 man_dir="$build/packaging/man"
 
+# The commands that puzzletool --help lists, one a line.
+tool_commands() {
+  "$tool" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\) .*/\1/p'
+}
+
 # The lines of COMPREPLY, sorted, that the completion gives for LINE (completed at its end) in the
 # folder $work/files.
 complete_line() {
@@ -82,7 +87,7 @@ manuals)
   done
   grep -q "^EXIT STATUS" "$work/puzzletool.txt" || fail "puzzletool(1) has no EXIT STATUS section"
   # Every command of the tool, with every option its own help names, and examples.
-  commands=$("$tool" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\) .*/\1/p')
+  commands=$(tool_commands)
   [ -n "$commands" ] || fail "puzzletool --help lists no commands"
   for command in $commands; do
     section=$(sed -n "/^   $command\$/,/^   [a-z]\+\$\|^[A-Z]/p" "$work/puzzletool.txt")
@@ -123,7 +128,7 @@ puzzletool info |a.pzl b.xwd c.qg3 folder
 CASES
   # What the completion offers comes from the help texts: every option they list must be one the
   # command takes.
-  for command in $("$tool" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z]\+\) .*/\1/p'); do
+  for command in $(tool_commands); do
     for option in $("$tool" "$command" --help | sed -n '/^Options:/,/^$/s/^  \(-.*\)   .*/\1/p' | grep -o -- '-[-a-z]\+'); do
       out=$("$tool" "$command" "$option" 2>&1 </dev/null)
       [[ $out == *"unknown option"* ]] &&

@@ -5,12 +5,12 @@
 #include "core/GeneratorState.h"
 #include "ui/HostDialogs.h"
 #include "ui/MainWindow.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <utility>
@@ -45,9 +45,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillgrove"));
     // As the generator's own start: metric-compatible stand-ins for the fonts its windows name.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    Twips::InstallFontStandIns();
     const QStringList args = QApplication::arguments().mid(1);
     const QString out = QFileInfo(args[0]).absoluteFilePath();
     const QString puzzle = QFileInfo(args[1]).absoluteFilePath();

@@ -18,6 +18,15 @@
 
 namespace {
 
+// pets.qg3 in the working folder: "Pets", CAT ("Meows") and TEA. False when it cannot be made.
+bool WritePetsFile() {
+    QFile data(QStringLiteral("pets.qg3"));
+    if (!data.open(QIODevice::WriteOnly))
+        return false;
+    data.write("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\nCAT\r\nTEA\r\nMeows\r\n\r\n");
+    return true;
+}
+
 enum class Puzzle { NoWords, WordsEntered, BuiltUnsaved, BuiltSaved };
 
 const char* Name(Puzzle p) {
@@ -359,10 +368,7 @@ TEST_F(MainWindowFixture, ClosingTheWindowOnUnsavedWorkAsksAsQuitDoes) {
 // A puzzle just opened is what its file holds, and a cancelled Save As changes nothing: neither is
 // asked about. A failed save still counts as unsaved.
 TEST_F(MainWindowFixture, APuzzleJustOpenedOrWhoseSaveWasCancelledIsAsSavedAsItWas) {
-    QFile data(QStringLiteral("pets.qg3"));
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-    data.write("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\nCAT\r\nTEA\r\nMeows\r\n\r\n");
-    data.close();
+    ASSERT_TRUE(WritePetsFile());
     const QString path = QDir::current().filePath(QStringLiteral("pets.qg3"));
     for (const Command next : {Command::New, Command::Open, Command::Quit}) {
         SCOPED_TRACE(window->ToolbarCaption(next)->text().toStdString());
@@ -409,10 +415,7 @@ TEST_F(MainWindowFixture, APuzzleJustOpenedOrWhoseSaveWasCancelledIsAsSavedAsItW
 }
 
 TEST_F(MainWindowFixture, OpenFromAnUnbuiltStateGoesStraightToTheFileDialogAndBuildsTheFile) {
-    QFile data(QStringLiteral("pets.qg3"));
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-    data.write("Quillgrove 3.x data file\r\nPets\r\nTimes New Roman\r\n 2 \r\nCAT\r\nTEA\r\nMeows\r\n\r\n");
-    data.close();
+    ASSERT_TRUE(WritePetsFile());
     dialogs.fileAnswers << QDir::current().filePath(QStringLiteral("pets.qg3"));
     window->Run(Command::Open, CommandOrigin::Toolbar);
     ASSERT_EQ(dialogs.fileRequests.size(), 1);

@@ -437,10 +437,6 @@ TEST_F(WordChanges, TheChangeBoxFiltersTypedKeysAndTheWindowStaysUntilDealtWith)
     EXPECT_TRUE(form->isVisible()) << "no way out but Done or No New Words";
 }
 
-} // namespace
-
-namespace {
-
 // Text pasted from a word processor: the title lost its apostrophe and dash, and a clue beyond the
 // file's characters came back as question marks. The typographic characters now come in as their
 // plain forms and the others are left out where they come in, with a message that names them.
