@@ -211,6 +211,10 @@ TEST_F(PaperTest, GeneratorPuzzleIsPaintedAsItsPrintLayout) {
     const ToolRun second = Run({"render", "zoo.qg3", "-o", "two.png", "--page", "2"});
     EXPECT_EQ(second.exitCode, 2);
     EXPECT_TRUE(second.Err().contains("the puzzle has 1 page(s)")) << second.err.toStdString();
+    // A file name that looks like a placeholder is named as it is.
+    WriteFile("zoo%1.qg3", ReadFile("zoo.qg3"));
+    const ToolRun odd = Run({"render", "zoo%1.qg3", "-o", "two.png", "--page", "2"});
+    EXPECT_TRUE(odd.Err().contains("zoo%1.qg3: --page 2: the puzzle has 1 page(s)")) << odd.err.toStdString();
     const ToolRun metafile = Run({"render", "zoo.qg3", "-o", "zoo.wmf"});
     EXPECT_EQ(metafile.exitCode, 2);
     EXPECT_FALSE(Exists("zoo.wmf"));

@@ -27,8 +27,7 @@ namespace {
 void NoteUnplaced(const GeneratorState& s, const QString& path) {
     if (s.UnplacedCount > 0)
         Console::Error(QStringLiteral("export: %1: %2 word(s) that did not fit are left out")
-                           .arg(path)
-                           .arg(s.UnplacedCount));
+                           .arg(path, QString::number(s.UnplacedCount)));
 }
 
 // The editor crossword of a built generator puzzle.

@@ -74,9 +74,7 @@ QList<WordLine> ReadWordList(const QString& path) {
             else
                 throw BadInput(
                     QStringLiteral("%1:%2: \"%3\": a word holds only the letters A to Z (not \"%4\")")
-                        .arg(path)
-                        .arg(n + 1)
-                        .arg(typed, QString(c)));
+                        .arg(path, QString::number(n + 1), typed, QString(c)));
         }
         if (words.size() >= GeneratorState::ListCapacity)
             throw BadInput(QStringLiteral("%1:%2: the word list holds at most %3 words")

@@ -20,9 +20,7 @@ int ParseInt(const QString& option, const QString& value, int low, int high) {
         throw UsageError(QStringLiteral("%1: \"%2\" is not a whole number").arg(option, value));
     if (n < low || n > high)
         throw BadInput(QStringLiteral("%1 %2: Please enter an integer between %3 and %4.")
-                           .arg(option, value)
-                           .arg(low)
-                           .arg(high));
+                           .arg(option, value, QString::number(low), QString::number(high)));
     return n;
 }
 

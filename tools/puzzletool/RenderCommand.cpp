@@ -149,9 +149,7 @@ int RenderFiles(const QStringList& files, const QString& out, Format format,
             GeneratorPages::Layout(*s.generator, options.key == PageExport::Key::Only);
         if (page > pages.PageCount())
             throw BadInput(QStringLiteral("%1: --page %2: the puzzle has %3 page(s)")
-                               .arg(s.path)
-                               .arg(page)
-                               .arg(pages.PageCount()));
+                               .arg(s.path, QString::number(page), QString::number(pages.PageCount())));
         PageExport::Picture picture =
             GeneratorPages::Picture(pages, page, options.dpi > 0 ? options.dpi : 96);
         if (options.fitSize > 0)

@@ -60,8 +60,7 @@ void ThumbnailBudget::Watch(int milliseconds) {
         return;
     SaveFile::AbandonAll();
     Console::Error(QStringLiteral("render: %1: the thumbnail takes longer than %2 ms; it is not made")
-                       .arg(output_)
-                       .arg(milliseconds));
+                       .arg(output_, QString::number(milliseconds)));
     ::_exit(ExitBadInput);
 }
 
